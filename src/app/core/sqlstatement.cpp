@@ -1,17 +1,13 @@
 #include "sqlstatement.h"
 
+#include "dbconnection.h"
+
 #include <QSqlError>
 
 namespace {
 
 bool isNameStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
-
-QString serverText(const QSqlError &e)
-{
-    const QString db = e.databaseText().trimmed();
-    return db.isEmpty() ? e.text().trimmed() : db;
-}
 
 } // namespace
 
@@ -75,7 +71,7 @@ std::pair<QString, QStringList> SqlStatement::toPositional(const QString &sql)
 }
 
 SqlStatement::SqlStatement(const QSqlDatabase &db, const QString &sql)
-    : m_query(db)
+    : m_db(db), m_query(db)
 {
     std::tie(m_positional, m_names) = toPositional(sql);
     m_values.resize(m_names.size());
@@ -121,15 +117,19 @@ bool SqlStatement::exec()
             return false;
         }
     }
+    if (!DbConnection::ready(m_db, &m_error))
+        return false;
+    // A query made before the connection was opened again belongs to the old one.
+    m_query = QSqlQuery(m_db);
     m_query.setForwardOnly(false);
     if (!m_query.prepare(m_positional)) {
-        m_error = serverText(m_query.lastError());
+        m_error = DbConnection::describe(m_db, m_query.lastError());
         return false;
     }
     for (qsizetype i = 0; i < m_values.size(); ++i)
         m_query.bindValue(int(i), m_values.at(i));
     if (!m_query.exec()) {
-        m_error = serverText(m_query.lastError());
+        m_error = DbConnection::describe(m_db, m_query.lastError());
         return false;
     }
     return true;
@@ -153,10 +153,14 @@ bool execSql(const QSqlDatabase &db, const QString &sql, SqlStatement::Params pa
 SqlTransaction::SqlTransaction(QSqlDatabase db)
     : m_db(std::move(db))
 {
+    if (!DbConnection::ready(m_db, &m_error))
+        return;
     m_started = m_db.transaction();
     m_open = m_started;
-    if (!m_started)
-        m_error = serverText(m_db.lastError());
+    if (m_started)
+        DbConnection::setInTransaction(m_db, true);
+    else
+        m_error = DbConnection::describe(m_db, m_db.lastError());
 }
 
 SqlTransaction::~SqlTransaction()
@@ -169,9 +173,10 @@ bool SqlTransaction::commit()
     if (!m_open)
         return false;
     m_open = false;
+    DbConnection::setInTransaction(m_db, false);
     if (m_db.commit())
         return true;
-    m_error = serverText(m_db.lastError());
+    m_error = DbConnection::describe(m_db, m_db.lastError());
     m_db.rollback();
     return false;
 }
@@ -180,6 +185,7 @@ void SqlTransaction::rollback()
 {
     if (m_open) {
         m_open = false;
+        DbConnection::setInTransaction(m_db, false);
         m_db.rollback();
     }
 }

@@ -29,7 +29,10 @@ public:
     SqlStatement &bindAll(const QVariant &value);
 
     // Prepares and runs the statement. False on any error; errorText() then
-    // holds the server's message. Every placeholder must have been bound.
+    // holds the text to show (DbConnection::describe: the server's message,
+    // in Indonesian first where the cause is known). Every placeholder must
+    // have been bound. A connection lost before is opened again first,
+    // outside a transaction.
     bool exec();
 
     // Runs and moves to the first row; false when it failed or gave no row.
@@ -48,6 +51,7 @@ public:
     static std::pair<QString, QStringList> toPositional(const QString &sql);
 
 private:
+    QSqlDatabase m_db;
     QSqlQuery m_query;
     QString m_positional;
     QStringList m_names;

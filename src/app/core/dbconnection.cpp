@@ -1,0 +1,109 @@
+#include "dbconnection.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+
+namespace {
+
+struct State {
+    bool lost = false;
+    bool inTransaction = false;
+};
+
+QHash<QString, State> &states()
+{
+    static QHash<QString, State> byConnection;
+    return byConnection;
+}
+
+QString serverText(const QSqlError &e)
+{
+    const QString db = e.databaseText().trimmed();
+    return db.isEmpty() ? e.text().trimmed() : db;
+}
+
+// The column a "cannot store this value" error names, or an empty text.
+QString namedColumn(const QString &text)
+{
+    static const QRegularExpression column(QStringLiteral("column '([^']+)'"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto match = column.match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+namespace DbConnection {
+
+QString lostMessage()
+{
+    return QStringLiteral("Koneksi ke server terputus, silakan ulangi.");
+}
+
+bool isLoss(const QSqlError &error)
+{
+    // Client: 2002/2003 cannot connect, 2006 gone away, 2013 and 2055 lost
+    // during a query. Server: 1053 shutdown in progress, 1927 connection
+    // killed, 4031 closed for inactivity.
+    static const QStringList codes = {QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2006"),
+                                      QStringLiteral("2013"), QStringLiteral("2055"), QStringLiteral("1053"),
+                                      QStringLiteral("1927"), QStringLiteral("4031")};
+    return codes.contains(error.nativeErrorCode());
+}
+
+QString describe(const QSqlDatabase &db, const QSqlError &error)
+{
+    const QString server = serverText(error);
+    if (isLoss(error)) {
+        states()[db.connectionName()].lost = true;
+        return lostMessage() + QLatin1Char('\n') + server;
+    }
+    const QString code = error.nativeErrorCode();
+    const QString column = namedColumn(server);
+    QString sentence;
+    if (code == QLatin1String("1406"))
+        sentence = QStringLiteral("Isian %1 terlalu panjang, tidak dapat disimpan.");
+    else if (code == QLatin1String("1264"))
+        sentence = QStringLiteral("Nilai %1 di luar batas yang dapat disimpan.");
+    else if (code == QLatin1String("1366") || code == QLatin1String("1292"))
+        sentence = QStringLiteral("Isian %1 tidak sah, tidak dapat disimpan.");
+    else if (code == QLatin1String("1048"))
+        sentence = QStringLiteral("Isian %1 harus diisi.");
+    if (sentence.isEmpty() || column.isEmpty())
+        return server;
+    return sentence.arg(column) + QLatin1Char('\n') + server;
+}
+
+bool ready(QSqlDatabase &db, QString *error)
+{
+    State &state = states()[db.connectionName()];
+    if (!state.lost)
+        return true;
+    if (state.inTransaction) {
+        if (error)
+            *error = lostMessage();
+        return false;
+    }
+    db.close();
+    if (!db.open()) {
+        state.lost = true;
+        if (error)
+            *error = lostMessage() + QLatin1Char('\n') + serverText(db.lastError());
+        return false;
+    }
+    state.lost = false;
+    return true;
+}
+
+bool isLost(const QSqlDatabase &db)
+{
+    return states().value(db.connectionName()).lost;
+}
+
+void setInTransaction(const QSqlDatabase &db, bool open)
+{
+    states()[db.connectionName()].inTransaction = open;
+}
+
+} // namespace DbConnection
