@@ -106,10 +106,11 @@ void TFormUtama::buildMenus()
     QMenu *main = m_topMenus.value(0);
     m_login = main->addAction(QStringLiteral("Login..."));
     m_login->setObjectName(QStringLiteral("MenuLogin"));
-    m_logout = main->addAction(QStringLiteral("Logout"), this, &TFormUtama::logout);
+    // The menu shows F10 beside "Logout" (the text after the tab) but does
+    // not own the key: the window's function keys do, and two owners of one
+    // key make Qt drop it as ambiguous once a menu has had the focus.
+    m_logout = main->addAction(QStringLiteral("Logout\tF10"), this, &TFormUtama::logout);
     m_logout->setObjectName(QStringLiteral("MenuLogout"));
-    m_logout->setShortcut(QKeySequence(Qt::Key_F10));
-    m_logout->setShortcutContext(Qt::WidgetShortcut); // F10 is handled with the other keys
     m_changePassword = main->addAction(QStringLiteral("Ganti Nama User / Password..."), this,
                                        [] { WindowRegistry::open(QStringLiteral("GantiPassword")); });
     m_changePassword->setObjectName(QStringLiteral("MenuGantiPassword"));

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -215,6 +216,30 @@ private Q_SLOTS:
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
         w.hide();
+    }
+
+    // A menu opened and closed with Esc leaves the keys as they were: F10
+    // still logs out and F1 still opens the purchase entry (each key has
+    // one owner, the window).
+    void keysWorkAfterAMenuWasClosedWithEsc()
+    {
+        ScriptedMessages messages;
+        messages.answers << false;
+        TFormUtama w;
+        w.openForUser(userWith("0010000000"));
+        Driver::open(&w);
+        auto *bar = Driver::find<QMenuBar>(&w, "MainMenu");
+        for (QMenu *menu : {w.topMenu(0), w.topMenu(3)}) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+        }
+        Driver::press(&w, Qt::Key_F1);
+        QCOMPARE(m_opened, QStringList{"TransaksiPembelian"});
+        Driver::press(&w, Qt::Key_F10);
+        QCOMPARE(messages.texts("yesno"), QStringList{"Sebelum program ditutup, apakah data mau di-backup???"});
+        QVERIFY(!w.isVisible());
     }
 
     void dataResetRunsTheConfirmedDeletionsTogether()
