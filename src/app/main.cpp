@@ -4,6 +4,7 @@
 #include "appwindows.h"
 #include "formlogin.h"
 #include "formutama.h"
+#include "indonesiantexts.h"
 #include "singleinstance.h"
 #include "tdm.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dagang"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dagang"));
+    installIndonesianQtTexts(&app);
 
     SingleInstance guard(SingleInstance::defaultKey());
     if (!guard.isPrimary())
