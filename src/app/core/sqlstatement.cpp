@@ -140,6 +140,13 @@ bool SqlStatement::execFirst()
     return exec() && m_query.first();
 }
 
+QString likeContaining(const QString &word)
+{
+    QString escaped = word;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
 bool execSql(const QSqlDatabase &db, const QString &sql, SqlStatement::Params params, QString *error)
 {
     SqlStatement st(db, sql);

@@ -60,6 +60,11 @@ private:
     QString m_error;
 };
 
+// The LIKE pattern of a search word: the word anywhere in the text. The
+// server's escape sign, the backslash, is doubled so that it matches
+// itself; "%" and "_" stay the wildcards the users of the search know.
+QString likeContaining(const QString &word);
+
 // Runs one statement with parameters; false on error, with the text in *error.
 bool execSql(const QSqlDatabase &db, const QString &sql, SqlStatement::Params params = {},
              QString *error = nullptr);

@@ -23,6 +23,7 @@ TFormCabang::TFormCabang(QWidget *parent)
     setWindowTitle(QStringLiteral("  Master Cabang"));
     resize(560, 480);
     m_keyword->setObjectName(QStringLiteral("EditKataKunci"));
+    limitTyping(m_keyword, 30);
     m_grid->setObjectName(QStringLiteral("Daftar"));
     m_grid->setColumns({GridColumn::text(QStringLiteral("IDCABANG"), QStringLiteral("ID Auto"), 60),
                         GridColumn::text(QStringLiteral("namacabang"), QStringLiteral("Nama Cabang"), 220),
@@ -68,7 +69,7 @@ void TFormCabang::showEvent(QShowEvent *event)
 void TFormCabang::reopenList()
 {
     SqlStatement st(Session::db(), QStringLiteral("Select * from mastercabang where namacabang like :katakunci"));
-    st.bind(QStringLiteral("katakunci"), QString(QLatin1Char('%') + m_keyword->text() + QLatin1Char('%')));
+    st.bind(QStringLiteral("katakunci"), likeContaining(m_keyword->text()));
     if (!m_grid->open(st))
         messages().error(m_grid->errorText());
 }

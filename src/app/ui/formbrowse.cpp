@@ -123,7 +123,7 @@ void TFormBrowse::search()
 {
     SqlStatement st(Session::db(), m_sql);
     // The keyword is used as typed, blanks included.
-    st.bind(QStringLiteral("KataKunci"), QString(QLatin1Char('%') + m_keyword->text() + QLatin1Char('%')));
+    st.bind(QStringLiteral("KataKunci"), likeContaining(m_keyword->text()));
     if (!m_grid->open(st))
         messages().error(m_grid->errorText());
 }

@@ -95,7 +95,7 @@ void TFormPencarian::showEvent(QShowEvent *event)
 void TFormPencarian::TombolCariClick()
 {
     SqlStatement st(Session::db(), m_request.refreshSql);
-    st.bind(QStringLiteral("KataKunci"), QString(QLatin1Char('%') + m_keyword->text().trimmed() + QLatin1Char('%')));
+    st.bind(QStringLiteral("KataKunci"), likeContaining(m_keyword->text().trimmed()));
     if (!m_grid->open(st))
         messages().error(m_grid->errorText());
 }

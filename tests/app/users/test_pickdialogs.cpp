@@ -96,6 +96,46 @@ private Q_SLOTS:
         QVERIFY(messages.shown.isEmpty());
     }
 
+    // The search word is data: a backslash matches itself, "%" and "_"
+    // stay wildcards, a quote is just a character.
+    void searchWordsMatchAsTyped_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("backslash") << "a\\b" << QStringList{"Rak a\\b"};
+        QTest::newRow("backslash alone") << "\\" << QStringList{"Rak a\\b"};
+        QTest::newRow("percent wildcard") << "Rak%b" << QStringList{"Rak a\\b", "Rak a_b", "Rak ab"};
+        QTest::newRow("underscore wildcard") << "a_b" << QStringList{"Rak a\\b", "Rak a_b"};
+        QTest::newRow("quote") << "o'k" << QStringList{"Rak o'k"};
+    }
+    void searchWordsMatchAsTyped()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, found);
+        for (const char *name : {"Rak a\\b", "Rak a_b", "Rak ab", "Rak o'k"})
+            QVERIFY(execSql(Session::db(), "INSERT INTO MasterJabatan (Jabatan, Wewenang, Flag) SELECT :n, '0', '0' "
+                                           "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM MasterJabatan WHERE Jabatan=:n)",
+                            {{"n", QString::fromUtf8(name)}}));
+        TFormPencarian dialog;
+        TFormPencarian::Request request;
+        request.refreshSql = "Select IDJabatan,Jabatan From MasterJabatan Where Jabatan like :KataKunci Order By Jabatan";
+        request.column = GridColumn::text("Jabatan", "Nama Jabatan");
+        request.keyField = "IDJabatan";
+        dialog.configure(request);
+        Driver::open(&dialog);
+        Driver::type(Driver::find<QLineEdit>(&dialog, "EditKataKunci"), word);
+        Driver::press(&dialog, Qt::Key_Return);
+        auto *grid = Driver::find<DataGrid>(&dialog, "Daftar");
+        QStringList got;
+        for (int r = 0; r < grid->rowCountAll(); ++r) {
+            grid->setCurrentRow(r);
+            got << grid->currentValue("Jabatan").toString();
+        }
+        got.sort();
+        found.sort();
+        QCOMPARE(got, found);
+    }
+
     void beginPutsTheDesignBack()
     {
         TFormBrowse b;
