@@ -3,6 +3,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QValidator>
 
@@ -126,4 +130,27 @@ void EditAngkaExit(QLineEdit *edit)
 void limitTyping(QLineEdit *edit, int length)
 {
     edit->setValidator(new TypingLimit(length, edit));
+}
+
+void limitTyping(QPlainTextEdit *edit, int length)
+{
+    // A text area has no validator: what the user just typed, pasted or
+    // dropped past the limit is taken out again at once. Only while the
+    // user is in the field (it has the focus), so text the program writes
+    // stays whole.
+    QTextDocument *document = edit->document();
+    QObject::connect(document, &QTextDocument::contentsChange, edit,
+                     [edit, document, length](int position, int, int added) {
+                         const int excess = document->characterCount() - 1 - length;
+                         if (excess <= 0 || added <= 0 || !edit->hasFocus())
+                             return;
+                         const int cut = qMin(excess, added);
+                         QTextCursor cursor(document);
+                         cursor.setPosition(position + added - cut);
+                         cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+                         cursor.removeSelectedText();
+                         QTextCursor caret = edit->textCursor();
+                         caret.setPosition(position + added - cut);
+                         edit->setTextCursor(caret);
+                     });
 }

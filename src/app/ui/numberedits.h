@@ -3,6 +3,7 @@
 #include "numbertext.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 
 // Attaches the number-text behaviour to a line edit:
 // - money edits: on entering, the grouping dots go and all is selected; on
@@ -29,3 +30,6 @@ void EditAngkaExit(QLineEdit *edit);
 // Limits what a user can type into an edit to `length` characters. Text the
 // program writes with setText() is never cut (unlike QLineEdit::setMaxLength).
 void limitTyping(QLineEdit *edit, int length);
+// The same for a text area of several lines (a line break counts as one
+// character, as the server stores it).
+void limitTyping(QPlainTextEdit *edit, int length);

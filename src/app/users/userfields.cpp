@@ -68,9 +68,11 @@ UserFields::UserFields(QWidget *parent)
     m_alamat->setObjectName(QStringLiteral("EditAlamat"));
     m_alamat->setTabChangesFocus(true);
     m_alamat->setFixedHeight(48);
+    limitTyping(m_alamat, 512);
     m_telp->setObjectName(QStringLiteral("EditTelp"));
     m_telp->setTabChangesFocus(true);
     m_telp->setFixedHeight(48);
+    limitTyping(m_telp, 255);
     m_namaUser->setObjectName(QStringLiteral("EditNamaUser"));
     limitTyping(m_namaUser, 20);
     m_password->setObjectName(QStringLiteral("EditPassword"));
@@ -106,7 +108,7 @@ QString UserFields::namaLengkap() const { return m_namaLengkap->text().trimmed()
 QString UserFields::alamat() const { return m_alamat->toPlainText().trimmed(); }
 QString UserFields::telp() const { return m_telp->toPlainText().trimmed(); }
 QString UserFields::namaUser() const { return m_namaUser->text().trimmed(); }
-QString UserFields::password() const { return m_password->text().trimmed(); }
+QString UserFields::password() const { return m_password->text(); }
 QVariant UserFields::idJabatan() const { return keyOf(m_jabatan); }
 QVariant UserFields::idCabang() const { return keyOf(m_cabang); }
 QString UserFields::viewEdit() const { return m_viewEdit->currentText().trimmed(); }

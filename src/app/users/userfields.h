@@ -22,7 +22,7 @@ public:
     QString alamat() const;
     QString telp() const;
     QString namaUser() const;
-    QString password() const;     // as typed (trimmed)
+    QString password() const;     // exactly as typed: blanks belong to a password
     QVariant idJabatan() const;   // NULL when there is no position
     QVariant idCabang() const;    // NULL when there is no branch
     QString viewEdit() const;
