@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl-dev
   mariadb-server mariadb-client
   libsodium-dev libboost-dev
-  xvfb xauth fonts-dejavu-core poppler-utils
+  xvfb xauth dbus-daemon fonts-dejavu-core poppler-utils
 )
 
 missing=()

@@ -29,13 +29,30 @@ else
 fi
 printf '127.0.0.1:%s\n' "$port" >"$program/ip.txt"
 
+# Everything started for the program ends with it: its runtime folder, its
+# own session bus (so that nothing is started on demand behind its back and
+# left running), Xvfb when there is no display, and the server.
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/dagang-runtime.XXXXXX")
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; }
+  rm -rf "$runtime"
+  scripts/dbserver.sh stop "$root/.db"
+}
+trap cleanup EXIT
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Tidak ada layar: program dijalankan di bawah Xvfb (DISPLAY=:77)"
-  Xvfb :77 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  display=${DAGANG_XVFB_DISPLAY:-:77}
+  echo "Tidak ada layar: program dijalankan di bawah Xvfb (DISPLAY=$display)"
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill $xvfb 2>/dev/null; scripts/dbserver.sh stop "$root/.db"' EXIT
-  export DISPLAY=:77
-  sleep 1
+  export DISPLAY=$display
+  for _ in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+  done
 fi
 echo "Login contoh: admin / admin"
-(cd "$program" && ./dagang)
+(cd "$program" && dbus-run-session -- ./dagang)
