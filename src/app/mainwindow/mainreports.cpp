@@ -1,81 +1,33 @@
 #include "mainreports.h"
 
-#include "activeuser.h"
-#include "messages.h"
-#include "session.h"
-#include "sqlstatement.h"
-
-#include <QDir>
+#include "reportpreview.h"
+#include "templatereport.h"
 
 namespace MainReports {
 
-namespace {
-
-// Reads a report's rows; the failure is the server's text.
-ReportResult<ReportDataset> readRows(const QString &sql)
-{
-    SqlStatement st(Session::db(), sql);
-    if (!st.exec())
-        return ReportResult<ReportDataset>::failure(st.errorText());
-    return ReportDataset::fromQuery(st.query());
-}
-
-QString businessName()
-{
-    SqlStatement st(Session::db(), QStringLiteral("select nama from settingawal"));
-    return st.execFirst() ? st.value(QStringLiteral("nama")).toString() : QString();
-}
-
-// A template report: the template first (a missing one is named even when
-// there are rows), then the rows, then the empty check.
-ReportResult<Report> templateReport(const QString &templateName, const QString &sql, const QString &emptyMessage)
-{
-    const auto layout = ReportTemplate::load(
-        QDir(activeUser().PathAplikasi).filePath(QStringLiteral("Laporan/") + templateName));
-    if (!layout)
-        return ReportResult<Report>::failure(layout.error());
-    auto rows = readRows(sql);
-    if (!rows)
-        return ReportResult<Report>::failure(rows.error());
-    if (rows->isEmpty())
-        return ReportResult<Report>::failure(emptyMessage);
-    Report report(*layout);
-    report.setVariable(QStringLiteral("nama"), businessName());
-    report.addDataset(QStringLiteral("Data"), std::move(*rows));
-    return report;
-}
-
-void show(const ReportResult<Report> &report)
-{
-    if (!report)
-        messages().error(report.error());
-    else
-        report->preview();
-}
-
-} // namespace
-
 ReportResult<Report> prepareItemReport()
 {
-    return templateReport(
+    return prepareTemplateReport(
         QStringLiteral("MasterBarang.frf"),
-        QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, IF(KenaPajak=0,'Tidak','Ya') as Pajak "
-                       "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
-                       "Where b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan and d.IDTypeBarang=b.IDTypeBarang "
-                       "Order by k.Kategori, b.TypeBarang, s.Satuan Asc"),
-        QStringLiteral("Tidak ada data barang yang dapat ditampilkan!!!"));
+        {.queries = {{QStringLiteral("Data"),
+                      QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, IF(KenaPajak=0,'Tidak','Ya') as Pajak "
+                                     "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
+                                     "Where b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan and d.IDTypeBarang=b.IDTypeBarang "
+                                     "Order by k.Kategori, b.TypeBarang, s.Satuan Asc")}},
+         .emptyMessage = QStringLiteral("Tidak ada data barang yang dapat ditampilkan!!!")});
 }
 
 ReportResult<Report> prepareStockReport()
 {
-    return templateReport(
+    return prepareTemplateReport(
         QStringLiteral("Stok.frf"),
-        QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, d.Harga, d.Stok, "
-                       "IF(KenaPajak=0,'Tidak','Ya') as Pajak , d.stokminimal "
-                       "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
-                       "Where d.Stok<>0 and b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan "
-                       "and d.IDTypeBarang=b.IDTypeBarang Order by b.kodebarang, b.TypeBarang, s.Satuan Asc"),
-        QStringLiteral("Tidak ada data stok barang yang dapat ditampilkan!!!"));
+        {.queries = {{QStringLiteral("Data"),
+                      QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, d.Harga, d.Stok, "
+                                     "IF(KenaPajak=0,'Tidak','Ya') as Pajak , d.stokminimal "
+                                     "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
+                                     "Where d.Stok<>0 and b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan "
+                                     "and d.IDTypeBarang=b.IDTypeBarang Order by b.kodebarang, b.TypeBarang, s.Satuan Asc")}},
+         .emptyMessage = QStringLiteral("Tidak ada data stok barang yang dapat ditampilkan!!!")});
 }
 
 ReportTemplate stockValueLayout()
@@ -154,32 +106,30 @@ ReportTemplate stockValueLayout()
 ReportResult<Report> prepareStockValueReport()
 {
     // A unit whose stock or buying price is negative counts 0 in the total.
-    auto rows = readRows(QStringLiteral(
-        "Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, d.Harga, d.hargabeli, d.Stok , "
-        "if(d.stok * d.hargabeli<0,0,d.stok * d.hargabeli) as subtotal1 "
-        "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
-        "Where d.Stok<>0 and b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan and d.IDTypeBarang=b.IDTypeBarang "
-        "Order by k.Kategori, b.TypeBarang, s.Satuan Asc"));
-    if (!rows)
-        return ReportResult<Report>::failure(rows.error());
-    Report report(stockValueLayout());
-    report.addDataset(QStringLiteral("Data"), std::move(*rows));
-    return report;
+    // No empty check: without rows it prints its title and a zero total.
+    return prepareReport(
+        stockValueLayout(),
+        {.queries = {{QStringLiteral("Data"),
+                      QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, d.Harga, d.hargabeli, d.Stok , "
+                                     "if(d.stok * d.hargabeli<0,0,d.stok * d.hargabeli) as subtotal1 "
+                                     "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
+                                     "Where d.Stok<>0 and b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan and d.IDTypeBarang=b.IDTypeBarang "
+                                     "Order by k.Kategori, b.TypeBarang, s.Satuan Asc")}}});
 }
 
 void itemReport()
 {
-    show(prepareItemReport());
+    showReport(prepareItemReport());
 }
 
 void stockReport()
 {
-    show(prepareStockReport());
+    showReport(prepareStockReport());
 }
 
 void stockValueReport()
 {
-    show(prepareStockValueReport());
+    showReport(prepareStockValueReport());
 }
 
 } // namespace MainReports

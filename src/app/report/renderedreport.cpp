@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 RenderedReport::RenderedReport(const QString &title, const PageSetup &page, qreal rollLengthMm,
                                std::vector<RenderedPage> pages)
@@ -23,10 +22,10 @@ QSizeF RenderedReport::paperSizeMm() const
     return QSizeF(m_page.widthMm, m_page.isRoll() ? m_rollLengthMm : m_page.heightMm);
 }
 
-void RenderedReport::print(QPrinter *printer) const
+void RenderedReport::print(QPagedPaintDevice *device) const
 {
-    if (printer)
-        ReportPainter::paintAll(printer, m_pages);
+    if (device)
+        ReportPainter::paintAll(device, m_pages);
 }
 
 QString RenderedReport::text() const

@@ -1,32 +1,36 @@
 #pragma once
 
-#include "messages.h"
 #include "pagesetup.h"
 #include "renderedpage.h"
 
+#include <QPageLayout>
 #include <QSizeF>
 #include <QString>
 
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 
 // A report laid out into pages, ready for the print preview
-// (messages().preview(report)), the printer, a PDF file or a test. It holds
-// only its pages; nothing is laid out again when it is painted.
-class RenderedReport : public Printable
+// (previewReport() in reportpreview.h), the printer, a PDF file or a test.
+// It holds only its pages; nothing is laid out again when it is painted.
+// Plain QtGui: the preview's printer reaches it as a QPagedPaintDevice.
+class RenderedReport
 {
 public:
     RenderedReport(const QString &title, const PageSetup &page, qreal rollLengthMm, std::vector<RenderedPage> pages);
 
-    QString title() const override { return m_title; }
-    QPageLayout pageLayout() const override;
-    // Paints every page on `printer` as it is set up (the preview's printer
-    // or the one the user chose).
-    void print(QPrinter *printer) const override;
+    QString title() const { return m_title; }
+    // The template's paper and margins, for the printer that prints it.
+    QPageLayout pageLayout() const;
+    // Paints every page on `device` as it is set up: the preview's printer
+    // or the one the user chose (savePdf() writes a file). A null device
+    // paints nothing.
+    void print(QPagedPaintDevice *device) const;
     // Every page's textLines(), one line per printed line; a line holding
     // only a form feed ("\f") separates pages. Ends with a line break.
-    QString text() const override;
+    QString text() const;
 
     int pageCount() const { return int(m_pages.size()); }
     const RenderedPage &page(int index) const { return m_pages.at(size_t(index)); }

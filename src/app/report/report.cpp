@@ -1,6 +1,5 @@
 #include "report.h"
 
-#include "messages.h"
 #include "reportcheck.h"
 #include "reportlayout.h"
 
@@ -85,15 +84,4 @@ ReportResult<RenderedReport> Report::render() const
     if (title.isEmpty())
         title = QFileInfo(m_layout.fileName).completeBaseName();
     return RenderedReport(title, m_layout.page, laidOut.rollLengthMm, std::move(laidOut.pages));
-}
-
-bool Report::preview() const
-{
-    const ReportResult<RenderedReport> rendered = render();
-    if (!rendered) {
-        messages().error(rendered.error());
-        return false;
-    }
-    messages().preview(*rendered);
-    return true;
 }

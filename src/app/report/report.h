@@ -15,12 +15,15 @@
 
 // A template with the data and values a window binds to it:
 //
-//   auto layout = ReportTemplate::load(pathAplikasi + "/Laporan/Stok.frf");
-//   if (!layout) { messages().error(layout.error()); return; }
+//   auto layout = ReportTemplate::load(ReportTemplate::pathIn(programFolder, "Stok.frf"));
+//   if (!layout) { ... layout.error() ... }
 //   Report report(*layout);
 //   report.setVariable("nama", namaUsaha);
 //   report.addDataset("Data", ReportDataset::fromQuery(query));
-//   report.preview();
+//   auto rendered = report.render();
+//
+// A window normally lets prepareTemplateReport() (templatereport.h) do
+// this and shows the result with showReport() (reportpreview.h).
 //
 // The report keeps its own copies; the template and datasets may go away
 // after they are handed over.
@@ -45,10 +48,6 @@ public:
     // a field no dataset has, a variable not set or an expression that
     // cannot be read.
     ReportResult<RenderedReport> render() const;
-
-    // Renders and opens the print preview through messages(); a failure is
-    // shown through messages().error() and gives false.
-    bool preview() const;
 
 private:
     ReportTemplate m_layout;

@@ -2,6 +2,7 @@
 
 #include "templateparser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -48,6 +49,20 @@ ReportItem &ReportBand::addItem(const ReportItem &item)
 {
     items.push_back(item);
     return items.back();
+}
+
+QString ReportTemplate::pathIn(const QString &programFolder, const QString &name)
+{
+    const QString folder = QStringLiteral("Laporan/");
+    QString relative = name;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/')); // stored on Windows, read anywhere
+    while (relative.startsWith(QLatin1Char('/')))
+        relative.remove(0, 1);
+    if (relative.startsWith(folder, Qt::CaseInsensitive))
+        relative.remove(0, folder.size());
+    if (programFolder.isEmpty())
+        return QDir::cleanPath(folder + relative);
+    return QDir::cleanPath(programFolder + QLatin1Char('/') + folder + relative);
 }
 
 QString ReportTemplate::displayName(const QString &path)

@@ -112,6 +112,13 @@ struct ReportTemplate {
     // Parses template text; `fileName` only names it in errors.
     static ReportResult<ReportTemplate> parse(const QString &text, const QString &fileName);
 
+    // The one place a template's file is named: `programFolder` (the
+    // program folder, PathAplikasi), the folder "Laporan", then `name`.
+    // `name` is given as windows and the settings row write it: "Stok.frf",
+    // "Laporan/Stok.frf", "/Laporan/NotaJual.frf" or "\Laporan\NotaJual.frf"
+    // (a "\" counts as "/", the folder matched ignoring case). An empty
+    // programFolder gives a path relative to the current folder.
+    static QString pathIn(const QString &programFolder, const QString &name);
     // "Laporan/Stok.frf" for any path ending in a folder named Laporan,
     // otherwise the path as given.
     static QString displayName(const QString &path);

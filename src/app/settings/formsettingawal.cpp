@@ -5,13 +5,13 @@
 #include "formdesainlaporan.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "reporttemplate.h"
 #include "session.h"
 #include "settingchoices.h"
 #include "sharedwindow.h"
 #include "sqlstatement.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -116,7 +116,7 @@ void TFormSettingAwal::TombolSimpanClick()
 void TFormSettingAwal::TombolSettingNotaJualClick()
 {
     const QString chosen = m_choosers.value(QStringLiteral("notajualaktif"))->currentText();
-    TFormDesainLaporan::edit(QDir::cleanPath(activeUser().PathAplikasi + chosen));
+    TFormDesainLaporan::edit(ReportTemplate::pathIn(activeUser().PathAplikasi, chosen));
 }
 
 void TFormSettingAwal::TombolSettingNotaClick()

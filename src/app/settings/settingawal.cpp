@@ -1,8 +1,7 @@
 #include "settingawal.h"
 
+#include "reporttemplate.h"
 #include "sqlstatement.h"
-
-#include <QDir>
 
 std::optional<SettingAwal> SettingAwal::read(const QSqlDatabase &db, QString *error)
 {
@@ -36,5 +35,5 @@ SettingAwal::PurchasePrices SettingAwal::purchasePrices() const
 
 QString SettingAwal::salesNoteTemplate(const QString &pathAplikasi) const
 {
-    return QDir::cleanPath(pathAplikasi + QLatin1Char('/') + notajualaktif);
+    return ReportTemplate::pathIn(pathAplikasi, notajualaktif);
 }

@@ -160,5 +160,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReportExpression)
+QTEST_GUILESS_MAIN(TestReportExpression)
 #include "test_reportexpression.moc"

@@ -121,5 +121,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReportFormat)
+QTEST_GUILESS_MAIN(TestReportFormat)
 #include "test_reportformat.moc"

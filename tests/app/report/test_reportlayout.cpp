@@ -477,5 +477,7 @@ end
     }
 };
 
+// A QGuiApplication (no widgets are linked): wrapped text is measured with
+// the real fonts.
 QTEST_MAIN(TestReportLayout)
 #include "test_reportlayout.moc"

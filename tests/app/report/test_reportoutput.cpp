@@ -1,62 +1,17 @@
-// What a rendered report gives the rest of the program: PDF files, the
-// printer, the print preview through messages(), and pixels where the
-// layout put them.
+// What a rendered report gives the rest of the program without widgets:
+// PDF files and pixels where the layout put them. The printer and the
+// preview are tested with the preview hook (test_reportpreview.cpp).
 
+#include "outputprobe.h"
 #include "report.h"
-#include "scriptedmessages.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// Three pages of 10 mm rows on A5 landscape.
-RenderedReport threePages()
-{
-    auto t = ReportTemplate::parse(QStringLiteral(
-        "report \"Daftar Uji\"\n"
-        "page A5 landscape\n"
-        "margins 15 10 15 10\n"
-        "band pageheader height=10\n"
-        "  text : \"Daftar Uji \" + $nama\n"
-        "  text x=100 w=80 align=right : \"Hal \" + Page + \"/\" + Pages\n"
-        "end\n"
-        "dataset Data\n"
-        "  band detail height=10\n"
-        "    text w=60 : [kode]\n"
-        "    text x=60 w=50 align=right format=money : [harga]\n"
-        "  end\n"
-        "end\n"), "Laporan/Uji.frf");
-    if (!t)
-        qFatal("%s", qPrintable(t.error()));
-    Report report(*t);
-    report.setVariable("nama", "Toko Maju");
-    ReportDataset data({"kode", "harga"});
-    for (int i = 1; i <= 30; ++i)
-        data.addRow({QString("BRG%1").arg(i), QString("%1250.50").arg(i)});
-    report.addDataset("Data", data);
-    auto r = report.render();
-    if (!r)
-        qFatal("%s", qPrintable(r.error()));
-    return *r;
-}
-
-int pdfPageCount(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
-}
-
-} // namespace
+using namespace OutputProbe;
 
 class TestReportOutput : public QObject
 {
@@ -76,7 +31,7 @@ private Q_SLOTS:
 
     void pdfHoldsThePrintedText()
     {
-        const QString tool = QStandardPaths::findExecutable("pdftotext");
+        const QString tool = pdftotext();
         if (tool.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         const RenderedReport r = threePages();
@@ -93,41 +48,20 @@ private Q_SLOTS:
                     QVERIFY2(pages.value(i).contains(cell), qPrintable(QString("page %1: %2").arg(i + 1).arg(cell)));
     }
 
+    // The PDF writer without margins of its own puts the text where the
+    // template's margins and the item say (the printer: test_reportpreview).
     void textLandsWhereTheLayoutPutsIt()
     {
-        const QString tool = QStandardPaths::findExecutable("pdftotext");
-        if (tool.isEmpty())
+        if (pdftotext().isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        auto t = ReportTemplate::parse("page A5 landscape\nmargins 15 10 15 10\n"
-                                       "band title\n  text x=50 w=60 : \"Penanda\"\nend\n", "x");
-        QVERIFY(t);
-        const auto r = Report(*t).render();
-        QVERIFY(r);
         QTemporaryDir dir;
-        // Both ways out: the PDF writer without margins of its own, and a
-        // printer that starts painting inside the template's margins.
-        QVERIFY(r->savePdf(dir.filePath("writer.pdf")));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("printer.pdf"));
-        printer.setPageLayout(r->pageLayout());
-        r->print(&printer);
-        const qreal ptPerMm = 72 / 25.4;
-        for (const QString name : {"writer.pdf", "printer.pdf"}) {
-            QProcess p;
-            p.start(tool, {"-bbox", dir.filePath(name), "-"});
-            QVERIFY(p.waitForFinished(30000));
-            const QString html = QString::fromUtf8(p.readAllStandardOutput());
-            const auto page = QRegularExpression("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"").match(html);
-            QVERIFY2(page.hasMatch(), qPrintable(html));
-            QVERIFY(qAbs(page.captured(1).toDouble() - 210 * ptPerMm) < 1);
-            QVERIFY(qAbs(page.captured(2).toDouble() - 148 * ptPerMm) < 1);
-            const auto word = QRegularExpression("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Penanda<").match(html);
-            QVERIFY2(word.hasMatch(), qPrintable(html));
-            const qreal xMm = word.captured(1).toDouble() / ptPerMm;
-            const qreal yMm = word.captured(2).toDouble() / ptPerMm;
-            QVERIFY2(qAbs(xMm - 65) < 1 && yMm > 9.5 && yMm < 12, qPrintable(QString("%1: %2, %3").arg(name).arg(xMm).arg(yMm)));
-        }
+        QVERIFY(marker().savePdf(dir.filePath("writer.pdf")));
+        const WordBox box = findWord(dir.filePath("writer.pdf"), "Penanda");
+        QVERIFY2(box.found, qPrintable(box.html));
+        QVERIFY(qAbs(box.paperPt.width() - 210 * kPtPerMm) < 1);
+        QVERIFY(qAbs(box.paperPt.height() - 148 * kPtPerMm) < 1);
+        QVERIFY2(qAbs(box.wordMm.x() - 65) < 1 && box.wordMm.y() > 9.5 && box.wordMm.y() < 12,
+                 qPrintable(QString("%1, %2").arg(box.wordMm.x()).arg(box.wordMm.y())));
     }
 
     void unwritablePdfIsAnError()
@@ -136,37 +70,6 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!threePages().savePdf("/tidak/ada/folder/uji.pdf", &error));
         QCOMPARE(error, QString("File PDF tidak dapat ditulis: /tidak/ada/folder/uji.pdf"));
-    }
-
-    void printsOnThePreviewPrinter()
-    {
-        // What the preview dialog does: its printer takes the report's layout.
-        const RenderedReport r = threePages();
-        QTemporaryDir dir;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("printer.pdf"));
-        printer.setPageLayout(r.pageLayout());
-        r.print(&printer);
-        QCOMPARE(pdfPageCount(dir.filePath("printer.pdf")), 3);
-        const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
-        QVERIFY(qAbs(paper.width() - 210) < 0.5 && qAbs(paper.height() - 148) < 0.5);
-    }
-
-    void previewGoesThroughMessages()
-    {
-        ScriptedMessages scripted;
-        auto t = ReportTemplate::parse("report \"Judul\"\nband title\n  text : \"Halo \" + $nama\nend\n", "Laporan/Halo.frf");
-        QVERIFY(t);
-        Report report(*t);
-        QVERIFY(!report.preview());
-        QCOMPARE(scripted.texts("error"), QStringList{"Laporan/Halo.frf baris 3: variabel $nama belum diisi oleh jendela"});
-        QVERIFY(scripted.previews.isEmpty());
-        scripted.clear();
-        report.setVariable("nama", "Budi");
-        QVERIFY(report.preview());
-        QCOMPARE(scripted.previews, QStringList{"Halo Budi\n"});
-        QVERIFY(scripted.texts("error").isEmpty());
     }
 
     void paintsWhereTheLayoutPutsThings()
@@ -204,5 +107,7 @@ private Q_SLOTS:
     }
 };
 
+// A QGuiApplication (no widgets are linked): text is measured and painted
+// with the real fonts.
 QTEST_MAIN(TestReportOutput)
 #include "test_reportoutput.moc"

@@ -1,6 +1,7 @@
 // Reading template files: syntax errors name the file and the line, a
 // missing file names the file, nothing is reused from an earlier load, the
-// paper statements, and the two shipped templates.
+// path a template name stands for, the paper statements, and the two
+// shipped templates.
 
 #include "report.h"
 
@@ -98,6 +99,30 @@ private Q_SLOTS:
         const auto folder = ReportTemplate::load(dir.path());
         QVERIFY(!folder);
         QVERIFY(folder.error().startsWith("Template laporan tidak ditemukan: "));
+    }
+
+    // One path for every form a window or the settings row names a
+    // template by.
+    void templatePathBelowTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain name") << "/opt/dagang" << "Stok.frf" << "/opt/dagang/Laporan/Stok.frf";
+        QTest::newRow("settings row") << "/opt/dagang" << "/Laporan/NotaJual.frf" << "/opt/dagang/Laporan/NotaJual.frf";
+        QTest::newRow("backslashes") << "/opt/dagang" << "\\Laporan\\NotaJual.frf" << "/opt/dagang/Laporan/NotaJual.frf";
+        QTest::newRow("folder without slash") << "/opt/dagang" << "Laporan/Stok.frf" << "/opt/dagang/Laporan/Stok.frf";
+        QTest::newRow("folder in another case") << "/opt/dagang" << "/laporan/Stok.frf" << "/opt/dagang/Laporan/Stok.frf";
+        QTest::newRow("program folder with slash") << "/opt/dagang/" << "Stok.frf" << "/opt/dagang/Laporan/Stok.frf";
+        QTest::newRow("subfolder of Laporan") << "/opt/dagang" << "\\Laporan\\Nota\\Kecil.frf" << "/opt/dagang/Laporan/Nota/Kecil.frf";
+        QTest::newRow("no program folder") << "" << "/Laporan/Stok.frf" << "Laporan/Stok.frf";
+    }
+    void templatePathBelowTheProgramFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(ReportTemplate::pathIn(folder, name), path);
     }
 
     void everyLoadReadsTheFileAsItIsNow()
@@ -243,5 +268,7 @@ private Q_SLOTS:
     }
 };
 
+// A QGuiApplication (no widgets are linked): wrapped text is measured with
+// the real fonts.
 QTEST_MAIN(TestReportTemplate)
 #include "test_reporttemplate.moc"
