@@ -1,7 +1,7 @@
 // Start-up: the single-instance rule, the session, the login window (the
 // application's main window), the main window, then the message loop.
 
-#include "appwindows.h"
+#include "allwindows.h"
 #include "formlogin.h"
 #include "formutama.h"
 #include "indonesiantexts.h"
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     if (dm.DataModuleCreate() == TDM::Outcome::Quit)
         return 0;
 
-    registerAppWindows();
+    registerAllWindows();
 
     TFormLogin login;
     TFormUtama utama;

@@ -14,9 +14,14 @@ QHash<QString, WindowRegistry::Opener> &openers()
 
 namespace WindowRegistry {
 
-void add(const QString &id, Opener opener)
+bool add(const QString &id, Opener opener)
 {
+    if (openers().contains(id)) {
+        qCritical("WindowRegistry: id \"%s\" is already registered; the second opener is ignored", qUtf8Printable(id));
+        return false;
+    }
     openers().insert(id, std::move(opener));
+    return true;
 }
 
 bool has(const QString &id)
@@ -31,6 +36,13 @@ bool open(const QString &id)
         return false;
     (*it)();
     return true;
+}
+
+QStringList ids()
+{
+    QStringList all = openers().keys();
+    all.sort();
+    return all;
 }
 
 void clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,10 +13,17 @@ namespace WindowRegistry {
 
 using Opener = std::function<void()>;
 
-void add(const QString &id, Opener opener);
+// Registers `opener` under `id`. An id registered twice is a programming
+// error (two subsystems claiming one entry): the second opener is refused,
+// the first stays in force, a qCritical names the id and the result is
+// false. The registry test runs the program's registration and fails on
+// any such message.
+bool add(const QString &id, Opener opener);
 bool has(const QString &id);
 // Runs the opener; false when none is registered.
 bool open(const QString &id);
+// Every registered id, sorted.
+QStringList ids();
 // Forgets every opener (tests).
 void clear();
 

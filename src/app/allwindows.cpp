@@ -1,0 +1,8 @@
+#include "allwindows.h"
+
+#include "appwindows.h"
+
+void registerAllWindows()
+{
+    registerAppWindows();
+}
