@@ -2,8 +2,10 @@
 
 #include "buttons.h"
 #include "datagrid.h"
+#include "mastervalues.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sqlstatement.h"
 
@@ -70,8 +72,7 @@ void TFormCabang::reopenList()
 {
     SqlStatement st(Session::db(), QStringLiteral("Select * from mastercabang where namacabang like :katakunci"));
     st.bind(QStringLiteral("katakunci"), likeContaining(m_keyword->text()));
-    if (!m_grid->open(st))
-        messages().error(m_grid->errorText());
+    openOrShow(m_grid, st);
 }
 
 void TFormCabang::copyRowToFields()
@@ -88,11 +89,9 @@ void TFormCabang::TombolSimpanClick()
     const QString name = m_cabang->text();
     SqlStatement find(Session::db(), QStringLiteral(" select * from mastercabang where namacabang=:namacabang "));
     find.bind(QStringLiteral("namacabang"), name);
-    if (!find.exec()) {
-        messages().error(find.errorText());
+    if (!runOrShow(find))
         return;
-    }
-    const QVariantMap values{{QStringLiteral("namacabang"), name},
+    const MasterValues values{{QStringLiteral("namacabang"), name},
                              {QStringLiteral("alamat"), m_alamat->text()},
                              {QStringLiteral("lastclose"), m_lastClose->text()}};
     if (find.query().first()) {
@@ -101,22 +100,16 @@ void TFormCabang::TombolSimpanClick()
         SqlStatement update(Session::db(), QStringLiteral(
             " update mastercabang   set namacabang=:namacabang, alamat=:alamat, lastclose=:lastclose "
             "where  idcabang=:idcabang "));
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            update.bind(it.key(), it.value());
+        bindValues(update, values);
         update.bind(QStringLiteral("idcabang"), find.value(QStringLiteral("idcabang")));
-        if (!update.exec()) {
-            messages().error(update.errorText());
+        if (!runOrShow(update))
             return;
-        }
     } else {
         SqlStatement insert(Session::db(), QStringLiteral(
             " insert into mastercabang (namacabang, alamat, lastclose)  values(:namacabang, :alamat, :lastclose) "));
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            insert.bind(it.key(), it.value());
-        if (!insert.exec()) {
-            messages().error(insert.errorText());
+        bindValues(insert, values);
+        if (!runOrShow(insert))
             return;
-        }
     }
     reopenList();
 }
@@ -131,10 +124,8 @@ void TFormCabang::deleteCurrent()
         return;
     SqlStatement del(Session::db(), QStringLiteral(" delete from mastercabang where idcabang = :id "));
     del.bind(QStringLiteral("id"), m_grid->currentValue(QStringLiteral("idcabang")));
-    if (!del.exec()) {
-        messages().error(del.errorText());
+    if (!runOrShow(del))
         return;
-    }
     reopenList();
 }
 

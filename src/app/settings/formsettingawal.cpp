@@ -4,6 +4,7 @@
 #include "buttons.h"
 #include "formdesainlaporan.h"
 #include "messages.h"
+#include "runstatement.h"
 #include "numberedits.h"
 #include "reporttemplate.h"
 #include "session.h"
@@ -106,10 +107,8 @@ void TFormSettingAwal::TombolSimpanClick()
         const QComboBox *combo = m_choosers.value(c.column);
         update.bind(c.column, c.byPosition ? QVariant(combo->currentIndex()) : QVariant(combo->currentText()));
     }
-    if (!update.exec()) {
-        messages().error(update.errorText());
+    if (!runOrShow(update))
         return;
-    }
     accept();
 }
 

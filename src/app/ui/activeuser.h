@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rights.h"
+
 #include <QString>
 
 // The logged-in user and the program folder, read by every window. The main
@@ -13,6 +15,11 @@ struct ActiveUser {
     QString KoreksiPenjualanAktif;
     QString LihatHargaAktif;
     QString PathAplikasi;
+    // The rights of the logged-in user's position (none before a login):
+    // windows check a right they depend on here ("Utility" for the
+    // customer's branch, "Master" in the purchase and sales windows), since
+    // they cannot see the main window.
+    Rights rights;
 };
 
 ActiveUser &activeUser();

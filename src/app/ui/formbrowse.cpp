@@ -1,6 +1,7 @@
 #include "formbrowse.h"
 
 #include "buttons.h"
+#include "runstatement.h"
 #include "messages.h"
 #include "numberedits.h"
 #include "session.h"
@@ -124,8 +125,7 @@ void TFormBrowse::search()
     SqlStatement st(Session::db(), m_sql);
     // The keyword is used as typed, blanks included.
     st.bind(QStringLiteral("KataKunci"), likeContaining(m_keyword->text()));
-    if (!m_grid->open(st))
-        messages().error(m_grid->errorText());
+    openOrShow(m_grid, st);
 }
 
 void TFormBrowse::choose()

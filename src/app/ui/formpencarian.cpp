@@ -1,6 +1,8 @@
 #include "formpencarian.h"
 
 #include "buttons.h"
+#include "listactions.h"
+#include "runstatement.h"
 #include "messages.h"
 #include "numberedits.h"
 #include "session.h"
@@ -11,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,19 +57,11 @@ TFormPencarian::TFormPencarian(QWidget *parent)
     layout->addWidget(m_grid, 1);
     layout->addLayout(bottom);
 
-    auto *popup = new QMenu(this);
-    popup->addAction(QStringLiteral("Edit Data..."), this, &TFormPencarian::editCurrent)
-        ->setObjectName(QStringLiteral("MenuEditData"));
-    popup->addAction(QStringLiteral("Hapus Data"), this, &TFormPencarian::deleteCurrent)
-        ->setObjectName(QStringLiteral("MenuHapusData"));
-    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_grid, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint &pos) { popup->popup(m_grid->viewport()->mapToGlobal(pos)); });
+    ListActions::addEditDeleteMenu(this, m_grid, [this] { editCurrent(); }, [this] { deleteCurrent(); });
 
     connect(m_search, &QPushButton::clicked, this, &TFormPencarian::TombolCariClick);
     connect(detail, &QPushButton::clicked, this, &TFormPencarian::editCurrent);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QAbstractItemView::doubleClicked, this, &TFormPencarian::editCurrent);
     onDeleteKey(m_grid, [this] { deleteCurrent(); });
     bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { editCurrent(); });
     bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { editCurrent(); });
@@ -96,8 +89,7 @@ void TFormPencarian::TombolCariClick()
 {
     SqlStatement st(Session::db(), m_request.refreshSql);
     st.bind(QStringLiteral("KataKunci"), likeContaining(m_keyword->text().trimmed()));
-    if (!m_grid->open(st))
-        messages().error(m_grid->errorText());
+    openOrShow(m_grid, st);
 }
 
 void TFormPencarian::editCurrent()
@@ -116,19 +108,7 @@ void TFormPencarian::editCurrent()
 
 void TFormPencarian::deleteCurrent()
 {
-    if (m_grid->isEmpty() || m_request.deleteSql.isEmpty())
-        return;
-    if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
-        return;
-    const int row = m_grid->currentRow();
-    SqlStatement st(Session::db(), m_request.deleteSql);
-    st.bind(m_request.keyField, m_grid->currentValue(m_request.keyField));
-    if (!st.exec()) {
-        messages().error(st.errorText());
-        return;
-    }
-    TombolCariClick();
-    m_grid->setCurrentRow(row);
+    ListActions::confirmAndDelete(m_grid, m_request.deleteSql, m_request.keyField, [this] { TombolCariClick(); });
 }
 
 void TFormPencarian::keyPressEvent(QKeyEvent *event)

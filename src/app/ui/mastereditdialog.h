@@ -1,26 +1,40 @@
 #pragma once
 
+#include "mastervalues.h"
+
 #include <QDialog>
 
+#include <optional>
+
 class QFormLayout;
-class SqlStatement;
+class QSqlRecord;
 
 // The edit dialog of a master list: the window's fields in a form, and
-// "Simpan Perubahan [Enter]", which accepts only when validate() does.
-// Esc cancels.
+// "Simpan Perubahan [Enter]", which accepts only when the record passes the
+// list's checks; Esc cancels. The dialog yields the values to write; the
+// list window writes them.
 class MasterEditDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // The checks of the list this dialog edits for (its name rule and other
+    // unique values), set by the list window.
+    void setChecks(const NameRule &name, const QList<UniqueCheck> &others);
+
+    // Shows the dialog filled from `row`; the values to write on OK,
+    // nothing when cancelled.
+    std::optional<MasterValues> edit(const QSqlRecord &row);
+
     void TombolSimpanClick();
 
 protected:
     MasterEditDialog(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
 
     QFormLayout *form() const { return m_form; }
-    // The dialog's checks; shows its own message and returns false to keep
-    // the dialog open.
-    virtual bool validate() = 0;
+    // Fills the fields from the list's row (and focuses the first).
+    virtual void load(const QSqlRecord &row) = 0;
+    // The fields as values, texts trimmed as the list stores them.
+    virtual MasterValues values() const = 0;
 
     // True when `value` is in use by a record (the check statement, its
     // one parameter bound to `value`, finds a row) unless it equals `remembered`
@@ -28,5 +42,12 @@ protected:
     static bool takenByAnother(const QString &checkSql, const QString &value, const QString &remembered);
 
 private:
+    // The other unique values first, then the name's uniqueness, then its
+    // length; each failure shows its message and keeps the dialog open.
+    bool validate();
+
     QFormLayout *m_form;
+    NameRule m_name;
+    QList<UniqueCheck> m_others;
+    MasterValues m_remembered;
 };

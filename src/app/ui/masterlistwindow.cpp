@@ -1,6 +1,8 @@
 #include "masterlistwindow.h"
 
 #include "buttons.h"
+#include "listactions.h"
+#include "runstatement.h"
 #include "messages.h"
 #include "session.h"
 #include "sharedwindow.h"
@@ -9,8 +11,8 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,15 +39,7 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
     search->setShortcutContext(Qt::WindowShortcut);
     addAction(search);
 
-    auto *popup = new QMenu(this);
-    popup->addAction(QStringLiteral("Edit Data..."), this, &MasterListWindow::editCurrent)
-        ->setObjectName(QStringLiteral("MenuEditData"));
-    popup->addAction(QStringLiteral("Hapus Data"), this, &MasterListWindow::deleteCurrent)
-        ->setObjectName(QStringLiteral("MenuHapusData"));
-    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_grid, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint &pos) { popup->popup(m_grid->viewport()->mapToGlobal(pos)); });
-    connect(m_grid, &QAbstractItemView::doubleClicked, this, &MasterListWindow::editCurrent);
+    ListActions::addEditDeleteMenu(this, m_grid, [this] { editCurrent(); }, [this] { deleteCurrent(); });
 
     auto *add = makeButton(this, QStringLiteral("TombolTambah"), definition.addCaption, ButtonRole::Default);
     connect(add, &QPushButton::clicked, this, &MasterListWindow::addRecord);
@@ -87,11 +81,7 @@ void MasterListWindow::showEvent(QShowEvent *event)
 bool MasterListWindow::reopenList()
 {
     SqlStatement st(Session::db(), m_definition.listSql);
-    if (!m_grid->open(st)) {
-        messages().error(m_grid->errorText());
-        return false;
-    }
-    return true;
+    return openOrShow(m_grid, st);
 }
 
 void MasterListWindow::clearForm()
@@ -100,12 +90,10 @@ void MasterListWindow::clearForm()
     nameEdit()->setFocus();
 }
 
-bool MasterListWindow::runWrite(SqlStatement &statement)
+void MasterListWindow::setEditDialog(MasterEditDialog *dialog)
 {
-    if (statement.exec())
-        return true;
-    messages().error(statement.errorText());
-    return false;
+    m_editDialog = dialog;
+    dialog->setChecks(m_definition.name, m_definition.otherUnique);
 }
 
 void MasterListWindow::showDuplicate(const QString &message, const QVariant &existingKey)
@@ -116,36 +104,68 @@ void MasterListWindow::showDuplicate(const QString &message, const QVariant &exi
         positionOnKey(existingKey);
 }
 
+bool MasterListWindow::findHolder(const UniqueCheck &check, const QString &value, QVariant *key)
+{
+    SqlStatement st(Session::db(), check.sql);
+    st.bindAll(value);
+    bool failed = false;
+    *key = firstRowOrShow(st, &failed) ? st.query().value(0) : QVariant();
+    return !failed;
+}
+
 void MasterListWindow::addRecord()
 {
-    const QString name = nameEdit()->text().trimmed();
-    if (!acceptNewName(name))
-        return;
-    SqlStatement check(Session::db(), nameCheckSql());
-    check.bindAll(name);
-    if (!check.exec()) {
-        messages().error(check.errorText());
-        return;
-    }
-    if (check.query().first()) {
-        showDuplicate(duplicateMessage(), check.query().value(0));
+    MasterValues values = entryValues();
+    const NameRule &rule = m_definition.name;
+    const QString name = values.value(rule.unique.field).toString();
+    if (name.size() < rule.minLength) {
+        if (!rule.shortMessage.isEmpty())
+            messages().error(rule.shortMessage);
         return;
     }
-    if (!acceptNewRecord() || !insertRecord(name))
+    QVariant holder;
+    if (!findHolder(rule.unique, name, &holder))
+        return;
+    if (holder.isValid()) {
+        showDuplicate(rule.unique.addMessage, holder);
+        return;
+    }
+    for (const UniqueCheck &check : std::as_const(m_definition.otherUnique)) {
+        if (!findHolder(check, values.value(check.field).toString(), &holder))
+            return;
+        if (holder.isValid()) {
+            messages().error(check.addMessage);
+            return;
+        }
+    }
+    if (!completeValues(values, true))
+        return;
+    SqlStatement insert(Session::db(), m_definition.insertSql);
+    bindValues(insert, values);
+    if (!runOrShow(insert))
         return;
     reopenList();
     if (autoPosition())
         positionOnName(name);
     clearEntries();
     nameEdit()->setFocus();
+    recordAdded(values);
 }
 
 void MasterListWindow::editCurrent()
 {
-    if (m_grid->isEmpty())
+    if (m_grid->isEmpty() || !m_editDialog)
         return;
     const QVariant key = m_grid->currentValue(m_definition.keyField);
-    if (!editRecord(m_grid->currentRecord()))
+    std::optional<MasterValues> values = m_editDialog->edit(m_grid->currentRecord());
+    if (!values || values->value(m_definition.name.unique.field).toString().isEmpty())
+        return;
+    if (!completeValues(*values, false))
+        return;
+    SqlStatement update(Session::db(), m_definition.updateSql);
+    bindValues(update, *values);
+    update.bind(m_definition.keyField, key);
+    if (!runOrShow(update))
         return;
     reopenList();
     if (autoPosition())
@@ -154,17 +174,7 @@ void MasterListWindow::editCurrent()
 
 void MasterListWindow::deleteCurrent()
 {
-    if (m_grid->isEmpty())
-        return;
-    if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
-        return;
-    const int row = m_grid->currentRow();
-    SqlStatement st(Session::db(), m_definition.deleteSql);
-    st.bind(m_definition.keyField, m_grid->currentValue(m_definition.keyField));
-    if (!runWrite(st))
-        return;
-    reopenList();
-    m_grid->setCurrentRow(row);
+    ListActions::confirmAndDelete(m_grid, m_definition.deleteSql, m_definition.keyField, [this] { reopenList(); });
 }
 
 void MasterListWindow::showSearch()
@@ -183,7 +193,7 @@ void MasterListWindow::positionOnKey(const QVariant &key)
 
 void MasterListWindow::positionOnName(const QString &name)
 {
-    positionOn(m_definition.nameField, name, Qt::CaseInsensitive);
+    positionOn(m_definition.name.unique.field, name, Qt::CaseInsensitive);
 }
 
 void MasterListWindow::positionOn(const QString &field, const QVariant &value, Qt::CaseSensitivity cs)

@@ -2,6 +2,8 @@
 
 #include "datagrid.h"
 #include "formpencarian.h"
+#include "mastereditdialog.h"
+#include "mastervalues.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -26,7 +28,14 @@ public:
         QString listSql;           // the list statement (no parameters)
         QList<GridColumn> columns;
         QString keyField;          // "IDJabatan"
-        QString nameField;         // the column the name edit fills, "Jabatan"
+        // The name the name edit fills: its list column and value
+        // (unique.field), its check and messages, add and edit alike.
+        NameRule name;
+        // Further values no two records may share (a user's login), checked
+        // on add after the name and in the edit dialog before it.
+        QList<UniqueCheck> otherUnique;
+        QString insertSql;         // binds the entry values
+        QString updateSql;         // binds the dialog's values and :<keyField>
         QString addCaption;        // "Tambah Jabatan  [Enter]"
         bool clearButton = false;  // "Bersihkan Form"
         QKeySequence searchKey = QKeySequence(Qt::Key_F3);
@@ -51,28 +60,31 @@ protected:
     // The window's entry fields go into this layout (call from the constructor).
     QVBoxLayout *entryLayout() const { return m_entries; }
 
+    // The window's edit dialog; it gets the definition's checks.
+    void setEditDialog(MasterEditDialog *dialog);
+
     // --- What each window states ---
     virtual QLineEdit *nameEdit() const = 0;
     virtual void clearEntries() = 0;
-    // Checks that come before the duplicate check (minimum length, empty
-    // name). Shows its own message; false stops the add.
-    virtual bool acceptNewName(const QString &trimmedName) = 0;
-    // The duplicate check: statement (its one parameter bound to the trimmed name)
-    // and message. The list moves to the existing record on a duplicate.
-    virtual QString nameCheckSql() const = 0;
-    virtual QString duplicateMessage() const = 0;
-    // Further checks after the name is known to be new.
-    virtual bool acceptNewRecord() { return true; }
-    // Writes the new record; errors are reported by runWrite().
-    virtual bool insertRecord(const QString &trimmedName) = 0;
-    // Shows the edit dialog for `row` and writes it on OK; true when written.
-    virtual bool editRecord(const QSqlRecord &row) = 0;
+    // The entry fields as the values of a new record (texts trimmed as
+    // stored); the name under the name rule's field.
+    virtual MasterValues entryValues() const = 0;
+    // Turns the values into what is stored, for a new record (`adding`) or
+    // an edited one: a password into its hash, say. Shows its own message;
+    // false writes nothing.
+    virtual bool completeValues(MasterValues &values, bool adding)
+    {
+        Q_UNUSED(values)
+        Q_UNUSED(adding)
+        return true;
+    }
+    // After a new record was written and the list positioned (a window
+    // opened by another may hand the new record back and close).
+    virtual void recordAdded(const MasterValues &values) { Q_UNUSED(values) }
     // Extra work when the window is shown (filling choosers).
     virtual void prepareShow() {}
 
     // --- Helpers for the windows ---
-    // Runs a writing statement, showing the server's text on failure.
-    bool runWrite(SqlStatement &statement);
     // Shows `message` and moves the list to the record the check found.
     void showDuplicate(const QString &message, const QVariant &existingKey);
     void positionOnKey(const QVariant &key);
@@ -85,9 +97,13 @@ private:
     // Walks from the current record to the first match; when none matches
     // the list stays on its last record.
     void positionOn(const QString &field, const QVariant &value, Qt::CaseSensitivity cs);
+    // The first record holding the checked value, or an invalid key; false
+    // when the check failed (shown).
+    bool findHolder(const UniqueCheck &check, const QString &value, QVariant *key);
 
     Definition m_definition;
     DataGrid *m_grid;
     QVBoxLayout *m_entries;
     QAction *m_autoPosition;
+    MasterEditDialog *m_editDialog = nullptr;
 };

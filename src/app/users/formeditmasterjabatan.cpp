@@ -1,11 +1,11 @@
 #include "formeditmasterjabatan.h"
 
-#include "messages.h"
 #include "numberedits.h"
 #include "rightsboxes.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QSqlRecord>
 
 TFormEditMasterJabatan::TFormEditMasterJabatan(QWidget *parent)
     : MasterEditDialog(QStringLiteral("TFormEditMasterJabatan"), QStringLiteral("  Edit Jabatan"), parent),
@@ -17,32 +17,14 @@ TFormEditMasterJabatan::TFormEditMasterJabatan(QWidget *parent)
     form()->addRow(QStringLiteral("Wewenang"), m_rights);
 }
 
-void TFormEditMasterJabatan::load(const QString &jabatan, const QString &wewenang)
+void TFormEditMasterJabatan::load(const QSqlRecord &row)
 {
-    m_remembered = jabatan;
-    m_name->setText(jabatan);
-    m_rights->setWewenang(wewenang);
+    m_name->setText(row.value(QStringLiteral("Jabatan")).toString());
+    m_rights->setWewenang(row.value(QStringLiteral("Wewenang")).toString());
     m_name->setFocus();
 }
 
-QString TFormEditMasterJabatan::jabatan() const
+MasterValues TFormEditMasterJabatan::values() const
 {
-    return m_name->text().trimmed();
-}
-
-QString TFormEditMasterJabatan::wewenang() const
-{
-    return m_rights->wewenang();
-}
-
-bool TFormEditMasterJabatan::validate()
-{
-    if (jabatan().isEmpty())
-        return false;
-    if (takenByAnother(QStringLiteral("Select IDJabatan From MasterJabatan Where Jabatan=trim(:Jabatan)"), jabatan(),
-                       m_remembered)) {
-        messages().error(QStringLiteral("Jabatan sudah ada !!!"));
-        return false;
-    }
-    return true;
+    return {{QStringLiteral("Jabatan"), m_name->text().trimmed()}, {QStringLiteral("Wewenang"), m_rights->wewenang()}};
 }

@@ -3,6 +3,7 @@
 #include "mastereditdialog.h"
 
 class QLineEdit;
+class QSqlRecord;
 class RightsBoxes;
 
 // Edit dialog of a position: name and the ten rights.
@@ -12,15 +13,11 @@ class TFormEditMasterJabatan : public MasterEditDialog
 public:
     explicit TFormEditMasterJabatan(QWidget *parent = nullptr);
 
-    void load(const QString &jabatan, const QString &wewenang);
-    QString jabatan() const;
-    QString wewenang() const;
-
 protected:
-    bool validate() override;
+    void load(const QSqlRecord &row) override;
+    MasterValues values() const override;
 
 private:
     QLineEdit *m_name;
     RightsBoxes *m_rights;
-    QString m_remembered;
 };

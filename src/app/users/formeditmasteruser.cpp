@@ -1,6 +1,5 @@
 #include "formeditmasteruser.h"
 
-#include "messages.h"
 #include "userfields.h"
 
 #include <QFormLayout>
@@ -23,26 +22,10 @@ bool TFormEditMasterUser::fillChoosers()
 void TFormEditMasterUser::load(const QSqlRecord &row)
 {
     m_fields->load(row);
-    m_rememberedName = row.value(QStringLiteral("NamaLengkap")).toString();
-    m_rememberedLogin = row.value(QStringLiteral("NamaUser")).toString();
     m_fields->namaLengkapEdit()->setFocus();
 }
 
-bool TFormEditMasterUser::validate()
+MasterValues TFormEditMasterUser::values() const
 {
-    if (takenByAnother(QStringLiteral("Select IDUser From MasterUser Where NamaUser=trim(:NamaUser)"),
-                       m_fields->namaUser(), m_rememberedLogin)) {
-        messages().error(QStringLiteral("Login user sudah ada !!!"));
-        return false;
-    }
-    if (takenByAnother(QStringLiteral("Select IDUser From MasterUser Where NamaLengkap=trim(:NamaLengkap)"),
-                       m_fields->namaLengkap(), m_rememberedName)) {
-        messages().error(QStringLiteral("Nama lengkap sudah ada !!!"));
-        return false;
-    }
-    if (m_fields->namaLengkap().size() < 2) {
-        messages().error(QStringLiteral("Nama User minimal 2 karakter !!!"));
-        return false;
-    }
-    return true;
+    return m_fields->values();
 }

@@ -15,13 +15,11 @@ public:
 
     UserFields *fields() const { return m_fields; }
     bool fillChoosers();
-    void load(const QSqlRecord &row);
 
 protected:
-    bool validate() override;
+    void load(const QSqlRecord &row) override;
+    MasterValues values() const override;
 
 private:
     UserFields *m_fields;
-    QString m_rememberedName;
-    QString m_rememberedLogin;
 };

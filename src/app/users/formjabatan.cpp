@@ -3,7 +3,6 @@
 #include "formeditmasterjabatan.h"
 #include "numberedits.h"
 #include "rightsboxes.h"
-#include "session.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -31,7 +30,12 @@ MasterListWindow::Definition definition()
         s.columns << right;
     }
     s.keyField = QStringLiteral("IDJabatan");
-    s.nameField = QStringLiteral("Jabatan");
+    s.name.unique = {QStringLiteral("Jabatan"),
+                     QStringLiteral("Select IDJabatan From MasterJabatan Where Jabatan=trim(:Jabatan)"),
+                     QStringLiteral("Nama Jabatan sudah ada!!!"), QStringLiteral("Jabatan sudah ada !!!")};
+    s.insertSql = QStringLiteral("Insert Into MasterJabatan Values(0,:Jabatan,:Wewenang,:Flag)");
+    s.updateSql = QStringLiteral(
+        "Update MasterJabatan Set Jabatan=:Jabatan, Wewenang=:Wewenang, Flag='0' Where IDJabatan=:IDJabatan");
     s.addCaption = QStringLiteral("Tambah Jabatan  [Enter]");
     s.deleteSql = QStringLiteral("Delete From MasterJabatan Where IDJabatan=:IDJabatan");
     s.search.refreshSql = QStringLiteral(
@@ -55,6 +59,7 @@ TFormJabatan::TFormJabatan(QWidget *parent)
     form->addRow(QStringLiteral("Nama Jabatan"), m_name);
     form->addRow(QStringLiteral("Wewenang"), m_rights);
     entryLayout()->addLayout(form);
+    setEditDialog(m_edit);
 }
 
 void TFormJabatan::clearEntries()
@@ -63,39 +68,9 @@ void TFormJabatan::clearEntries()
     m_rights->clear();
 }
 
-bool TFormJabatan::acceptNewName(const QString &trimmedName)
+MasterValues TFormJabatan::entryValues() const
 {
-    return !trimmedName.isEmpty();
-}
-
-QString TFormJabatan::nameCheckSql() const
-{
-    return QStringLiteral("Select IDJabatan From MasterJabatan Where Jabatan=trim(:Jabatan)");
-}
-
-QString TFormJabatan::duplicateMessage() const
-{
-    return QStringLiteral("Nama Jabatan sudah ada!!!");
-}
-
-bool TFormJabatan::insertRecord(const QString &trimmedName)
-{
-    SqlStatement insert(Session::db(), QStringLiteral("Insert Into MasterJabatan Values(0,:Jabatan,:Wewenang,:Flag)"));
-    insert.bind({{QStringLiteral("Jabatan"), trimmedName},
-                 {QStringLiteral("Wewenang"), m_rights->wewenang()},
-                 {QStringLiteral("Flag"), QStringLiteral("0")}});
-    return runWrite(insert);
-}
-
-bool TFormJabatan::editRecord(const QSqlRecord &row)
-{
-    m_edit->load(row.value(QStringLiteral("Jabatan")).toString(), row.value(QStringLiteral("Wewenang")).toString());
-    if (m_edit->exec() != QDialog::Accepted || m_edit->jabatan().isEmpty())
-        return false;
-    SqlStatement update(Session::db(), QStringLiteral(
-        "Update MasterJabatan Set Jabatan=:Jabatan, Wewenang=:Wewenang, Flag='0' Where IDJabatan=:IDJabatan"));
-    update.bind({{QStringLiteral("Jabatan"), m_edit->jabatan()},
-                 {QStringLiteral("Wewenang"), m_edit->wewenang()},
-                 {QStringLiteral("IDJabatan"), row.value(QStringLiteral("IDJabatan"))}});
-    return runWrite(update);
+    return {{QStringLiteral("Jabatan"), m_name->text().trimmed()},
+            {QStringLiteral("Wewenang"), m_rights->wewenang()},
+            {QStringLiteral("Flag"), QStringLiteral("0")}};
 }

@@ -17,11 +17,7 @@ public:
 protected:
     QLineEdit *nameEdit() const override { return m_name; }
     void clearEntries() override;
-    bool acceptNewName(const QString &trimmedName) override;
-    QString nameCheckSql() const override;
-    QString duplicateMessage() const override;
-    bool insertRecord(const QString &trimmedName) override;
-    bool editRecord(const QSqlRecord &row) override;
+    MasterValues entryValues() const override;
 
 private:
     QLineEdit *m_name;

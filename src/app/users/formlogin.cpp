@@ -79,6 +79,7 @@ void TFormLogin::TombolLoginClick()
     user.NamaUserAktif = row.namaUser;
     user.KoreksiPenjualanAktif = row.koreksiPenjualan;
     user.LihatHargaAktif = row.lihatHarga;
+    user.rights = row.rights();
     if (!m_host)
         return;
     m_host->RzGroup1Items1Click();

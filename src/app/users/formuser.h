@@ -18,12 +18,8 @@ protected:
     QLineEdit *nameEdit() const override;
     void clearEntries() override;
     void prepareShow() override;
-    bool acceptNewName(const QString &trimmedName) override;
-    QString nameCheckSql() const override;
-    QString duplicateMessage() const override;
-    bool acceptNewRecord() override;
-    bool insertRecord(const QString &trimmedName) override;
-    bool editRecord(const QSqlRecord &row) override;
+    MasterValues entryValues() const override;
+    bool completeValues(MasterValues &values, bool adding) override;
 
 private:
     UserFields *m_fields;

@@ -1,9 +1,7 @@
 #include "userfields.h"
 
-#include "messages.h"
 #include "numberedits.h"
-#include "session.h"
-#include "sqlstatement.h"
+#include "statementchooser.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,34 +17,6 @@ QComboBox *fixedChooser(QWidget *parent, const QString &name, const QStringList 
     combo->setObjectName(name);
     combo->addItems(entries);
     return combo;
-}
-
-bool fill(QComboBox *combo, const QString &sql, const QString &textField, const QString &keyField)
-{
-    combo->clear();
-    SqlStatement st(Session::db(), sql);
-    if (!st.exec()) {
-        messages().error(st.errorText());
-        return false;
-    }
-    while (st.query().next())
-        combo->addItem(st.value(textField).toString(), st.value(keyField));
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-    return true;
-}
-
-QVariant keyOf(const QComboBox *combo)
-{
-    return combo->currentIndex() < 0 ? QVariant() : combo->currentData();
-}
-
-// Selects the entry equal to `text` ignoring letter case; with none, the
-// chooser keeps its choice, or shows no entry when `noneWhenMissing`.
-void selectText(QComboBox *combo, const QString &text, bool noneWhenMissing = false)
-{
-    const int i = combo->findText(text, Qt::MatchFixedString);
-    if (i >= 0 || noneWhenMissing)
-        combo->setCurrentIndex(i);
 }
 
 } // namespace
@@ -97,9 +67,9 @@ UserFields::UserFields(QWidget *parent)
 
 bool UserFields::fillChoosers()
 {
-    const bool positions = fill(m_jabatan, QStringLiteral("SELECT * FROM MasterJabatan WHERE Flag=0 ORDER BY Jabatan asc"),
+    const bool positions = StatementChooser::fill(m_jabatan, QStringLiteral("SELECT * FROM MasterJabatan WHERE Flag=0 ORDER BY Jabatan asc"),
                                 QStringLiteral("Jabatan"), QStringLiteral("IDJabatan"));
-    const bool branches = fill(m_cabang, QStringLiteral(" select * from mastercabang "), QStringLiteral("namacabang"),
+    const bool branches = StatementChooser::fill(m_cabang, QStringLiteral(" select * from mastercabang "), QStringLiteral("namacabang"),
                                QStringLiteral("idcabang"));
     return positions && branches;
 }
@@ -109,11 +79,26 @@ QString UserFields::alamat() const { return m_alamat->toPlainText().trimmed(); }
 QString UserFields::telp() const { return m_telp->toPlainText().trimmed(); }
 QString UserFields::namaUser() const { return m_namaUser->text().trimmed(); }
 QString UserFields::password() const { return m_password->text(); }
-QVariant UserFields::idJabatan() const { return keyOf(m_jabatan); }
-QVariant UserFields::idCabang() const { return keyOf(m_cabang); }
+QVariant UserFields::idJabatan() const { return StatementChooser::key(m_jabatan); }
+QVariant UserFields::idCabang() const { return StatementChooser::key(m_cabang); }
 QString UserFields::viewEdit() const { return m_viewEdit->currentText().trimmed(); }
 QString UserFields::koreksiPenjualan() const { return m_koreksi->currentText(); }
 QString UserFields::lihatHarga() const { return m_lihatHarga->currentText(); }
+
+MasterValues UserFields::values() const
+{
+    return {{QStringLiteral("IDJabatan"), idJabatan()},
+            {QStringLiteral("NamaLengkap"), namaLengkap()},
+            {QStringLiteral("Alamat"), alamat()},
+            {QStringLiteral("Telp"), telp()},
+            {QStringLiteral("NamaUser"), namaUser()},
+            {QStringLiteral("PasswordUser"), password()},
+            {QStringLiteral("Keterangan"), QString()},
+            {QStringLiteral("viewedit"), viewEdit()},
+            {QStringLiteral("idcabang"), idCabang()},
+            {QStringLiteral("koreksipenjualan"), koreksiPenjualan()},
+            {QStringLiteral("lihatharga"), lihatHarga()}};
+}
 
 void UserFields::clearTexts()
 {
@@ -133,9 +118,9 @@ void UserFields::load(const QSqlRecord &row)
     m_telp->setPlainText(row.value(QStringLiteral("Telp")).toString());
     m_namaUser->setText(row.value(QStringLiteral("NamaUser")).toString());
     m_password->clear();
-    selectText(m_jabatan, row.value(QStringLiteral("Jabatan")).toString());
-    selectText(m_viewEdit, row.value(QStringLiteral("viewedit")).toString());
-    selectText(m_cabang, row.value(QStringLiteral("namacabang")).toString(), true);
-    selectText(m_koreksi, row.value(QStringLiteral("koreksipenjualan")).toString());
-    selectText(m_lihatHarga, row.value(QStringLiteral("lihatharga")).toString());
+    StatementChooser::selectText(m_jabatan, row.value(QStringLiteral("Jabatan")).toString());
+    StatementChooser::selectText(m_viewEdit, row.value(QStringLiteral("viewedit")).toString());
+    StatementChooser::selectText(m_cabang, row.value(QStringLiteral("namacabang")).toString(), true);
+    StatementChooser::selectText(m_koreksi, row.value(QStringLiteral("koreksipenjualan")).toString());
+    StatementChooser::selectText(m_lihatHarga, row.value(QStringLiteral("lihatharga")).toString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mastervalues.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -28,6 +30,10 @@ public:
     QString viewEdit() const;
     QString koreksiPenjualan() const;
     QString lihatHarga() const;
+
+    // The user as the insert and the update bind it: every column by its
+    // placeholder name, the password as typed (the window hashes it).
+    MasterValues values() const;
 
     // The add window's "Bersihkan Form": the texts go, the position chooser
     // returns to its first entry, the other choosers keep their choice.

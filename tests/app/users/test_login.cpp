@@ -120,6 +120,9 @@ private Q_SLOTS:
         QCOMPARE(activeUser().IDCabangAktif, QStringLiteral("1"));
         QCOMPARE(activeUser().KoreksiPenjualanAktif, QStringLiteral("Tanggal Aktif"));
         QCOMPARE(activeUser().LihatHargaAktif, QStringLiteral("Disable"));
+        // The windows read the position's rights from the session.
+        QVERIFY(activeUser().rights.has(Rights::Master));
+        QVERIFY(!activeUser().rights.has(Rights::Utility));
         // Back from the main window the login shows again, emptied.
         QVERIFY(login.isVisible());
         QVERIFY(Driver::find<QLineEdit>(&login, QStringLiteral("EditUser"))->text().isEmpty());
