@@ -255,10 +255,12 @@ private Q_SLOTS:
     void userEditKeepsAnEmptyPasswordAndStoresNoBranchAsNull()
     {
         ScriptedMessages messages;
+        const QString hashBefore = Password::hash("Kata Sandi");
+        QVERIFY(m_db.runSql("INSERT INTO MasterUser (IDJabatan, NamaLengkap, NamaUser, PasswordUser, idcabang) "
+                            "VALUES (2, 'Eka Putri', 'eka', '" + hashBefore + "', 2)"));
         TFormUser w;
         Driver::open(&w);
-        const QString hashBefore = scalar("select PasswordUser from MasterUser where NamaUser='dewi'");
-        w.list()->setCurrentRow(w.list()->findRow("NamaLengkap", "Dewi Lestari"));
+        w.list()->setCurrentRow(w.list()->findRow("NamaLengkap", "Eka Putri"));
         Driver::onNextModal([&](QDialog *d) {
             auto *password = Driver::find<QLineEdit>(d, "EditPassword");
             QVERIFY(password->text().isEmpty());
@@ -267,8 +269,8 @@ private Q_SLOTS:
             Driver::find<QLineEdit>(d, "EditNamaUser")->setText("ADMIN");
             Driver::find<QPushButton>(d, "TombolSimpan")->click();
             QVERIFY(d->isVisible());
-            Driver::find<QLineEdit>(d, "EditNamaUser")->setText("DEWI"); // only the case changes
-            Driver::find<QLineEdit>(d, "EditNamaLengkap")->setText("dewi lestari");
+            Driver::find<QLineEdit>(d, "EditNamaUser")->setText("EKA"); // only the case changes
+            Driver::find<QLineEdit>(d, "EditNamaLengkap")->setText("eka putri");
             Driver::find<QComboBox>(d, "ComboCabang")->setCurrentIndex(-1);
             Driver::find<QPushButton>(d, "TombolSimpan")->click();
         });
@@ -276,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(messages.texts(), QStringList{"Login user sudah ada !!!"});
         QCOMPARE(scalar("select concat(NamaLengkap,'|',NamaUser,'|',ifnull(idcabang,'NULL')) from MasterUser where "
                         "PasswordUser='" + hashBefore + "'"),
-                 QStringLiteral("dewi lestari|DEWI|NULL"));
+                 QStringLiteral("eka putri|EKA|NULL"));
 
         // A typed password replaces the hash.
         Driver::onNextModal([&](QDialog *d) {
@@ -284,7 +286,7 @@ private Q_SLOTS:
             Driver::find<QPushButton>(d, "TombolSimpan")->click();
         });
         w.editCurrent();
-        QVERIFY(Password::verify(scalar("select PasswordUser from MasterUser where NamaUser='dewi'"), "Sandi Baru"));
+        QVERIFY(Password::verify(scalar("select PasswordUser from MasterUser where NamaUser='eka'"), "Sandi Baru"));
     }
 
     void userWithoutAnyBranchIsStoredWithNull()
