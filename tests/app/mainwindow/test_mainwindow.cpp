@@ -3,6 +3,7 @@
 
 #include "formutama.h"
 #include "menutree.h"
+#include "nonmenuwindows.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -43,9 +44,10 @@ class TestMainWindow : public QObject
     void registerAll()
     {
         WindowRegistry::clear();
-        QStringList ids{"GantiPassword", "Backup"};
+        QStringList ids = nonMenuWindowIds();
         for (const MenuEntry &e : menuEntries())
             ids << e.id;
+        ids.removeDuplicates(); // "Backup" and "Restore" stand in two menus
         for (const QString &id : ids)
             WindowRegistry::add(id, [this, id] { m_opened << id; });
     }
