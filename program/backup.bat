@@ -1,8 +1,36 @@
 @echo off
 rem Backup: backup.bat "folder\file.bac"
-setlocal
+rem The dump goes to file.bac.tmp and becomes file.bac only when the dump
+rem tool succeeded and wrote its completion line as the last line; a failed
+rem backup leaves neither file (an older file.bac stays as it was).
+setlocal EnableExtensions DisableDelayedExpansion
 call "%~dp0dbclient.bat"
-if not exist "%~dp1" mkdir "%~dp1"
-mysqldump %DBARGS% --single-transaction --routines --triggers --add-drop-table %DAGANG_DATABASE% > "%~1.tmp" || (del "%~1.tmp" & exit /b 1)
-move /y "%~1.tmp" "%~1" >nul || exit /b 1
+set "TARGET=%~1"
+set "PARTIAL=%~1.tmp"
+set "FOLDER=%~dp1"
+set "ERRORS=%TEMP%\dagang_backup_%RANDOM%_%RANDOM%.txt"
+
+call :backup
+set RC=%ERRORLEVEL%
+del "%PARTIAL%" "%ERRORS%" >nul 2>&1
+exit /b %RC%
+
+:backup
+if exist "%FOLDER%" goto dump
+mkdir "%FOLDER%" 2>"%ERRORS%"
+if errorlevel 1 (call :say "Folder backup tidak dapat dibuat:" & type "%ERRORS%" 1>&2 & exit /b 1)
+:dump
+mysqldump %DBARGS% --single-transaction --routines --triggers --add-drop-table %DAGANG_DATABASE% > "%PARTIAL%" 2>"%ERRORS%"
+if errorlevel 1 (call :say "Dump database gagal; file backup tidak dibuat:" & type "%ERRORS%" 1>&2 & exit /b 1)
+set LINES=0
+for /f %%N in ('find /c /v "" ^< "%PARTIAL%"') do set LINES=%%N
+set DONE=none
+for /f "delims=:" %%N in ('findstr /n /b /l /c:"-- Dump completed" "%PARTIAL%"') do set DONE=%%N
+if not "%DONE%"=="%LINES%" (call :say "Dump database berhenti sebelum selesai; file backup tidak dibuat." & exit /b 1)
+move /y "%PARTIAL%" "%TARGET%" >nul 2>"%ERRORS%"
+if errorlevel 1 (call :say "File backup tidak dapat ditulis:" & type "%ERRORS%" 1>&2 & exit /b 1)
+exit /b 0
+
+:say
+>&2 echo %~1
 exit /b 0
