@@ -6,6 +6,7 @@
 #include "tdm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 TFormBackUp::TFormBackUp(QWidget *parent)
@@ -37,6 +38,9 @@ void TFormBackUp::TombolExecuteClick()
     const QString file = QDir(folder).filePath(backupFileName(QDateTime::currentDateTime()));
     const ScriptResult result = runScript(activeUser().PathAplikasi, QStringLiteral("backup"), {file}, DM->settings());
     if (!result.succeeded()) {
+        // The script removes its partial dump itself; this covers a script
+        // that was killed before it could.
+        QFile::remove(file + QStringLiteral(".tmp"));
         messages().error(QStringLiteral("Backup gagal!!!\n") + result.errorOutput);
         return;
     }

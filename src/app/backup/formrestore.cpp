@@ -1,6 +1,7 @@
 #include "formrestore.h"
 
 #include "activeuser.h"
+#include "backupfile.h"
 #include "backupname.h"
 #include "messages.h"
 #include "tdm.h"
@@ -34,6 +35,11 @@ void TFormRestore::TombolExecuteClick()
     const QString file = QDir::fromNativeSeparators(pathField()->text());
     if (!QFileInfo(file).isFile()) {
         messages().error(QStringLiteral("File tidak ditemukan !"));
+        return;
+    }
+    const QString problem = backupFileProblem(file);
+    if (!problem.isEmpty()) {
+        messages().error(QStringLiteral("Restore gagal!!!\n") + problem);
         return;
     }
     const QDir folder(DM->FolderProgram);

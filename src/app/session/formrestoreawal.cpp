@@ -1,5 +1,6 @@
 #include "formrestoreawal.h"
 
+#include "backupfile.h"
 #include "messages.h"
 
 #include <QDir>
@@ -33,6 +34,11 @@ void TFormRestoreAwal::TombolExecuteClick()
     const QString file = QDir::fromNativeSeparators(pathField()->text());
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         messages().error(QStringLiteral("File tidak ditemukan !"));
+        return;
+    }
+    const QString problem = backupFileProblem(file);
+    if (!problem.isEmpty()) {
+        messages().error(QStringLiteral("Restore gagal, data belum di-restore!!!\n") + problem);
         return;
     }
     const QDir folder(m_folder);

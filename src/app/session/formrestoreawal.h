@@ -4,7 +4,9 @@
 
 // "  Restore": the first-start restore, offered while the server cannot be
 // reached. It runs Restoreawal with (init.sql, the backup file,
-// function.sql) from the program folder.
+// function.sql) from the program folder, after refusing with its reason a
+// file that is no whole backup; the script either completes the restore or
+// changes nothing.
 class TFormRestoreAwal : public ScriptDialog
 {
     Q_OBJECT
