@@ -1,10 +1,12 @@
 // Start-up: ip.txt, the open-or-restore loop with the first-start restore
 // (reachable server, unreachable server, missing file, failing script, a
-// real restore), the busy window and the single-instance rule.
+// restore that fails and changes nothing, a real restore), the busy window
+// and the single-instance rule.
 
 #include "formrestoreawal.h"
 #include "formtunggusebentar.h"
 #include "programfolder.h"
+#include "restorefixture.h"
 #include "scriptedmessages.h"
 #include "scriptrunner.h"
 #include "session.h"
@@ -145,8 +147,7 @@ private Q_SLOTS:
         ProgramFolder folder(QStringLiteral("127.0.0.1:1"));
         folder.breakScript(QStringLiteral("Restoreawal.sh"), QStringLiteral("server tidak dapat dihubungi"));
         QFile backup(folder.path(QStringLiteral("data.bac")));
-        QVERIFY(backup.open(QIODevice::WriteOnly));
-        backup.close();
+        QVERIFY(RestoreFixture::writeFile(backup.fileName(), RestoreFixture::emptyDump()));
 
         TFormRestoreAwal window(folder.path(), defaultsFor(QStringLiteral("x")));
         Driver::open(&window);
@@ -156,6 +157,67 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Restore gagal, data belum di-restore!!!\nserver tidak dapat dihubungi")});
         QVERIFY(window.isVisible());
         QCOMPARE(window.outcome(), TFormRestoreAwal::Outcome::Retry);
+        window.close();
+    }
+
+    void firstStartRestoreThatFailsChangesNothing_data()
+    {
+        QTest::addColumn<RestoreFixture::Damage>("damage");
+        QTest::addColumn<QString>("target"); // "": the test's database; else one not made yet
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("says"); // how the error starts after the refusal text
+
+        const QString cut = QStringLiteral("File backup tidak lengkap (terpotong): baris penutup dump tidak ada.");
+        const QString notLoaded = QStringLiteral("File backup tidak dapat dimuat; data tidak berubah:\nERROR 1064");
+        const QString missing = QStringLiteral("t_startup_baru");
+        QTest::newRow("cut file") << RestoreFixture::Damage::CutInsideRows << QString() << true << cut;
+        QTest::newRow("empty file") << RestoreFixture::Damage::Empty << QString() << true
+                                    << QStringLiteral("File backup kosong.");
+        QTest::newRow("cut, then marked complete")
+            << RestoreFixture::Damage::CutButMarkedComplete << QString() << true << notLoaded;
+        // A database left half made (or made empty) would open at the next
+        // start instead of offering the restore again.
+        QTest::newRow("cut, then marked complete, into a database not made yet")
+            << RestoreFixture::Damage::CutButMarkedComplete << missing << true << notLoaded;
+        QTest::newRow("good file, server unreachable")
+            << RestoreFixture::Damage::None << QString() << false
+            << QStringLiteral("Server database tidak dapat dihubungi; data tidak berubah:\nERROR ");
+    }
+
+    void firstStartRestoreThatFailsChangesNothing()
+    {
+        QFETCH(RestoreFixture::Damage, damage);
+        QFETCH(QString, target);
+        QFETCH(bool, reachable);
+        QFETCH(QString, says);
+        ScriptedMessages messages;
+        ProgramFolder folder(serverLine());
+        QString error;
+        const QByteArray good = RestoreFixture::makeBackup(folder, m_db.settings(), &error);
+        QVERIFY2(!good.isEmpty(), qPrintable(error));
+        const QString file = folder.path(QStringLiteral("data.bac"));
+        QVERIFY(RestoreFixture::writeFile(file, RestoreFixture::damaged(good, damage)));
+
+        ConnectionSettings settings = m_db.settings();
+        if (!target.isEmpty()) {
+            settings.database = target;
+            QVERIFY(m_db.runSql(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(target)));
+        }
+        const QStringList before = RestoreFixture::fingerprint(settings);
+        if (!reachable)
+            settings.port = 1;
+
+        TFormRestoreAwal window(folder.path(), settings);
+        Driver::open(&window);
+        Driver::find<QLineEdit>(&window, QStringLiteral("EditFile"))->setText(file);
+        Driver::find<QPushButton>(&window, QStringLiteral("TombolExecute"))->click();
+        QCOMPARE(messages.texts().size(), 1);
+        const QString refused = QStringLiteral("Restore gagal, data belum di-restore!!!\n") + says;
+        QVERIFY2(messages.last().startsWith(refused), qPrintable(messages.last()));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.outcome(), TFormRestoreAwal::Outcome::Retry);
+        settings.port = m_db.settings().port;
+        QCOMPARE(RestoreFixture::fingerprint(settings), before);
         window.close();
     }
 
