@@ -1,0 +1,57 @@
+#include "formeditexpedisi.h"
+
+#include "messages.h"
+#include "numberedits.h"
+#include "session.h"
+#include "sqlstatement.h"
+#include "textinput.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+
+TFormEditExpedisi::TFormEditExpedisi(QWidget *parent)
+    : ListEditDialog(QStringLiteral("TFormEditExpedisi"), QStringLiteral("  Edit Expedisi"),
+                     QStringLiteral("Simpan Perubahan [Enter]"), QStringLiteral("Tutup Form [Esc]"), parent),
+      m_name(new QLineEdit(this)), m_keterangan(new MemoEdit(QStringLiteral("EditKeterangan"), 512, this))
+{
+    m_name->setObjectName(QStringLiteral("EditExpedisi"));
+    limitTyping(m_name, 30);
+    form()->addRow(QStringLiteral("Expedisi"), m_name);
+    form()->addRow(QStringLiteral("Keterangan"), m_keterangan);
+}
+
+void TFormEditExpedisi::load(const QString &expedisi, const QString &keterangan)
+{
+    m_name->setText(expedisi);
+    m_keterangan->setPlainText(keterangan);
+    m_name->setFocus();
+}
+
+QString TFormEditExpedisi::expedisi() const
+{
+    return m_name->text().trimmed();
+}
+
+QString TFormEditExpedisi::keterangan() const
+{
+    return m_keterangan->toPlainText();
+}
+
+bool TFormEditExpedisi::validate()
+{
+    if (expedisi().isEmpty())
+        return false;
+    // Expeditions of one name are allowed; the name is refused only when it
+    // is held twice already.
+    SqlStatement check(Session::db(), QStringLiteral(" select count(*) from masterexpedisi where expedisi=:expedisi "));
+    check.bind(QStringLiteral("expedisi"), expedisi());
+    if (!check.execFirst()) {
+        messages().error(check.errorText());
+        return false;
+    }
+    if (check.query().value(0).toInt() >= 2) {
+        messages().error(QStringLiteral("Expedisi sudah ada !!!"));
+        return false;
+    }
+    return true;
+}

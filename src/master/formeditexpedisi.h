@@ -1,0 +1,25 @@
+#pragma once
+
+#include "listeditdialog.h"
+
+class MemoEdit;
+class QLineEdit;
+
+// Edit dialog of an expedition: its name and notes.
+class TFormEditExpedisi : public ListEditDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormEditExpedisi(QWidget *parent = nullptr);
+
+    void load(const QString &expedisi, const QString &keterangan);
+    QString expedisi() const; // trimmed
+    QString keterangan() const;
+
+protected:
+    bool validate() override;
+
+private:
+    QLineEdit *m_name;
+    MemoEdit *m_keterangan;
+};

@@ -1,0 +1,100 @@
+#include "formexpedisi.h"
+
+#include "formeditexpedisi.h"
+#include "formrute.h"
+#include "messages.h"
+#include "numberedits.h"
+#include "session.h"
+#include "sharedwindow.h"
+#include "textinput.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+KeywordListWindow::Definition definition()
+{
+    KeywordListWindow::Definition d;
+    d.objectName = QStringLiteral("TFormExpedisi");
+    d.caption = QStringLiteral("  Master Expedisi");
+    d.listSql = QStringLiteral(" select * from masterexpedisi where expedisi like :expedisi order by expedisi ");
+    d.keywords << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci"), QStringLiteral("Kata Kunci"),
+                                             {QStringLiteral("expedisi")}};
+    d.columns << GridColumn::text(QStringLiteral("expedisi"), QStringLiteral("Expedisi"), 300);
+    d.keyField = QStringLiteral("idexpedisi");
+    d.nameField = QStringLiteral("expedisi");
+    d.addCaption = QStringLiteral("Tambah Expedisi [Enter]");
+    d.deleteSql = QStringLiteral(" delete from masterexpedisi where idexpedisi=:idexpedisi");
+    return d;
+}
+
+} // namespace
+
+TFormExpedisi::TFormExpedisi(QWidget *parent)
+    : KeywordListWindow(definition(), parent), m_name(new QLineEdit(this)),
+      m_keterangan(new MemoEdit(QStringLiteral("EditKeterangan"), 512, this)), m_edit(new TFormEditExpedisi(this))
+{
+    m_name->setObjectName(QStringLiteral("EditExpedisi"));
+    limitTyping(m_name, 30);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Expedisi"), m_name);
+    form->addRow(QStringLiteral("Keterangan"), m_keterangan);
+    entryLayout()->addLayout(form);
+    addPopupEntry(QStringLiteral("MenuTambahRute"), QStringLiteral("Tambah Rute"), [this] { TambahRute(); });
+}
+
+void TFormExpedisi::prepareShow(const QString &)
+{
+    clearEntries();
+}
+
+void TFormExpedisi::clearEntries()
+{
+    m_name->clear();
+    m_keterangan->clear();
+}
+
+QWidget *TFormExpedisi::firstEntry() const
+{
+    return m_name;
+}
+
+std::optional<QString> TFormExpedisi::insertRecord()
+{
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        messages().error(QStringLiteral("Expedisi Kosong"));
+        return std::nullopt;
+    }
+    SqlStatement insert(Session::db(), QStringLiteral(
+        " Insert into masterexpedisi(expedisi, keterangan ) values(:expedisi, :keterangan)"));
+    insert.bind({{QStringLiteral("expedisi"), name}, {QStringLiteral("keterangan"), m_keterangan->toPlainText()}});
+    if (!runWrite(insert))
+        return std::nullopt;
+    return name;
+}
+
+bool TFormExpedisi::editRecord(const QSqlRecord &row)
+{
+    m_edit->load(row.value(QStringLiteral("expedisi")).toString(), row.value(QStringLiteral("keterangan")).toString());
+    if (m_edit->exec() != QDialog::Accepted)
+        return false;
+    SqlStatement update(Session::db(), QStringLiteral(
+        "update masterexpedisi set expedisi=:expedisi, keterangan=:keterangan where idexpedisi=:idexpedisi "));
+    update.bind({{QStringLiteral("expedisi"), m_edit->expedisi()},
+                 {QStringLiteral("keterangan"), m_edit->keterangan()},
+                 {QStringLiteral("idexpedisi"), row.value(QStringLiteral("idexpedisi"))}});
+    return runWrite(update);
+}
+
+void TFormExpedisi::TambahRute()
+{
+    if (list()->isEmpty())
+        return;
+    auto &rute = sharedWindow<TFormRute>();
+    rute.presetKeyword(list()->currentValue(QStringLiteral("expedisi")).toString());
+    rute.exec();
+    refilter();
+}

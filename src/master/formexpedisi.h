@@ -1,0 +1,33 @@
+#pragma once
+
+#include "keywordlistwindow.h"
+
+class MemoEdit;
+class QLineEdit;
+class TFormEditExpedisi;
+
+// "  Master Expedisi": the expedition companies with their notes. Its
+// pop-up opens the route window on the current expedition.
+class TFormExpedisi : public KeywordListWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormExpedisi(QWidget *parent = nullptr);
+
+    TFormEditExpedisi *editDialog() const { return m_edit; }
+    // Opens the route window modally with its expedition key word preset to
+    // the current expedition, then reopens the list.
+    void TambahRute();
+
+protected:
+    std::optional<QString> insertRecord() override;
+    void clearEntries() override;
+    QWidget *firstEntry() const override;
+    bool editRecord(const QSqlRecord &row) override;
+    void prepareShow(const QString &preset) override;
+
+private:
+    QLineEdit *m_name;
+    MemoEdit *m_keterangan;
+    TFormEditExpedisi *m_edit;
+};

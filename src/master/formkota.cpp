@@ -1,0 +1,115 @@
+#include "formkota.h"
+
+#include "chooser.h"
+#include "formeditmasterkota.h"
+#include "messages.h"
+#include "numberedits.h"
+#include "session.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+KeywordListWindow::Definition definition()
+{
+    KeywordListWindow::Definition d;
+    d.objectName = QStringLiteral("TFormKota");
+    d.caption = QStringLiteral("  Master Kota");
+    d.listSql = QStringLiteral(
+        " select idkota, kota, provinsi  from masterkota m, masterprovinsi mp  where m.idprovinsi=mp.idprovinsi  "
+        "and (m.kota like :katakunci or mp.provinsi like :katakunci ) ");
+    d.keywords << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci"), QStringLiteral("Kata Kunci"),
+                                             {QStringLiteral("katakunci")}};
+    d.columns << GridColumn::text(QStringLiteral("kota"), QStringLiteral("Kota"), 220)
+              << GridColumn::text(QStringLiteral("provinsi"), QStringLiteral("Provinsi"), 220);
+    d.keyField = QStringLiteral("idkota");
+    d.nameField = QStringLiteral("kota");
+    d.addCaption = QStringLiteral("Tambah Kota [Enter]");
+    d.deleteSql = QStringLiteral(" delete from masterkota where idkota=:idkota");
+    d.clearKeywordOnShow = true;
+    return d;
+}
+
+} // namespace
+
+QVariant provinceKey(const QString &provinsi)
+{
+    SqlStatement find(Session::db(), QStringLiteral(" select idprovinsi from masterprovinsi where provinsi = :provinsi "));
+    find.bind(QStringLiteral("provinsi"), provinsi);
+    if (find.execFirst())
+        return find.query().value(0);
+    if (!find.errorText().isEmpty())
+        messages().error(find.errorText());
+    return QVariant();
+}
+
+TFormKota::TFormKota(QWidget *parent)
+    : KeywordListWindow(definition(), parent), m_name(new QLineEdit(this)), m_provinsi(new QComboBox(this)),
+      m_edit(new TFormEditMasterKota(this))
+{
+    m_name->setObjectName(QStringLiteral("EditKota"));
+    limitTyping(m_name, 30);
+    m_provinsi->setObjectName(QStringLiteral("ComboProvinsi"));
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Kota"), m_name);
+    form->addRow(QStringLiteral("Provinsi"), m_provinsi);
+    entryLayout()->addLayout(form);
+}
+
+void TFormKota::prepareShow(const QString &)
+{
+    clearEntries();
+    Chooser::fill(m_provinsi, QStringLiteral(" select provinsi from masterprovinsi order by provinsi"),
+                  QStringLiteral("provinsi"));
+    Chooser::selectText(m_provinsi, keyword(0)->text());
+}
+
+void TFormKota::clearEntries()
+{
+    m_name->clear();
+}
+
+QWidget *TFormKota::firstEntry() const
+{
+    return m_name;
+}
+
+std::optional<QString> TFormKota::insertRecord()
+{
+    if (m_provinsi->currentIndex() < 0) {
+        messages().error(QStringLiteral("Provinsi Kosong"));
+        return std::nullopt;
+    }
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        messages().error(QStringLiteral("Kota Kosong"));
+        return std::nullopt;
+    }
+    const QVariant idprovinsi = provinceKey(m_provinsi->currentText());
+    if (!idprovinsi.isValid()) {
+        messages().error(QStringLiteral("Provinsi Kosong"));
+        return std::nullopt;
+    }
+    SqlStatement insert(Session::db(),
+                        QStringLiteral(" Insert into masterkota(kota, idprovinsi ) values(:kota, :idprovinsi)"));
+    insert.bind({{QStringLiteral("kota"), name}, {QStringLiteral("idprovinsi"), idprovinsi}});
+    if (!runWrite(insert))
+        return std::nullopt;
+    return name;
+}
+
+bool TFormKota::editRecord(const QSqlRecord &row)
+{
+    m_edit->load(row.value(QStringLiteral("kota")).toString(), row.value(QStringLiteral("provinsi")).toString());
+    if (m_edit->exec() != QDialog::Accepted)
+        return false;
+    SqlStatement update(Session::db(), QStringLiteral(
+        "update masterkota set kota=:kota, idprovinsi=:idprovinsi where idkota=:idkota "));
+    update.bind({{QStringLiteral("kota"), m_edit->kota()},
+                 {QStringLiteral("idprovinsi"), m_edit->idprovinsi()},
+                 {QStringLiteral("idkota"), row.value(QStringLiteral("idkota"))}});
+    return runWrite(update);
+}

@@ -1,0 +1,104 @@
+#include "formprovinsi.h"
+
+#include "formeditmasterprovinsi.h"
+#include "formkota.h"
+#include "messages.h"
+#include "numberedits.h"
+#include "session.h"
+#include "sharedwindow.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+KeywordListWindow::Definition definition()
+{
+    KeywordListWindow::Definition d;
+    d.objectName = QStringLiteral("TFormProvinsi");
+    d.caption = QStringLiteral("  Master Provinsi");
+    d.listSql = QStringLiteral(
+        "select *, (select count(*) from masterkota where idprovinsi=m.idprovinsi) JKOTA from masterprovinsi m");
+    d.columns << GridColumn::text(QStringLiteral("provinsi"), QStringLiteral("Provinsi"), 300)
+              << GridColumn::number(QStringLiteral("JKOTA"), QStringLiteral("Jumlah Kota"), 100);
+    d.keyField = QStringLiteral("idprovinsi");
+    d.nameField = QStringLiteral("provinsi");
+    d.addCaption = QStringLiteral("Tambah Provinsi [Enter]");
+    d.deleteSql = QStringLiteral(" delete from masterprovinsi where idprovinsi=:idprovinsi");
+    d.editOnDoubleClick = false;
+    return d;
+}
+
+} // namespace
+
+TFormProvinsi::TFormProvinsi(QWidget *parent)
+    : KeywordListWindow(definition(), parent), m_name(new QLineEdit(this)), m_edit(new TFormEditMasterProvinsi(this))
+{
+    m_name->setObjectName(QStringLiteral("EditProvinsi"));
+    limitTyping(m_name, 30);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Provinsi"), m_name);
+    entryLayout()->addLayout(form);
+    addPopupEntry(QStringLiteral("MenuTambahKotaLangsung"), QStringLiteral("Tambah Kota Langsung"),
+                  [this] { TambahKotaLangsung(); });
+}
+
+void TFormProvinsi::prepareShow(const QString &)
+{
+    clearEntries();
+}
+
+void TFormProvinsi::clearEntries()
+{
+    m_name->clear();
+}
+
+QWidget *TFormProvinsi::firstEntry() const
+{
+    return m_name;
+}
+
+std::optional<QString> TFormProvinsi::insertRecord()
+{
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    SqlStatement check(Session::db(), QStringLiteral(" Select count(*) from masterprovinsi where provinsi=:provinsi"));
+    check.bind(QStringLiteral("provinsi"), name);
+    if (!check.execFirst()) {
+        messages().error(check.errorText());
+        return std::nullopt;
+    }
+    if (check.query().value(0).toInt() > 0) {
+        messages().error(QStringLiteral("Nama Provinsi sudah ada!!!"));
+        return std::nullopt;
+    }
+    SqlStatement insert(Session::db(), QStringLiteral(" insert into masterprovinsi (provinsi) values (:provinsi) "));
+    insert.bind(QStringLiteral("provinsi"), name);
+    if (!runWrite(insert))
+        return std::nullopt;
+    return name;
+}
+
+bool TFormProvinsi::editRecord(const QSqlRecord &row)
+{
+    const QVariant key = row.value(QStringLiteral("idprovinsi"));
+    m_edit->load(key, row.value(QStringLiteral("provinsi")).toString());
+    if (m_edit->exec() != QDialog::Accepted)
+        return false;
+    SqlStatement update(Session::db(),
+                        QStringLiteral("update masterprovinsi set provinsi=:nprovinsi where idprovinsi=:idprovinsi "));
+    update.bind({{QStringLiteral("nprovinsi"), m_edit->provinsi()}, {QStringLiteral("idprovinsi"), key}});
+    return runWrite(update);
+}
+
+void TFormProvinsi::TambahKotaLangsung()
+{
+    if (list()->isEmpty())
+        return;
+    auto &kota = sharedWindow<TFormKota>();
+    kota.presetKeyword(list()->currentValue(QStringLiteral("provinsi")).toString());
+    kota.exec();
+    refilter();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "keywordlistwindow.h"
+
+class QLineEdit;
+class TFormEditMasterProvinsi;
+
+// "  Master Provinsi": the provinces with their number of cities. Its
+// pop-up opens the city window on the current province.
+class TFormProvinsi : public KeywordListWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormProvinsi(QWidget *parent = nullptr);
+
+    TFormEditMasterProvinsi *editDialog() const { return m_edit; }
+    // Opens the city window modally with its key word preset to the
+    // current province, then reopens the list so the counts are current.
+    void TambahKotaLangsung();
+
+protected:
+    std::optional<QString> insertRecord() override;
+    void clearEntries() override;
+    QWidget *firstEntry() const override;
+    bool editRecord(const QSqlRecord &row) override;
+    void prepareShow(const QString &preset) override;
+
+private:
+    QLineEdit *m_name;
+    TFormEditMasterProvinsi *m_edit;
+};

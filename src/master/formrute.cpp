@@ -1,0 +1,111 @@
+#include "formrute.h"
+
+#include "cityfield.h"
+#include "formeditrute.h"
+#include "routefields.h"
+#include "routelist.h"
+#include "session.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+KeywordListWindow::Definition definition()
+{
+    KeywordListWindow::Definition d;
+    d.objectName = QStringLiteral("TFormRute");
+    d.caption = QStringLiteral("  Master Rute");
+    d.listSql = RouteList::sql() + QStringLiteral(
+        "where expedisi like :katakunci1 and (kotaasal like :katakunci2 or kotatujuan like :katakunci2) "
+        "order by expedisi, kotaasal, kotatujuan");
+    d.keywords << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci1"), QStringLiteral("Expedisi"),
+                                             {QStringLiteral("katakunci1")}}
+               << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci2"), QStringLiteral("Kota"),
+                                             {QStringLiteral("katakunci2")}};
+    GridColumn hpk = GridColumn::text(QStringLiteral("hpk"), QStringLiteral("Harga(Kg)"), 90);
+    hpk.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    d.columns << GridColumn::text(QStringLiteral("expedisi"), QStringLiteral("Expedisi"), 160)
+              << GridColumn::text(QStringLiteral("kotaasal"), QStringLiteral("Kota Asal"), 130)
+              << GridColumn::text(QStringLiteral("kotatujuan"), QStringLiteral("Kota Tujuan"), 130) << hpk
+              << GridColumn::text(QStringLiteral("lama"), QStringLiteral("Lama"), 90);
+    d.keyField = QStringLiteral("idrutepengiriman");
+    d.addCaption = QStringLiteral("Tambah Expedisi [Enter]");
+    d.deleteSql = QStringLiteral(" delete from rutepengiriman where idrutepengiriman=:idrutepengiriman");
+    d.listKeys = false;
+    d.editOnDoubleClick = false;
+    d.size = QSize(680, 640);
+    return d;
+}
+
+void bindRoute(SqlStatement &st, const RouteFields::Values &v)
+{
+    st.bind({{QStringLiteral("idexpedisi"), v.idexpedisi},
+             {QStringLiteral("idkotaasal"), v.idkotaasal},
+             {QStringLiteral("idkotatujuan"), v.idkotatujuan},
+             {QStringLiteral("hargaperkilo"), v.hargaperkilo.toDb()},
+             {QStringLiteral("hargakhusus"), v.hargakhusus.toDb()},
+             {QStringLiteral("lamapengiriman1"), v.lamapengiriman1},
+             {QStringLiteral("lamapengiriman2"), v.lamapengiriman2},
+             {QStringLiteral("keterangan"), v.keterangan}});
+}
+
+} // namespace
+
+TFormRute::TFormRute(QWidget *parent)
+    : KeywordListWindow(definition(), parent), m_fields(new RouteFields(this)), m_edit(new TFormEditRute(this))
+{
+    entryLayout()->addWidget(m_fields);
+}
+
+void TFormRute::prepareShow(const QString &preset)
+{
+    m_fields->refillExpeditions();
+    if (!preset.isEmpty())
+        m_fields->selectExpedition(preset);
+}
+
+void TFormRute::clearEntries()
+{
+    m_fields->clearForNextRoute();
+}
+
+QWidget *TFormRute::firstEntry() const
+{
+    return m_fields->expedition();
+}
+
+std::optional<QString> TFormRute::insertRecord()
+{
+    const auto values = m_fields->read();
+    if (!values)
+        return std::nullopt;
+    SqlStatement insert(Session::db(), QStringLiteral(
+        " Insert into rutepengiriman(idkotaasal, idkotatujuan, idexpedisi, hargaperkilo, hargakhusus, keterangan, "
+        "lamapengiriman1, lamapengiriman2 )  values(:idkotaasal, :idkotatujuan, :idexpedisi, :hargaperkilo, "
+        ":hargakhusus, :keterangan, :lamapengiriman1, :lamapengiriman2)"));
+    bindRoute(insert, *values);
+    if (!runWrite(insert))
+        return std::nullopt;
+    return QString(); // the list stays where it is
+}
+
+void TFormRute::afterAdd()
+{
+    m_fields->clearForNextRoute();
+}
+
+bool TFormRute::editRecord(const QSqlRecord &row)
+{
+    m_edit->load(row);
+    if (m_edit->exec() != QDialog::Accepted)
+        return false;
+    SqlStatement update(Session::db(), QStringLiteral(
+        " update rutepengiriman set idexpedisi = :idexpedisi, idkotaasal=:idkotaasal, idkotatujuan=:idkotatujuan  , "
+        "lamapengiriman1 = :lamapengiriman1, lamapengiriman2 = :lamapengiriman2, hargaperkilo=:hargaperkilo  , "
+        "hargakhusus = :hargakhusus, keterangan=:keterangan where idrutepengiriman=:idrutepengiriman "));
+    bindRoute(update, m_edit->values());
+    update.bind(QStringLiteral("idrutepengiriman"), row.value(QStringLiteral("idrutepengiriman")));
+    return runWrite(update);
+}

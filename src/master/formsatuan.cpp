@@ -1,0 +1,354 @@
+#include "formsatuan.h"
+
+#include "buttons.h"
+#include "chooser.h"
+#include "datagrid.h"
+#include "formeditmastersatuan.h"
+#include "formeditrelasisatuan.h"
+#include "messages.h"
+#include "numberedits.h"
+#include "session.h"
+#include "sqlstatement.h"
+#include "unitrelationcheck.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kUnitsSql = QStringLiteral("Select IDSatuan,Satuan From MasterSatuan Order By Satuan asc");
+constexpr int kPanelPage = 20; // PgUp and PgDn in an entry of a panel
+
+// The list's pop-up menu: "Edit Data..." and "Hapus Data".
+void addPopup(DataGrid *grid, const QString &prefix, QObject *receiver, std::function<void()> edit,
+              std::function<void()> remove)
+{
+    auto *popup = new QMenu(grid);
+    QObject::connect(popup->addAction(QStringLiteral("Edit Data...")), &QAction::triggered, receiver,
+                     [edit] { edit(); });
+    QObject::connect(popup->addAction(QStringLiteral("Hapus Data")), &QAction::triggered, receiver,
+                     [remove] { remove(); });
+    popup->actions().at(0)->setObjectName(QStringLiteral("MenuEditData") + prefix);
+    popup->actions().at(1)->setObjectName(QStringLiteral("MenuHapusData") + prefix);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
+                     [grid, popup](const QPoint &pos) { popup->popup(grid->viewport()->mapToGlobal(pos)); });
+    QObject::connect(grid, &QAbstractItemView::doubleClicked, receiver, [edit] { edit(); });
+    onDeleteKey(grid, std::move(remove));
+}
+
+// The panels' controls stay direct children of the window, so that a search
+// by name finds them before the same names in the edit dialogs.
+QLabel *panelTitle(QWidget *parent, const QString &text)
+{
+    auto *title = new QLabel(text, parent);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    return title;
+}
+
+bool runWrite(SqlStatement &statement)
+{
+    if (statement.exec())
+        return true;
+    messages().error(statement.errorText());
+    return false;
+}
+
+} // namespace
+
+TFormSatuan::TFormSatuan(QWidget *parent)
+    : QDialog(parent), m_name(new QLineEdit(this)), m_units(new DataGrid(this)), m_besar(new QComboBox(this)),
+      m_kecil(new QComboBox(this)), m_isi(new QLineEdit(this)), m_relations(new DataGrid(this)),
+      m_unitDialog(new TFormEditMasterSatuan(this)), m_relationDialog(new TFormEditRelasiSatuan(this))
+{
+    setObjectName(QStringLiteral("TFormSatuan"));
+    setWindowTitle(QStringLiteral("  Master Satuan"));
+    resize(820, 520);
+
+    auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form [Esc]"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto *panels = new QHBoxLayout;
+    panels->addLayout(buildUnitPanel(), 2);
+    panels->addSpacing(12);
+    panels->addLayout(buildRelationPanel(), 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(panels, 1);
+    layout->addLayout(buttonRow({}, {close}));
+}
+
+QLayout *TFormSatuan::buildUnitPanel()
+{
+    m_name->setObjectName(QStringLiteral("EditSatuan"));
+    limitTyping(m_name, 20);
+    m_name->installEventFilter(this);
+    auto *add = makeButton(this, QStringLiteral("TombolTambahSatuan"), QStringLiteral("Tambah Satuan  [Enter]"));
+    connect(add, &QPushButton::clicked, this, &TFormSatuan::TombolTambahSatuanClick);
+    connect(m_name, &QLineEdit::returnPressed, this, &TFormSatuan::TombolTambahSatuanClick);
+
+    m_units->setObjectName(QStringLiteral("DaftarSatuan"));
+    m_units->setColumns({GridColumn::text(QStringLiteral("Satuan"), QStringLiteral("Nama Satuan"), 220)});
+    m_units->installEventFilter(this);
+    addPopup(m_units, QStringLiteral("Satuan"), this, [this] { editUnit(); }, [this] { deleteUnit(); });
+
+    auto *entry = new QHBoxLayout;
+    entry->addWidget(m_name, 1);
+    entry->addWidget(add);
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(panelTitle(this, QStringLiteral("Satuan")));
+    layout->addLayout(entry);
+    layout->addWidget(m_units, 1);
+    return layout;
+}
+
+QLayout *TFormSatuan::buildRelationPanel()
+{
+    m_besar->setObjectName(QStringLiteral("ComboSatuanBesar"));
+    m_kecil->setObjectName(QStringLiteral("ComboSatuanKecil"));
+    m_isi->setObjectName(QStringLiteral("EditIsi"));
+    attachRelationNumber(m_isi);
+    m_isi->setText(QStringLiteral("0"));
+    m_isi->installEventFilter(this);
+    auto *add = makeButton(this, QStringLiteral("TombolTambahRelasi"), QStringLiteral("Tambah Relasi Satuan  [Enter]"));
+    connect(add, &QPushButton::clicked, this, &TFormSatuan::TombolTambahRelasiClick);
+    connect(m_isi, &QLineEdit::returnPressed, this, &TFormSatuan::TombolTambahRelasiClick);
+
+    m_relations->setObjectName(QStringLiteral("DaftarRelasi"));
+    m_relations->setColumns({GridColumn::text(QStringLiteral("SatuanBesar"), QStringLiteral("Satuan Besar"), 150),
+                             GridColumn::number(QStringLiteral("Konversi"), QStringLiteral("Isi"), 80),
+                             GridColumn::text(QStringLiteral("SatuanKecil"), QStringLiteral("Satuan Kecil"), 150)});
+    addPopup(m_relations, QStringLiteral("Relasi"), this, [this] { editRelation(); }, [this] { deleteRelation(); });
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Satuan Besar"), m_besar);
+    form->addRow(QStringLiteral("Satuan Kecil"), m_kecil);
+    form->addRow(QStringLiteral("Isi Satuan Besar"), m_isi);
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(panelTitle(this, QStringLiteral("Relasi Satuan")));
+    layout->addLayout(form);
+    layout->addLayout(buttonRow({}, {add}));
+    layout->addWidget(m_relations, 1);
+    return layout;
+}
+
+void TFormSatuan::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    openUnits();
+    m_name->clear();
+    m_name->setFocus();
+}
+
+bool TFormSatuan::openUnits()
+{
+    SqlStatement units(Session::db(), kUnitsSql);
+    if (!m_units->open(units)) {
+        messages().error(m_units->errorText());
+        return false;
+    }
+    const int row = m_relations->currentRow();
+    openRelations();
+    m_relations->setCurrentRow(row);
+    Chooser::fill(m_besar, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
+    Chooser::fill(m_kecil, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
+    m_besar->setCurrentIndex(m_besar->count() > 0 ? 0 : -1);
+    m_kecil->setCurrentIndex(m_kecil->count() > 0 ? 0 : -1);
+    return true;
+}
+
+bool TFormSatuan::openRelations()
+{
+    SqlStatement relations(Session::db(), QStringLiteral(
+        "select r.IDRelasiSatuan,r.IDSatuanBesar,s1.Satuan as SatuanBesar,r.IDSatuanKecil,s2.Satuan as SatuanKecil,"
+        "r.Konversi from RelasiSatuan r,MasterSatuan s1, MasterSatuan s2 where r.IDSatuanBesar=s1.IDSatuan and "
+        "r.IDSatuanKecil=s2.IDSatuan order by s1.Satuan asc, s2.Satuan"));
+    if (!m_relations->open(relations)) {
+        messages().error(m_relations->errorText());
+        return false;
+    }
+    return true;
+}
+
+void TFormSatuan::TombolTambahSatuanClick()
+{
+    const QString name = m_name->text().trimmed();
+    m_name->setFocus();
+    if (name.isEmpty())
+        return;
+    SqlStatement check(Session::db(), QStringLiteral("Select IDSatuan From MasterSatuan Where Satuan=trim(:Satuan)"));
+    check.bind(QStringLiteral("Satuan"), name);
+    if (!check.exec()) {
+        messages().error(check.errorText());
+        return;
+    }
+    if (check.query().first()) {
+        messages().error(QStringLiteral("Nama satuan sudah ada!!!"));
+        m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), check.query().value(0)));
+        return;
+    }
+    SqlStatement insert(Session::db(), QStringLiteral("Insert Into MasterSatuan Values(0,:Satuan)"));
+    insert.bind(QStringLiteral("Satuan"), name);
+    if (!runWrite(insert))
+        return;
+    openUnits();
+    m_units->setCurrentRow(m_units->findRow(QStringLiteral("Satuan"), name));
+    m_name->clear();
+}
+
+void TFormSatuan::editUnit()
+{
+    if (m_units->isEmpty())
+        return;
+    const QVariant key = m_units->currentValue(QStringLiteral("IDSatuan"));
+    m_unitDialog->load(m_units->currentValue(QStringLiteral("Satuan")).toString());
+    if (m_unitDialog->exec() != QDialog::Accepted || m_unitDialog->satuan().isEmpty())
+        return;
+    SqlStatement update(Session::db(), QStringLiteral("Update MasterSatuan Set Satuan=:Satuan Where IDSatuan=:IDSatuan"));
+    update.bind({{QStringLiteral("Satuan"), m_unitDialog->satuan()}, {QStringLiteral("IDSatuan"), key}});
+    if (!runWrite(update))
+        return;
+    openUnits();
+    m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), key));
+}
+
+void TFormSatuan::deleteUnit()
+{
+    if (m_units->isEmpty())
+        return;
+    if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
+        return;
+    const int row = m_units->currentRow();
+    SqlStatement del(Session::db(), QStringLiteral("Delete From MasterSatuan Where IDSatuan=:IDSatuan"));
+    del.bind(QStringLiteral("IDSatuan"), m_units->currentValue(QStringLiteral("IDSatuan")));
+    if (!runWrite(del))
+        return;
+    openUnits();
+    m_units->setCurrentRow(row);
+}
+
+void TFormSatuan::TombolTambahRelasiClick()
+{
+    const QVariant besar = Chooser::key(m_besar);
+    const QVariant kecil = Chooser::key(m_kecil);
+    if (!besar.isValid() || !kecil.isValid()) {
+        m_besar->setFocus();
+        return;
+    }
+    const Decimal isi = relationNumber(m_isi);
+    const UnitRelationCheck check = UnitRelationCheck::run(Session::db(), besar, kecil, isi);
+    if (!check.accepted()) {
+        messages().error(check.message);
+        if (check.outcome == UnitRelationCheck::Outcome::Exists)
+            m_relations->setCurrentRow(m_relations->findRow(QStringLiteral("IDRelasiSatuan"), check.existingKey));
+        if (check.outcome == UnitRelationCheck::Outcome::Zero)
+            m_isi->setFocus();
+        else
+            m_besar->setFocus();
+        return;
+    }
+    SqlStatement insert(Session::db(),
+                        QStringLiteral("Insert Into RelasiSatuan Values(0,:IDSatuanBesar,:IDSatuanKecil,:Konversi)"));
+    insert.bind({{QStringLiteral("IDSatuanBesar"), besar},
+                 {QStringLiteral("IDSatuanKecil"), kecil},
+                 {QStringLiteral("Konversi"), isi.toDb()}});
+    if (!runWrite(insert))
+        return;
+    openRelations();
+    const QString besarName = m_besar->currentText();
+    const QString kecilName = m_kecil->currentText();
+    const int rows = m_relations->rowCountAll();
+    for (int row = 0; row < rows; ++row) {
+        const QSqlRecord r = m_relations->record(row);
+        if (r.value(QStringLiteral("SatuanBesar")).toString().compare(besarName, Qt::CaseInsensitive) == 0
+            && r.value(QStringLiteral("SatuanKecil")).toString().compare(kecilName, Qt::CaseInsensitive) == 0) {
+            m_relations->setCurrentRow(row);
+            break;
+        }
+    }
+    m_isi->setText(QStringLiteral("0"));
+    m_besar->setFocus();
+}
+
+void TFormSatuan::editRelation()
+{
+    if (m_relations->isEmpty())
+        return;
+    const QSqlRecord row = m_relations->currentRecord();
+    const QVariant key = row.value(QStringLiteral("IDRelasiSatuan"));
+    m_relationDialog->load(key, row.value(QStringLiteral("IDSatuanBesar")), row.value(QStringLiteral("IDSatuanKecil")),
+                           row.value(QStringLiteral("Konversi")));
+    if (m_relationDialog->exec() != QDialog::Accepted)
+        return;
+    SqlStatement update(Session::db(), QStringLiteral(
+        "Update RelasiSatuan Set IDSatuanBesar=:IDSatuanBesar, IDSatuanKecil=:IDSatuanKecil, Konversi=:Konversi "
+        "Where IDRelasiSatuan=:IDRelasiSatuan"));
+    update.bind({{QStringLiteral("IDSatuanBesar"), m_relationDialog->idSatuanBesar()},
+                 {QStringLiteral("IDSatuanKecil"), m_relationDialog->idSatuanKecil()},
+                 {QStringLiteral("Konversi"), m_relationDialog->konversi().toDb()},
+                 {QStringLiteral("IDRelasiSatuan"), key}});
+    if (!runWrite(update))
+        return;
+    openRelations();
+    m_relations->setCurrentRow(m_relations->findRow(QStringLiteral("IDRelasiSatuan"), key));
+}
+
+void TFormSatuan::deleteRelation()
+{
+    if (m_relations->isEmpty())
+        return;
+    if (!messages().askYesNo(QStringLiteral("Apakah yakin relasi akan dihapus?")))
+        return;
+    const int row = m_relations->currentRow();
+    SqlStatement del(Session::db(), QStringLiteral("Delete From RelasiSatuan Where IDRelasiSatuan=:IDRelasiSatuan"));
+    del.bind(QStringLiteral("IDRelasiSatuan"), m_relations->currentValue(QStringLiteral("IDRelasiSatuan")));
+    if (!runWrite(del))
+        return;
+    openRelations();
+    m_relations->setCurrentRow(row);
+}
+
+bool TFormSatuan::moveFromEntry(DataGrid *grid, const QKeyEvent *key)
+{
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Down: step = 1; break;
+    case Qt::Key_PageUp: step = -kPanelPage; break;
+    case Qt::Key_PageDown: step = kPanelPage; break;
+    default: return false;
+    }
+    grid->moveBy(step);
+    grid->setFocus();
+    return true;
+}
+
+bool TFormSatuan::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_name)
+        return moveFromEntry(m_units, key);
+    if (watched == m_isi)
+        return moveFromEntry(m_relations, key);
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (watched == m_units && plain && key->text().size() == 1) {
+        // Typing on the unit list goes on in the name edit.
+        const ushort code = key->text().at(0).unicode();
+        if (code == 32 || (code >= 48 && code <= 57) || (code >= 65 && code <= 122)) {
+            m_name->setFocus();
+            m_name->end(false);
+            m_name->insert(key->text());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,62 @@
+#include "numberinput.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+class DigitsOnly : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (text.size() != 1 || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
+            return false;
+        return !(text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
+    }
+};
+
+} // namespace
+
+namespace NumberInput {
+
+void wholeNumberKeys(QLineEdit *edit)
+{
+    edit->installEventFilter(new DigitsOnly(edit));
+}
+
+std::optional<int> parseWholeNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        const bool sign = i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')) && t.size() > 1;
+        if (!sign && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = t.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QString notAWholeNumber(const QString &text)
+{
+    return QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(text);
+}
+
+QString notANumber(const QString &text)
+{
+    return QStringLiteral("'%1' bukan angka yang sah").arg(text);
+}
+
+} // namespace NumberInput
