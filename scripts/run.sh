@@ -54,5 +54,29 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     sleep 0.1
   done
 fi
+# The program's own session bus activates no services: a service started on
+# demand (the accessibility bus, say) would outlive the program and die with
+# Xvfb. The daemon's own complaints (as root it tries to raise its file
+# limit) are not the program's and go nowhere.
+cat >"$runtime/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$runtime</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+cat >"$runtime/dbus-daemon" <<'SH'
+#!/bin/sh
+exec dbus-daemon "$@" >/dev/null 2>&1
+SH
+chmod +x "$runtime/dbus-daemon"
 echo "Login contoh: admin / admin"
-(cd "$program" && dbus-run-session -- ./dagang)
+(cd "$program" && dbus-run-session --config-file="$runtime/session.conf" \
+  --dbus-daemon="$runtime/dbus-daemon" -- ./dagang)
