@@ -2,7 +2,6 @@
 // master list over a large table (open and position on the last record),
 // and the stock value report over a large catalogue.
 
-#include "activeuser.h"
 #include "formjabatan.h"
 #include "mainreports.h"
 #include "scriptedmessages.h"
@@ -44,7 +43,7 @@ private Q_SLOTS:
             INSERT INTO DSatuan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
               SELECT i, 1, '', 1, 1000 + i, 750.25 + i, 1 + i % 90, 0 FROM n;
         )SQL", &error), qPrintable(error));
-        activeUser().PathAplikasi = TestDatabase::programDir();
+        Session::setProgramFolder(TestDatabase::programDir());
     }
 
     void documentNumberInASavingTransaction()

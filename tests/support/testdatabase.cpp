@@ -70,7 +70,10 @@ TestDatabase::TestDatabase(const QString &name)
     m_settings.database = QStringLiteral("t_") + name;
     const QString dir = programDir();
     QString error;
-    const QString create = QStringLiteral("DROP DATABASE IF EXISTS `%1`; CREATE DATABASE `%1` CHARACTER SET utf8mb4 "
+    // A restore's scratch databases left by an earlier run that was cut off
+    // go too: a restore refuses to run beside them.
+    const QString create = QStringLiteral("DROP DATABASE IF EXISTS `%1_pulih`; DROP DATABASE IF EXISTS `%1_lama`; "
+                                          "DROP DATABASE IF EXISTS `%1`; CREATE DATABASE `%1` CHARACTER SET utf8mb4 "
                                           "COLLATE utf8mb4_general_ci")
                                .arg(m_settings.database);
     if (!runClient(m_settings, QString(), QString(), create, &error)) {
@@ -85,7 +88,7 @@ TestDatabase::TestDatabase(const QString &name)
         }
     }
     m_session = std::make_unique<TDM>(m_settings);
-    m_session->FolderProgram = dir;
+    Session::setProgramFolder(dir);
     if (!m_session->openConnection())
         m_error = QStringLiteral("The session could not connect to %1").arg(m_settings.database);
 }

@@ -1,9 +1,8 @@
 #include "formbackup.h"
 
-#include "activeuser.h"
 #include "backupname.h"
 #include "messages.h"
-#include "tdm.h"
+#include "session.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +17,7 @@ TFormBackUp::TFormBackUp(QWidget *parent)
 void TFormBackUp::showEvent(QShowEvent *event)
 {
     ScriptDialog::showEvent(event);
-    pathField()->setText(defaultBackupFolder(activeUser().PathAplikasi));
+    pathField()->setText(defaultBackupFolder(Session::programFolder()));
 }
 
 void TFormBackUp::TombolBrowseClick()
@@ -36,7 +35,7 @@ void TFormBackUp::TombolExecuteClick()
         return;
     }
     const QString file = QDir(folder).filePath(backupFileName(QDateTime::currentDateTime()));
-    const ScriptResult result = runScript(activeUser().PathAplikasi, QStringLiteral("backup"), {file}, DM->settings());
+    const ScriptResult result = runScript(Session::programFolder(), QStringLiteral("backup"), {file}, Session::connectionSettings());
     if (!result.succeeded()) {
         // The script removes its partial dump itself; this covers a script
         // that was killed before it could.

@@ -1,10 +1,9 @@
 #include "formrestore.h"
 
-#include "activeuser.h"
 #include "backupfile.h"
 #include "backupname.h"
 #include "messages.h"
-#include "tdm.h"
+#include "session.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +18,7 @@ TFormRestore::TFormRestore(QWidget *parent)
 void TFormRestore::showEvent(QShowEvent *event)
 {
     ScriptDialog::showEvent(event);
-    pathField()->setText(defaultBackupFolder(activeUser().PathAplikasi));
+    pathField()->setText(defaultBackupFolder(Session::programFolder()));
 }
 
 void TFormRestore::TombolBrowseClick()
@@ -42,11 +41,11 @@ void TFormRestore::TombolExecuteClick()
         messages().error(QStringLiteral("Restore gagal!!!\n") + problem);
         return;
     }
-    const QDir folder(DM->FolderProgram);
+    const QDir folder(Session::programFolder());
     const ScriptResult result = runScript(
-        DM->FolderProgram, QStringLiteral("Restore"),
+        Session::programFolder(), QStringLiteral("Restore"),
         {folder.filePath(QStringLiteral("init.sql")), file, folder.filePath(QStringLiteral("function.sql"))},
-        DM->settings());
+        Session::connectionSettings());
     if (!result.succeeded()) {
         messages().error(QStringLiteral("Restore gagal!!!\n") + result.errorOutput);
         return;

@@ -61,7 +61,7 @@ TFormUtama::TFormUtama(QWidget *parent)
     setObjectName(QStringLiteral("TFormUtama"));
     setWindowTitle(QStringLiteral("Form Utama"));
     resize(1024, 700);
-    activeUser().PathAplikasi = QDir::currentPath();
+    Session::setProgramFolder(QDir::currentPath()); // PathAplikasi
     activeUser().IDUserAktif = QStringLiteral("0");
     activeUser().NamaUserAktif = QStringLiteral("Administrator");
     buildMenus();

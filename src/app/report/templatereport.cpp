@@ -1,7 +1,7 @@
 #include "templatereport.h"
 
-#include "activeuser.h"
 #include "session.h"
+#include "settingawal.h"
 #include "sqlstatement.h"
 
 namespace {
@@ -10,8 +10,8 @@ namespace {
 // prints no name rather than holding the report back.
 QString businessName()
 {
-    SqlStatement st(Session::db(), QStringLiteral("select nama from settingawal"));
-    return st.execFirst() ? st.value(QStringLiteral("nama")).toString() : QString();
+    const auto settings = SettingAwal::read(Session::db());
+    return settings ? settings->nama : QString();
 }
 
 } // namespace
@@ -45,7 +45,7 @@ ReportResult<Report> prepareReport(ReportTemplate layout, const ReportRequest &r
 
 ReportResult<Report> prepareTemplateReport(const QString &templateName, const ReportRequest &request)
 {
-    auto layout = ReportTemplate::load(ReportTemplate::pathIn(activeUser().PathAplikasi, templateName));
+    auto layout = ReportTemplate::load(ReportTemplate::pathIn(Session::programFolder(), templateName));
     if (!layout)
         return ReportResult<Report>::failure(layout.error());
     return prepareReport(std::move(*layout), request);

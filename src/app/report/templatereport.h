@@ -52,7 +52,7 @@ struct ReportRequest {
 ReportResult<ReportDataset> readReportRows(const ReportQuery &query);
 
 // A report from the template `templateName` below the program folder
-// (ReportTemplate::pathIn(activeUser().PathAplikasi, templateName): "Stok.frf"
+// (ReportTemplate::pathIn(Session::programFolder(), templateName): "Stok.frf"
 // or a stored form such as "/Laporan/NotaJual.frf"). The template is loaded
 // before any row is read, so a missing or broken template is named even
 // when the statements would fail or find rows. Then the queries in order

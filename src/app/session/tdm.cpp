@@ -44,12 +44,12 @@ TDM::Outcome TDM::DataModuleCreate()
         // The connection keeps the design default host; start-up goes on.
         messages().error(QStringLiteral("ip.txt tidak dapat dibaca: %1").arg(ip.error));
     }
-    FolderProgram = QDir::currentPath();
+    Session::setProgramFolder(QDir::currentPath()); // FolderProgram
     FontJudul = QFont(QStringLiteral("Verdana"), 8, QFont::Bold);
     FontIsi = QFont(QStringLiteral("Verdana"), 8, QFont::Normal);
 
     while (!openConnection()) {
-        TFormRestoreAwal restore(FolderProgram, m_settings);
+        TFormRestoreAwal restore(Session::programFolder(), m_settings);
         restore.exec();
         if (restore.outcome() != TFormRestoreAwal::Outcome::Retry)
             return Outcome::Quit;

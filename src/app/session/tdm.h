@@ -9,7 +9,8 @@
 class DataGrid;
 
 // The database session: the one connection every window shares for the
-// life of the process (MyConnection), the program folder, the fonts of the
+// life of the process (MyConnection; Session::db()), the program folder
+// (Session::programFolder()), the fonts of the
 // spreadsheet writer and the grid wheel handler. Not a window.
 class TDM : public QObject
 {
@@ -33,7 +34,6 @@ public:
     // Tries to open the connection once; true when open.
     bool openConnection();
 
-    QString FolderProgram;
     QFont FontJudul;
     QFont FontIsi;
 

@@ -1,6 +1,5 @@
 #include "formsettingawal.h"
 
-#include "activeuser.h"
 #include "buttons.h"
 #include "formdesainlaporan.h"
 #include "messages.h"
@@ -8,6 +7,7 @@
 #include "numberedits.h"
 #include "reporttemplate.h"
 #include "session.h"
+#include "settingawal.h"
 #include "settingchoices.h"
 #include "sharedwindow.h"
 #include "sqlstatement.h"
@@ -67,15 +67,16 @@ TFormSettingAwal::TFormSettingAwal(QWidget *parent)
 void TFormSettingAwal::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    SqlStatement st(Session::db(), QStringLiteral(" select * from settingawal "));
-    if (!st.execFirst()) {
-        messages().error(st.errorText().isEmpty() ? QStringLiteral("Tabel settingawal kosong") : st.errorText());
+    QString error;
+    const auto row = SettingAwal::read(Session::db(), &error);
+    if (!row) {
+        messages().error(error);
         return;
     }
-    m_nama->setText(st.value(QStringLiteral("nama")).toString());
+    m_nama->setText(row->nama);
     for (const SettingChoice &c : settingChoices()) {
         QComboBox *combo = m_choosers.value(c.column);
-        const QVariant stored = st.value(c.column);
+        const QVariant stored = row->column(c.column);
         if (c.byPosition) {
             bool isNumber = false;
             const int position = stored.toString().toInt(&isNumber);
@@ -115,7 +116,7 @@ void TFormSettingAwal::TombolSimpanClick()
 void TFormSettingAwal::TombolSettingNotaJualClick()
 {
     const QString chosen = m_choosers.value(QStringLiteral("notajualaktif"))->currentText();
-    TFormDesainLaporan::edit(ReportTemplate::pathIn(activeUser().PathAplikasi, chosen));
+    TFormDesainLaporan::edit(ReportTemplate::pathIn(Session::programFolder(), chosen));
 }
 
 void TFormSettingAwal::TombolSettingNotaClick()

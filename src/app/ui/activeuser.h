@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The logged-in user and the program folder, read by every window. The main
-// window sets the folder at its creation and the login sets the rest; before
+// The logged-in user, read by every window (the program folder is
+// Session::programFolder()). The login sets it; before
 // the first login the user is "0" / "Administrator". After a logout the
 // fields keep the last user's values until the next login.
 struct ActiveUser {
@@ -14,7 +14,6 @@ struct ActiveUser {
     QString IDCabangAktif;
     QString KoreksiPenjualanAktif;
     QString LihatHargaAktif;
-    QString PathAplikasi;
     // The rights of the logged-in user's position (none before a login):
     // windows check a right they depend on here ("Utility" for the
     // customer's branch, "Master" in the purchase and sales windows), since

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "numberedits.h"
 #include "session.h"
+#include "settingawal.h"
 #include "sqlstatement.h"
 
 #include <QFormLayout>
@@ -55,11 +56,11 @@ void TFormLogin::showEvent(QShowEvent *event)
     m_user->clear();
     m_password->clear();
     m_user->setFocus();
-    SqlStatement st(Session::db(), QStringLiteral(" select * from settingawal "));
-    if (st.execFirst())
-        m_business->setText(st.value(QStringLiteral("nama")).toString());
-    else if (!st.errorText().isEmpty())
-        messages().error(st.errorText());
+    QString error;
+    if (const auto settings = SettingAwal::read(Session::db(), &error))
+        m_business->setText(settings->nama);
+    else
+        messages().error(error);
 }
 
 void TFormLogin::TombolLoginClick()

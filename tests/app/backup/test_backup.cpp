@@ -3,7 +3,6 @@
 // restore that fails for any reason changes nothing, and a backup that fails
 // leaves no file behind.
 
-#include "activeuser.h"
 #include "backupname.h"
 #include "formbackup.h"
 #include "formrestore.h"
@@ -83,8 +82,7 @@ class TestBackup : public QObject
     // server code.
     void useFolder(const ProgramFolder &folder)
     {
-        activeUser().PathAplikasi = folder.path();
-        m_db.session()->FolderProgram = folder.path();
+        Session::setProgramFolder(folder.path());
         QVERIFY(RestoreFixture::appendToFile(folder.path("function.sql"), "\n" + testTrigger.toUtf8()));
     }
 
@@ -258,8 +256,7 @@ private Q_SLOTS:
     {
         ScriptedMessages messages;
         ProgramFolder folder;
-        activeUser().PathAplikasi = folder.path();
-        m_db.session()->FolderProgram = folder.path();
+        Session::setProgramFolder(folder.path());
         folder.breakScript("backup.sh", "disk penuh");
         folder.breakScript("Restore.sh", "file rusak");
 

@@ -1,9 +1,9 @@
 // The main window's three reports: which rows each prints, the stock value
 // layout with its group and grand total, the empty and error messages.
 
-#include "activeuser.h"
 #include "mainreports.h"
 #include "scriptedmessages.h"
+#include "session.h"
 #include "testdatabase.h"
 
 #include <QProcess>
@@ -52,7 +52,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         REQUIRE_DATABASE(m_db);
-        activeUser().PathAplikasi = TestDatabase::programDir();
+        Session::setProgramFolder(TestDatabase::programDir());
     }
     void init()
     {
@@ -147,11 +147,11 @@ private Q_SLOTS:
     {
         ScriptedMessages messages;
         QTemporaryDir elsewhere;
-        activeUser().PathAplikasi = elsewhere.path();
+        Session::setProgramFolder(elsewhere.path());
         MainReports::itemReport();
         QCOMPARE(messages.texts("error").size(), 1);
         QVERIFY2(messages.last().contains("MasterBarang.frf"), qPrintable(messages.last()));
-        activeUser().PathAplikasi = TestDatabase::programDir();
+        Session::setProgramFolder(TestDatabase::programDir());
 
         QVERIFY(m_db.runSql("DROP TABLE MasterSatuan"));
         messages.clear();

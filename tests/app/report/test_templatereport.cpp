@@ -3,7 +3,7 @@
 // and the window's values reach the template beside the business name,
 // and an empty or failed read is the window's own text.
 
-#include "activeuser.h"
+#include "session.h"
 #include "templatereport.h"
 #include "testdatabase.h"
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QFile nota(m_program.filePath("Laporan/Nota.frf"));
         QVERIFY(nota.open(QIODevice::WriteOnly) && nota.write(kNota) > 0);
         nota.close();
-        activeUser().PathAplikasi = m_program.path();
+        Session::setProgramFolder(m_program.path());
     }
 
     // Both datasets, the nested lines under their note, the window's value

@@ -77,7 +77,7 @@ private Q_SLOTS:
         TDM dm(defaultsFor(m_db.settings().database));
         QCOMPARE(dm.DataModuleCreate(), TDM::Outcome::Connected);
         QVERIFY(messages.shown.isEmpty());
-        QCOMPARE(dm.FolderProgram, folder.path());
+        QCOMPARE(Session::programFolder(), folder.path());
         QCOMPARE(dm.settings().host, TestDatabase::serverSettings().host);
         QCOMPARE(dm.FontJudul.family(), QStringLiteral("Verdana"));
         QVERIFY(dm.FontJudul.bold());
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(dm.DataModuleCreate(), TDM::Outcome::Connected);
         QCOMPARE(messages.texts(QStringLiteral("error")).size(), 1);
         QVERIFY(messages.last().startsWith(QStringLiteral("ip.txt tidak dapat dibaca")));
-        QCOMPARE(dm.FolderProgram, folder.path());
+        QCOMPARE(Session::programFolder(), folder.path());
         QCOMPARE(dm.settings().host, defaults.host);
     }
 

@@ -1,11 +1,12 @@
 // The settings row and the branch window.
 
+#include "datagrid.h"
 #include "formcabang.h"
 #include "formsettingawal.h"
+#include "reporttemplate.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "settingawal.h"
-#include "datagrid.h"
 #include "testdatabase.h"
 #include "windowdriver.h"
 
@@ -56,7 +57,8 @@ private Q_SLOTS:
         QVERIFY(read->noteByCategory());
         QVERIFY(read->barcodePointHarga());
         QCOMPARE(read->purchasePrices(), SettingAwal::PurchasePrices::ReadOnly);
-        QCOMPARE(read->salesNoteTemplate("/opt/dagang"), QStringLiteral("/opt/dagang/Laporan/NotaJualKecilKontinue.frf"));
+        QCOMPARE(ReportTemplate::pathIn("/opt/dagang", read->notajualaktif),
+                 QStringLiteral("/opt/dagang/Laporan/NotaJualKecilKontinue.frf"));
     }
 
     // A reader tests one named value and takes anything else for the other

@@ -2,10 +2,14 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
-// The settings row as the sales and purchase windows read it. Each switch
+// The settings row, read in this one place by every window that needs it
+// (the login's business name, the reports' heading, the settings window,
+// the sales and purchase windows). The sales-note template is
+// `notajualaktif` below the program folder (ReportTemplate::pathIn). Each switch
 // is compared exactly as stored; a two-valued switch tests its one named
 // value and takes anything else for the other choice, except the purchase
 // input, which tests both names and leaves the window as designed when the
@@ -35,6 +39,7 @@ struct SettingAwal {
     enum class PurchasePrices { Editable, ReadOnly, AsDesigned };
     PurchasePrices purchasePrices() const;
 
-    // The sales-note template below the program folder.
-    QString salesNoteTemplate(const QString &pathAplikasi) const;
+    // A column by its name as the settings window lists them; an invalid
+    // QVariant for a name the row does not have.
+    QVariant column(const QString &name) const;
 };

@@ -1,6 +1,5 @@
 #include "settingawal.h"
 
-#include "reporttemplate.h"
 #include "sqlstatement.h"
 
 std::optional<SettingAwal> SettingAwal::read(const QSqlDatabase &db, QString *error)
@@ -33,7 +32,19 @@ SettingAwal::PurchasePrices SettingAwal::purchasePrices() const
     return PurchasePrices::AsDesigned;
 }
 
-QString SettingAwal::salesNoteTemplate(const QString &pathAplikasi) const
+QVariant SettingAwal::column(const QString &name) const
 {
-    return ReportTemplate::pathIn(pathAplikasi, notajualaktif);
+    const QString n = name.toLower();
+    if (n == QLatin1String("nama"))
+        return nama;
+    if (n == QLatin1String("ubahhargajual"))
+        return ubahhargajual;
+    const std::pair<const char *, const QString *> texts[] = {
+        {"notajualaktif", &notajualaktif}, {"hargaaktif", &hargaaktif}, {"barangsama", &barangsama},
+        {"lastclose", &lastclose}, {"pengurutannotajual", &pengurutannotajual},
+        {"inputpembelian", &inputpembelian}, {"barcodemode", &barcodemode}};
+    for (const auto &[column, value] : texts)
+        if (n == QLatin1String(column))
+            return *value;
+    return {};
 }
