@@ -17,6 +17,7 @@ TFormPajak::TFormPajak(QWidget *parent) : QDialog(parent), m_pajak(new QLineEdit
 {
     setObjectName(QStringLiteral("TFormPajak"));
     setWindowTitle(QStringLiteral("  Master Pajak"));
+    setMinimumWidth(280);
     m_pajak->setObjectName(QStringLiteral("EditPajak"));
     m_pajak->setToolTip(QStringLiteral("Nilai maksimal 100%"));
     limitTyping(m_pajak, 8);

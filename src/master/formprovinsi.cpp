@@ -19,7 +19,8 @@ KeywordListWindow::Definition definition()
     d.objectName = QStringLiteral("TFormProvinsi");
     d.caption = QStringLiteral("  Master Provinsi");
     d.listSql = QStringLiteral(
-        "select *, (select count(*) from masterkota where idprovinsi=m.idprovinsi) JKOTA from masterprovinsi m");
+        "select *, (select count(*) from masterkota where idprovinsi=m.idprovinsi) JKOTA from masterprovinsi m "
+        "order by provinsi");
     d.columns << GridColumn::text(QStringLiteral("provinsi"), QStringLiteral("Provinsi"), 300)
               << GridColumn::number(QStringLiteral("JKOTA"), QStringLiteral("Jumlah Kota"), 100);
     d.keyField = QStringLiteral("idprovinsi");

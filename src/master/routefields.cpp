@@ -24,6 +24,7 @@ QLineEdit *numberEdit(QWidget *parent, const QString &name)
     auto *edit = new QLineEdit(QStringLiteral("0"), parent);
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setMaximumWidth(150);
     limitTyping(edit, 12);
     return edit;
 }
@@ -71,6 +72,7 @@ RouteFields::RouteFields(QWidget *parent)
     times->addWidget(m_lama1);
     times->addWidget(new QLabel(QStringLiteral("-"), this));
     times->addWidget(m_lama2);
+    times->addStretch();
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(QStringLiteral("Expedisi"), m_expedisi);
