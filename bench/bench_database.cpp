@@ -29,7 +29,6 @@ private Q_SLOTS:
               WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
               SELECT CONCAT('Jabatan ', LPAD(i, 6, '0')), '1010101010' FROM n;
             CREATE TABLE MasterKategori (IDKategori INT PRIMARY KEY, Kategori VARCHAR(50));
-            CREATE TABLE MasterSatuan (IDSatuan INT PRIMARY KEY, Satuan VARCHAR(20));
             CREATE TABLE MasterTypeBarang (IDTypeBarang INT PRIMARY KEY, IDKategori INT, KodeBarang VARCHAR(30),
               TypeBarang VARCHAR(100), KenaPajak VARCHAR(1));
             CREATE TABLE DSatuan (IDTypeBarang INT, IDSatuan INT, Ket VARCHAR(50), Berat DECIMAL(18,2),

@@ -12,3 +12,21 @@ INSERT IGNORE INTO MasterUser (IDUser, IDJabatan, NamaLengkap, Alamat, Telp, Nam
    'Tanggal Aktif', 'Disable'),
   (3, 3, 'Budi Santoso', 'Jl. Pahlawan 9', '0813-3333-4444', 'budi', 'budi123', '', '0', 'Seluruh Tanggal', 2,
    'All', 'Enable');
+-- Units and their conversions (1 DUS = 24 PCS, 1 LUSIN = 12 PCS, 1 KARTON = 4 DUS).
+INSERT IGNORE INTO MasterSatuan (IDSatuan, Satuan) VALUES
+  (1, 'PCS'), (2, 'LUSIN'), (3, 'DUS'), (4, 'KARTON'), (5, 'KG');
+-- The server refuses a second relation for a pair before IGNORE applies.
+INSERT INTO RelasiSatuan (IDRelasiSatuan, IDSatuanBesar, IDSatuanKecil, Konversi)
+  SELECT * FROM (SELECT 1 id, 3 besar, 1 kecil, 24 isi UNION ALL SELECT 2, 2, 1, 12 UNION ALL SELECT 3, 4, 3, 4) r
+  WHERE NOT EXISTS (SELECT 1 FROM RelasiSatuan);
+-- Regions, an expedition and its routes from Surabaya.
+INSERT IGNORE INTO MasterProvinsi (idprovinsi, provinsi) VALUES
+  (1, 'Jawa Timur'), (2, 'Jawa Tengah'), (3, 'DKI Jakarta');
+INSERT IGNORE INTO MasterKota (idkota, kota, idprovinsi) VALUES
+  (1, 'Surabaya', 1), (2, 'Malang', 1), (3, 'Semarang', 2), (4, 'Jakarta Pusat', 3);
+INSERT IGNORE INTO MasterExpedisi (idexpedisi, expedisi, keterangan) VALUES
+  (1, 'Sinar Cepat Kargo', 'Berangkat setiap Senin dan Kamis');
+INSERT IGNORE INTO RutePengiriman (idrutepengiriman, idexpedisi, idkotaasal, idkotatujuan, hargaperkilo,
+                                   hargakhusus, lamapengiriman1, lamapengiriman2, keterangan) VALUES
+  (1, 1, 1, 2, 1500, 1250, 1, 2, ''),
+  (2, 1, 1, 4, 4500, 4000, 2, 4, 'Lewat tol');
