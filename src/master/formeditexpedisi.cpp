@@ -8,11 +8,12 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 TFormEditExpedisi::TFormEditExpedisi(QWidget *parent)
     : ListEditDialog(QStringLiteral("TFormEditExpedisi"), QStringLiteral("  Edit Expedisi"),
                      QStringLiteral("Simpan Perubahan [Enter]"), QStringLiteral("Tutup Form [Esc]"), parent),
-      m_name(new QLineEdit(this)), m_keterangan(new MemoEdit(QStringLiteral("EditKeterangan"), 512, this))
+      m_name(new QLineEdit(this)), m_keterangan(memoEdit(this, QStringLiteral("EditKeterangan"), 512))
 {
     m_name->setObjectName(QStringLiteral("EditExpedisi"));
     limitTyping(m_name, 30);

@@ -2,7 +2,7 @@
 
 #include "listeditdialog.h"
 
-class MemoEdit;
+class QPlainTextEdit;
 class QLineEdit;
 
 // Edit dialog of an expedition: its name and notes.
@@ -21,5 +21,5 @@ protected:
 
 private:
     QLineEdit *m_name;
-    MemoEdit *m_keterangan;
+    QPlainTextEdit *m_keterangan;
 };

@@ -1,11 +1,11 @@
 #include "formeditmasterkota.h"
 
-#include "chooser.h"
 #include "formkota.h"
 #include "messages.h"
 #include "numberedits.h"
 #include "session.h"
 #include "sqlstatement.h"
+#include "statementchooser.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,9 +27,9 @@ void TFormEditMasterKota::load(const QString &kota, const QString &provinsi)
 {
     m_idprovinsi.clear();
     m_name->setText(kota);
-    Chooser::fill(m_provinsi, QStringLiteral(" select provinsi from masterprovinsi order by provinsi"),
-                  QStringLiteral("provinsi"));
-    Chooser::selectText(m_provinsi, provinsi);
+    StatementChooser::fill(m_provinsi, QStringLiteral(" select provinsi from masterprovinsi order by provinsi"),
+                            QStringLiteral("provinsi"), QStringLiteral("provinsi"));
+    StatementChooser::selectText(m_provinsi, provinsi, true);
     m_name->setFocus();
 }
 

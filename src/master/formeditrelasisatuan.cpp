@@ -6,6 +6,7 @@
 #include "numberinput.h"
 #include "numbertext.h"
 #include "session.h"
+#include "statementchooser.h"
 #include "unitrelationcheck.h"
 
 #include <QComboBox>
@@ -46,22 +47,22 @@ void TFormEditRelasiSatuan::load(const QVariant &idRelasiSatuan, const QVariant 
                                  const QVariant &idSatuanKecil, const QVariant &konversi)
 {
     m_key = idRelasiSatuan;
-    Chooser::fill(m_besar, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
-    Chooser::fill(m_kecil, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
-    Chooser::selectKey(m_besar, idSatuanBesar);
-    Chooser::selectKey(m_kecil, idSatuanKecil);
+    StatementChooser::fill(m_besar, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
+    StatementChooser::fill(m_kecil, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
+    selectChooserKey(m_besar, idSatuanBesar);
+    selectChooserKey(m_kecil, idSatuanKecil);
     m_isi->setText(NumberText::FormatAngka(NumberText::plainFromDb(konversi)));
     m_besar->setFocus();
 }
 
 QVariant TFormEditRelasiSatuan::idSatuanBesar() const
 {
-    return Chooser::key(m_besar);
+    return StatementChooser::key(m_besar);
 }
 
 QVariant TFormEditRelasiSatuan::idSatuanKecil() const
 {
-    return Chooser::key(m_kecil);
+    return StatementChooser::key(m_kecil);
 }
 
 Decimal TFormEditRelasiSatuan::konversi() const

@@ -4,12 +4,14 @@
 #include "formrute.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sharedwindow.h"
 #include "textinput.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,7 +36,7 @@ KeywordListWindow::Definition definition()
 
 TFormExpedisi::TFormExpedisi(QWidget *parent)
     : KeywordListWindow(definition(), parent), m_name(new QLineEdit(this)),
-      m_keterangan(new MemoEdit(QStringLiteral("EditKeterangan"), 512, this)), m_edit(new TFormEditExpedisi(this))
+      m_keterangan(memoEdit(this, QStringLiteral("EditKeterangan"), 512)), m_edit(new TFormEditExpedisi(this))
 {
     m_name->setObjectName(QStringLiteral("EditExpedisi"));
     limitTyping(m_name, 30);
@@ -71,7 +73,7 @@ std::optional<QString> TFormExpedisi::insertRecord()
     SqlStatement insert(Session::db(), QStringLiteral(
         " Insert into masterexpedisi(expedisi, keterangan ) values(:expedisi, :keterangan)"));
     insert.bind({{QStringLiteral("expedisi"), name}, {QStringLiteral("keterangan"), m_keterangan->toPlainText()}});
-    if (!runWrite(insert))
+    if (!runOrShow(insert))
         return std::nullopt;
     return name;
 }
@@ -86,7 +88,7 @@ bool TFormExpedisi::editRecord(const QSqlRecord &row)
     update.bind({{QStringLiteral("expedisi"), m_edit->expedisi()},
                  {QStringLiteral("keterangan"), m_edit->keterangan()},
                  {QStringLiteral("idexpedisi"), row.value(QStringLiteral("idexpedisi"))}});
-    return runWrite(update);
+    return runOrShow(update);
 }
 
 void TFormExpedisi::TambahRute()

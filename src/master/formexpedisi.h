@@ -2,7 +2,7 @@
 
 #include "keywordlistwindow.h"
 
-class MemoEdit;
+class QPlainTextEdit;
 class QLineEdit;
 class TFormEditExpedisi;
 
@@ -28,6 +28,6 @@ protected:
 
 private:
     QLineEdit *m_name;
-    MemoEdit *m_keterangan;
+    QPlainTextEdit *m_keterangan;
     TFormEditExpedisi *m_edit;
 };

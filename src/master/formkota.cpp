@@ -1,10 +1,11 @@
 #include "formkota.h"
 
-#include "chooser.h"
 #include "formeditmasterkota.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
+#include "statementchooser.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -62,9 +63,9 @@ TFormKota::TFormKota(QWidget *parent)
 void TFormKota::prepareShow(const QString &)
 {
     clearEntries();
-    Chooser::fill(m_provinsi, QStringLiteral(" select provinsi from masterprovinsi order by provinsi"),
-                  QStringLiteral("provinsi"));
-    Chooser::selectText(m_provinsi, keyword(0)->text());
+    StatementChooser::fill(m_provinsi, QStringLiteral(" select provinsi from masterprovinsi order by provinsi"),
+                            QStringLiteral("provinsi"), QStringLiteral("provinsi"));
+    StatementChooser::selectText(m_provinsi, keyword(0)->text(), true);
 }
 
 void TFormKota::clearEntries()
@@ -96,7 +97,7 @@ std::optional<QString> TFormKota::insertRecord()
     SqlStatement insert(Session::db(),
                         QStringLiteral(" Insert into masterkota(kota, idprovinsi ) values(:kota, :idprovinsi)"));
     insert.bind({{QStringLiteral("kota"), name}, {QStringLiteral("idprovinsi"), idprovinsi}});
-    if (!runWrite(insert))
+    if (!runOrShow(insert))
         return std::nullopt;
     return name;
 }
@@ -111,5 +112,5 @@ bool TFormKota::editRecord(const QSqlRecord &row)
     update.bind({{QStringLiteral("kota"), m_edit->kota()},
                  {QStringLiteral("idprovinsi"), m_edit->idprovinsi()},
                  {QStringLiteral("idkota"), row.value(QStringLiteral("idkota"))}});
-    return runWrite(update);
+    return runOrShow(update);
 }

@@ -4,6 +4,7 @@
 #include "formkota.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sharedwindow.h"
 
@@ -77,7 +78,7 @@ std::optional<QString> TFormProvinsi::insertRecord()
     }
     SqlStatement insert(Session::db(), QStringLiteral(" insert into masterprovinsi (provinsi) values (:provinsi) "));
     insert.bind(QStringLiteral("provinsi"), name);
-    if (!runWrite(insert))
+    if (!runOrShow(insert))
         return std::nullopt;
     return name;
 }
@@ -91,7 +92,7 @@ bool TFormProvinsi::editRecord(const QSqlRecord &row)
     SqlStatement update(Session::db(),
                         QStringLiteral("update masterprovinsi set provinsi=:nprovinsi where idprovinsi=:idprovinsi "));
     update.bind({{QStringLiteral("nprovinsi"), m_edit->provinsi()}, {QStringLiteral("idprovinsi"), key}});
-    return runWrite(update);
+    return runOrShow(update);
 }
 
 void TFormProvinsi::TambahKotaLangsung()

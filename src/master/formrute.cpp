@@ -4,6 +4,7 @@
 #include "formeditrute.h"
 #include "routefields.h"
 #include "routelist.h"
+#include "runstatement.h"
 #include "session.h"
 
 #include <QComboBox>
@@ -86,7 +87,7 @@ std::optional<QString> TFormRute::insertRecord()
         "lamapengiriman1, lamapengiriman2 )  values(:idkotaasal, :idkotatujuan, :idexpedisi, :hargaperkilo, "
         ":hargakhusus, :keterangan, :lamapengiriman1, :lamapengiriman2)"));
     bindRoute(insert, *values);
-    if (!runWrite(insert))
+    if (!runOrShow(insert))
         return std::nullopt;
     return QString(); // the list stays where it is
 }
@@ -107,5 +108,5 @@ bool TFormRute::editRecord(const QSqlRecord &row)
         "hargakhusus = :hargakhusus, keterangan=:keterangan where idrutepengiriman=:idrutepengiriman "));
     bindRoute(update, m_edit->values());
     update.bind(QStringLiteral("idrutepengiriman"), row.value(QStringLiteral("idrutepengiriman")));
-    return runWrite(update);
+    return runOrShow(update);
 }

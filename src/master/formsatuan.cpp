@@ -1,23 +1,24 @@
 #include "formsatuan.h"
 
 #include "buttons.h"
-#include "chooser.h"
 #include "datagrid.h"
 #include "formeditmastersatuan.h"
 #include "formeditrelasisatuan.h"
+#include "listactions.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sqlstatement.h"
+#include "statementchooser.h"
 #include "unitrelationcheck.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,24 +26,6 @@ namespace {
 
 const QString kUnitsSql = QStringLiteral("Select IDSatuan,Satuan From MasterSatuan Order By Satuan asc");
 constexpr int kPanelPage = 20; // PgUp and PgDn in an entry of a panel
-
-// The list's pop-up menu: "Edit Data..." and "Hapus Data".
-void addPopup(DataGrid *grid, const QString &prefix, QObject *receiver, std::function<void()> edit,
-              std::function<void()> remove)
-{
-    auto *popup = new QMenu(grid);
-    QObject::connect(popup->addAction(QStringLiteral("Edit Data...")), &QAction::triggered, receiver,
-                     [edit] { edit(); });
-    QObject::connect(popup->addAction(QStringLiteral("Hapus Data")), &QAction::triggered, receiver,
-                     [remove] { remove(); });
-    popup->actions().at(0)->setObjectName(QStringLiteral("MenuEditData") + prefix);
-    popup->actions().at(1)->setObjectName(QStringLiteral("MenuHapusData") + prefix);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
-                     [grid, popup](const QPoint &pos) { popup->popup(grid->viewport()->mapToGlobal(pos)); });
-    QObject::connect(grid, &QAbstractItemView::doubleClicked, receiver, [edit] { edit(); });
-    onDeleteKey(grid, std::move(remove));
-}
 
 // The panels' controls stay direct children of the window, so that a search
 // by name finds them before the same names in the edit dialogs.
@@ -53,14 +36,6 @@ QLabel *panelTitle(QWidget *parent, const QString &text)
     bold.setBold(true);
     title->setFont(bold);
     return title;
-}
-
-bool runWrite(SqlStatement &statement)
-{
-    if (statement.exec())
-        return true;
-    messages().error(statement.errorText());
-    return false;
 }
 
 } // namespace
@@ -97,7 +72,8 @@ QLayout *TFormSatuan::buildUnitPanel()
     m_units->setObjectName(QStringLiteral("DaftarSatuan"));
     m_units->setColumns({GridColumn::text(QStringLiteral("Satuan"), QStringLiteral("Nama Satuan"), 220)});
     m_units->installEventFilter(this);
-    addPopup(m_units, QStringLiteral("Satuan"), this, [this] { editUnit(); }, [this] { deleteUnit(); });
+    ListActions::addEditDeleteMenu(this, m_units, [this] { editUnit(); }, [this] { deleteUnit(); });
+    onDeleteKey(m_units, [this] { deleteUnit(); });
 
     auto *entry = new QHBoxLayout;
     entry->addWidget(m_name, 1);
@@ -125,7 +101,8 @@ QLayout *TFormSatuan::buildRelationPanel()
     m_relations->setColumns({GridColumn::text(QStringLiteral("SatuanBesar"), QStringLiteral("Satuan Besar"), 150),
                              GridColumn::number(QStringLiteral("Konversi"), QStringLiteral("Isi"), 80),
                              GridColumn::text(QStringLiteral("SatuanKecil"), QStringLiteral("Satuan Kecil"), 150)});
-    addPopup(m_relations, QStringLiteral("Relasi"), this, [this] { editRelation(); }, [this] { deleteRelation(); });
+    ListActions::addEditDeleteMenu(this, m_relations, [this] { editRelation(); }, [this] { deleteRelation(); });
+    onDeleteKey(m_relations, [this] { deleteRelation(); });
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Satuan Besar"), m_besar);
@@ -150,15 +127,13 @@ void TFormSatuan::showEvent(QShowEvent *event)
 bool TFormSatuan::openUnits()
 {
     SqlStatement units(Session::db(), kUnitsSql);
-    if (!m_units->open(units)) {
-        messages().error(m_units->errorText());
+    if (!openOrShow(m_units, units))
         return false;
-    }
     const int row = m_relations->currentRow();
     openRelations();
     m_relations->setCurrentRow(row);
-    Chooser::fill(m_besar, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
-    Chooser::fill(m_kecil, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
+    StatementChooser::fill(m_besar, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
+    StatementChooser::fill(m_kecil, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
     m_besar->setCurrentIndex(m_besar->count() > 0 ? 0 : -1);
     m_kecil->setCurrentIndex(m_kecil->count() > 0 ? 0 : -1);
     return true;
@@ -170,11 +145,7 @@ bool TFormSatuan::openRelations()
         "select r.IDRelasiSatuan,r.IDSatuanBesar,s1.Satuan as SatuanBesar,r.IDSatuanKecil,s2.Satuan as SatuanKecil,"
         "r.Konversi from RelasiSatuan r,MasterSatuan s1, MasterSatuan s2 where r.IDSatuanBesar=s1.IDSatuan and "
         "r.IDSatuanKecil=s2.IDSatuan order by s1.Satuan asc, s2.Satuan"));
-    if (!m_relations->open(relations)) {
-        messages().error(m_relations->errorText());
-        return false;
-    }
-    return true;
+    return openOrShow(m_relations, relations);
 }
 
 void TFormSatuan::TombolTambahSatuanClick()
@@ -196,7 +167,7 @@ void TFormSatuan::TombolTambahSatuanClick()
     }
     SqlStatement insert(Session::db(), QStringLiteral("Insert Into MasterSatuan Values(0,:Satuan)"));
     insert.bind(QStringLiteral("Satuan"), name);
-    if (!runWrite(insert))
+    if (!runOrShow(insert))
         return;
     openUnits();
     m_units->setCurrentRow(m_units->findRow(QStringLiteral("Satuan"), name));
@@ -213,7 +184,7 @@ void TFormSatuan::editUnit()
         return;
     SqlStatement update(Session::db(), QStringLiteral("Update MasterSatuan Set Satuan=:Satuan Where IDSatuan=:IDSatuan"));
     update.bind({{QStringLiteral("Satuan"), m_unitDialog->satuan()}, {QStringLiteral("IDSatuan"), key}});
-    if (!runWrite(update))
+    if (!runOrShow(update))
         return;
     openUnits();
     m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), key));
@@ -221,23 +192,14 @@ void TFormSatuan::editUnit()
 
 void TFormSatuan::deleteUnit()
 {
-    if (m_units->isEmpty())
-        return;
-    if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
-        return;
-    const int row = m_units->currentRow();
-    SqlStatement del(Session::db(), QStringLiteral("Delete From MasterSatuan Where IDSatuan=:IDSatuan"));
-    del.bind(QStringLiteral("IDSatuan"), m_units->currentValue(QStringLiteral("IDSatuan")));
-    if (!runWrite(del))
-        return;
-    openUnits();
-    m_units->setCurrentRow(row);
+    ListActions::confirmAndDelete(m_units, QStringLiteral("Delete From MasterSatuan Where IDSatuan=:IDSatuan"),
+                                  QStringLiteral("IDSatuan"), [this] { openUnits(); });
 }
 
 void TFormSatuan::TombolTambahRelasiClick()
 {
-    const QVariant besar = Chooser::key(m_besar);
-    const QVariant kecil = Chooser::key(m_kecil);
+    const QVariant besar = StatementChooser::key(m_besar);
+    const QVariant kecil = StatementChooser::key(m_kecil);
     if (!besar.isValid() || !kecil.isValid()) {
         m_besar->setFocus();
         return;
@@ -259,7 +221,7 @@ void TFormSatuan::TombolTambahRelasiClick()
     insert.bind({{QStringLiteral("IDSatuanBesar"), besar},
                  {QStringLiteral("IDSatuanKecil"), kecil},
                  {QStringLiteral("Konversi"), isi.toDb()}});
-    if (!runWrite(insert))
+    if (!runOrShow(insert))
         return;
     openRelations();
     const QString besarName = m_besar->currentText();
@@ -294,7 +256,7 @@ void TFormSatuan::editRelation()
                  {QStringLiteral("IDSatuanKecil"), m_relationDialog->idSatuanKecil()},
                  {QStringLiteral("Konversi"), m_relationDialog->konversi().toDb()},
                  {QStringLiteral("IDRelasiSatuan"), key}});
-    if (!runWrite(update))
+    if (!runOrShow(update))
         return;
     openRelations();
     m_relations->setCurrentRow(m_relations->findRow(QStringLiteral("IDRelasiSatuan"), key));
@@ -309,7 +271,7 @@ void TFormSatuan::deleteRelation()
     const int row = m_relations->currentRow();
     SqlStatement del(Session::db(), QStringLiteral("Delete From RelasiSatuan Where IDRelasiSatuan=:IDRelasiSatuan"));
     del.bind(QStringLiteral("IDRelasiSatuan"), m_relations->currentValue(QStringLiteral("IDRelasiSatuan")));
-    if (!runWrite(del))
+    if (!runOrShow(del))
         return;
     openRelations();
     m_relations->setCurrentRow(row);

@@ -1,8 +1,9 @@
 #include "keywordlistwindow.h"
 
 #include "buttons.h"
-#include "messages.h"
+#include "listactions.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "windowkeys.h"
 
@@ -98,11 +99,7 @@ bool KeywordListWindow::openList()
     for (int i = 0; i < m_keywords.size(); ++i)
         for (const QString &parameter : m_definition.keywords.at(i).parameters)
             st.bind(parameter, likeContaining(m_keywords.at(i)->text()));
-    if (!m_grid->open(st)) {
-        messages().error(m_grid->errorText());
-        return false;
-    }
-    return true;
+    return openOrShow(m_grid, st);
 }
 
 bool KeywordListWindow::refilter()
@@ -112,14 +109,6 @@ bool KeywordListWindow::refilter()
         return false;
     m_grid->setCurrentRow(row);
     return true;
-}
-
-bool KeywordListWindow::runWrite(SqlStatement &statement)
-{
-    if (statement.exec())
-        return true;
-    messages().error(statement.errorText());
-    return false;
 }
 
 void KeywordListWindow::positionOnName(const QString &name)
@@ -157,14 +146,7 @@ void KeywordListWindow::editCurrent()
 
 void KeywordListWindow::deleteCurrent()
 {
-    if (m_grid->isEmpty())
-        return;
-    if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
-        return;
-    SqlStatement st(Session::db(), m_definition.deleteSql);
-    st.bind(m_definition.keyField, m_grid->currentValue(m_definition.keyField));
-    if (runWrite(st))
-        refilter();
+    ListActions::confirmAndDelete(m_grid, m_definition.deleteSql, m_definition.keyField, [this] { openList(); });
 }
 
 void KeywordListWindow::keyPressEvent(QKeyEvent *event)

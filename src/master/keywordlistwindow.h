@@ -85,8 +85,6 @@ protected:
     // and the list is open; `preset` is the key word preset for it, if any.
     virtual void prepareShow(const QString &preset) = 0;
 
-    // Runs a writing statement, showing the server's text on failure.
-    static bool runWrite(SqlStatement &statement);
     void positionOnName(const QString &name);
 
     void showEvent(QShowEvent *event) override;

@@ -8,6 +8,7 @@
 #include "numbertext.h"
 #include "session.h"
 #include "sqlstatement.h"
+#include "statementchooser.h"
 #include "textinput.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSqlRecord>
 
 namespace {
@@ -62,7 +64,7 @@ RouteFields::RouteFields(QWidget *parent)
       m_hargaKhusus(numberEdit(this, QStringLiteral("EditHargaKhusus"))),
       m_lama1(numberEdit(this, QStringLiteral("EditLamaPengiriman1"))),
       m_lama2(numberEdit(this, QStringLiteral("EditLamaPengiriman2"))),
-      m_keterangan(new MemoEdit(QStringLiteral("EditKeterangan"), 254, this))
+      m_keterangan(memoEdit(this, QStringLiteral("EditKeterangan"), 254))
 {
     m_expedisi->setObjectName(QStringLiteral("ComboExpedisi"));
     NumberEdits::attachQuantity(m_hargaPerKilo);
@@ -86,23 +88,23 @@ RouteFields::RouteFields(QWidget *parent)
 
 bool RouteFields::refillExpeditions()
 {
-    const QVariant chosen = Chooser::key(m_expedisi);
-    if (!Chooser::fill(m_expedisi, QStringLiteral(" select idexpedisi, expedisi from masterexpedisi order by expedisi"),
+    const QVariant chosen = StatementChooser::key(m_expedisi);
+    if (!StatementChooser::fill(m_expedisi, QStringLiteral(" select idexpedisi, expedisi from masterexpedisi order by expedisi"),
                        QStringLiteral("expedisi"), QStringLiteral("idexpedisi")))
         return false;
-    Chooser::selectKey(m_expedisi, chosen);
+    selectChooserKey(m_expedisi, chosen);
     return true;
 }
 
 void RouteFields::selectExpedition(const QString &name)
 {
-    Chooser::selectText(m_expedisi, name);
+    StatementChooser::selectText(m_expedisi, name, true);
 }
 
 std::optional<RouteFields::Values> RouteFields::read() const
 {
     Values v;
-    v.idexpedisi = Chooser::key(m_expedisi);
+    v.idexpedisi = StatementChooser::key(m_expedisi);
     if (!v.idexpedisi.isValid()) {
         refuse(m_expedisi, QStringLiteral("Expedisi Kosong"));
         return std::nullopt;
@@ -147,7 +149,7 @@ std::optional<RouteFields::Values> RouteFields::read() const
 
 void RouteFields::load(const QSqlRecord &route)
 {
-    Chooser::selectKey(m_expedisi, route.value(QStringLiteral("idexpedisi")));
+    selectChooserKey(m_expedisi, route.value(QStringLiteral("idexpedisi")));
     // A city that no longer exists shows empty and keeps no key, so the
     // route cannot be saved again until a city is chosen.
     const auto city = [&route](CityField *field, const char *keyField, const char *nameField) {

@@ -8,7 +8,7 @@
 #include <optional>
 
 class CityField;
-class MemoEdit;
+class QPlainTextEdit;
 class QComboBox;
 class QLineEdit;
 class QSqlRecord;
@@ -63,5 +63,5 @@ private:
     QLineEdit *m_hargaKhusus;
     QLineEdit *m_lama1;
     QLineEdit *m_lama2;
-    MemoEdit *m_keterangan;
+    QPlainTextEdit *m_keterangan;
 };

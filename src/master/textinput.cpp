@@ -1,45 +1,18 @@
 #include "textinput.h"
 
-#include <QKeyEvent>
+#include "numberedits.h"
+
 #include <QLineEdit>
-#include <QMimeData>
-#include <QTextCursor>
+#include <QPlainTextEdit>
 
-MemoEdit::MemoEdit(const QString &objectName, int typingLimit, QWidget *parent)
-    : QPlainTextEdit(parent), m_limit(typingLimit)
+QPlainTextEdit *memoEdit(QWidget *parent, const QString &objectName, int typingLimit)
 {
-    setObjectName(objectName);
-    setTabChangesFocus(true);
-    setFixedHeight(52);
-}
-
-int MemoEdit::room() const
-{
-    const QTextCursor cursor = textCursor();
-    const int selected = int(cursor.selectionEnd() - cursor.selectionStart());
-    return m_limit - int(toPlainText().size()) + selected;
-}
-
-void MemoEdit::keyPressEvent(QKeyEvent *event)
-{
-    const QString text = event->text();
-    const bool typesCharacter = !text.isEmpty() && !(event->modifiers() & Qt::ControlModifier)
-        && (text.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
-    if (typesCharacter && room() < 1) {
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void MemoEdit::insertFromMimeData(const QMimeData *source)
-{
-    if (!source->hasText())
-        return;
-    const int space = room();
-    if (space <= 0)
-        return;
-    insertPlainText(source->text().left(space));
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setObjectName(objectName);
+    memo->setTabChangesFocus(true);
+    memo->setFixedHeight(52);
+    limitTyping(memo, typingLimit);
+    return memo;
 }
 
 void upperCaseTyping(QLineEdit *edit)

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(f->destination()->key(), 3);
 
         fillNumbers(f, "12500", "1000000,5", "2", "3");
-        Driver::find<MemoEdit>(f, "EditKeterangan")->setPlainText("Via tol");
+        Driver::find<QPlainTextEdit>(f, "EditKeterangan")->setPlainText("Via tol");
         Driver::press(&w, Qt::Key_Return); // the default button: "Tambah Expedisi [Enter]"
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
         QCOMPARE(routes(), QStringLiteral("Cepat Kilat:Surabaya>Jakarta Pusat 12500.00/1000000.50 2-3 Via tol"));
@@ -143,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(w.focusWidget(), f->destination()->edit());
         for (const char *number : {"EditHargaPerKilo", "EditHargaKhusus", "EditLamaPengiriman1", "EditLamaPengiriman2"})
             QCOMPARE(Driver::find<QLineEdit>(f, QLatin1String(number))->text(), QStringLiteral("0"));
-        QVERIFY(Driver::find<MemoEdit>(f, "EditKeterangan")->toPlainText().isEmpty());
+        QVERIFY(Driver::find<QPlainTextEdit>(f, "EditKeterangan")->toPlainText().isEmpty());
 
         // The next route from the same city needs only its destination.
         typeCity(f->destination(), "MALANG");
@@ -256,7 +257,7 @@ private Q_SLOTS:
                   << Driver::find<QLineEdit>(fields, "EditHargaPerKilo")->text()
                   << Driver::find<QLineEdit>(fields, "EditHargaKhusus")->text()
                   << Driver::find<QLineEdit>(fields, "EditLamaPengiriman2")->text()
-                  << Driver::find<MemoEdit>(fields, "EditKeterangan")->toPlainText();
+                  << Driver::find<QPlainTextEdit>(fields, "EditKeterangan")->toPlainText();
             // A retyped city without Enter is refused here too.
             Driver::type(fields->destination()->edit(), "surabaya");
             Driver::find<QPushButton>(d, "TombolSimpan")->click();

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -324,7 +325,7 @@ private Q_SLOTS:
         TFormExpedisi w;
         Driver::open(&w);
         auto *name = Driver::find<QLineEdit>(&w, "EditExpedisi");
-        auto *notes = Driver::find<MemoEdit>(&w, "EditKeterangan");
+        auto *notes = Driver::find<QPlainTextEdit>(&w, "EditKeterangan");
         Driver::type(name, "  ");
         Driver::press(&w, Qt::Key_Return);
         QCOMPARE(messages.texts(), QStringList{"Expedisi Kosong"});
@@ -356,9 +357,9 @@ private Q_SLOTS:
         // Edit: a case change passes; a name two expeditions hold is refused.
         select(w, "expedisi", "Kargo Nusantara");
         Driver::onNextModal([&](QDialog *d) {
-            QCOMPARE(Driver::find<MemoEdit>(d, "EditKeterangan")->toPlainText(), QStringLiteral("Senin\nKamis"));
+            QCOMPARE(Driver::find<QPlainTextEdit>(d, "EditKeterangan")->toPlainText(), QStringLiteral("Senin\nKamis"));
             QVERIFY(saveWith(d, "EditExpedisi", "Lambat"));
-            Driver::find<MemoEdit>(d, "EditKeterangan")->setPlainText("Tiap hari");
+            Driver::find<QPlainTextEdit>(d, "EditKeterangan")->setPlainText("Tiap hari");
             QVERIFY(!saveWith(d, "EditExpedisi", "KARGO NUSANTARA"));
         });
         doubleClick(w);
