@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 
 TFormEditExpedisi::TFormEditExpedisi(QWidget *parent)
-    : ListEditDialog(QStringLiteral("TFormEditExpedisi"), QStringLiteral("  Edit Expedisi"),
+    : EditDialog(QStringLiteral("TFormEditExpedisi"), QStringLiteral("  Edit Expedisi"),
                      QStringLiteral("Simpan Perubahan [Enter]"), QStringLiteral("Tutup Form [Esc]"), parent),
       m_name(new QLineEdit(this)), m_keterangan(memoEdit(this, QStringLiteral("EditKeterangan"), 512))
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "listeditdialog.h"
+#include "editdialog.h"
 
 class QPlainTextEdit;
 class QLineEdit;
 
 // Edit dialog of an expedition: its name and notes.
-class TFormEditExpedisi : public ListEditDialog
+class TFormEditExpedisi : public EditDialog
 {
     Q_OBJECT
 public:

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 
 TFormEditMasterKota::TFormEditMasterKota(QWidget *parent)
-    : ListEditDialog(QStringLiteral("TFormEditMasterKota"), QStringLiteral("  Edit Kota"),
+    : EditDialog(QStringLiteral("TFormEditMasterKota"), QStringLiteral("  Edit Kota"),
                      QStringLiteral("Simpan Perubahan [Enter]"), QStringLiteral("Tutup Form [Esc]"), parent),
       m_name(new QLineEdit(this)), m_provinsi(new QComboBox(this))
 {

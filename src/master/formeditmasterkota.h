@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listeditdialog.h"
+#include "editdialog.h"
 
 #include <QVariant>
 
@@ -8,7 +8,7 @@ class QComboBox;
 class QLineEdit;
 
 // Edit dialog of a city: its name and its province.
-class TFormEditMasterKota : public ListEditDialog
+class TFormEditMasterKota : public EditDialog
 {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 TFormEditMasterProvinsi::TFormEditMasterProvinsi(QWidget *parent)
-    : ListEditDialog(QStringLiteral("TFormEditMasterProvinsi"), QStringLiteral("  Edit Provinsi"),
+    : EditDialog(QStringLiteral("TFormEditMasterProvinsi"), QStringLiteral("  Edit Provinsi"),
                      QStringLiteral("Simpan Perubahan [Enter]"), QStringLiteral("Tutup Form [Esc]"), parent),
       m_name(new QLineEdit(this))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listeditdialog.h"
+#include "editdialog.h"
 
 #include <QVariant>
 
@@ -8,7 +8,7 @@ class QLineEdit;
 
 // Edit dialog of a province: its name, which no other province may have
 // (the same name in other letter case is the province's own).
-class TFormEditMasterProvinsi : public ListEditDialog
+class TFormEditMasterProvinsi : public EditDialog
 {
     Q_OBJECT
 public:

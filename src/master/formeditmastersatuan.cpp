@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 TFormEditMasterSatuan::TFormEditMasterSatuan(QWidget *parent)
-    : ListEditDialog(QStringLiteral("TFormEditMasterSatuan"), QStringLiteral("  Edit Satuan"),
+    : EditDialog(QStringLiteral("TFormEditMasterSatuan"), QStringLiteral("  Edit Satuan"),
                      QStringLiteral("Simpan Perubahan [Enter]"), QStringLiteral("Tutup Form [Esc]"), parent),
       m_name(new QLineEdit(this))
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "listeditdialog.h"
+#include "editdialog.h"
 
 class QLineEdit;
 
 // Edit dialog of a unit name: no other unit's name (the same name in other
 // letter case is the unit's own), at least 2 characters.
-class TFormEditMasterSatuan : public ListEditDialog
+class TFormEditMasterSatuan : public EditDialog
 {
     Q_OBJECT
 public:

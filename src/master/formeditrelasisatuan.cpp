@@ -1,6 +1,5 @@
 #include "formeditrelasisatuan.h"
 
-#include "chooser.h"
 #include "messages.h"
 #include "numberedits.h"
 #include "numberinput.h"
@@ -30,7 +29,7 @@ Decimal relationNumber(const QLineEdit *edit)
 }
 
 TFormEditRelasiSatuan::TFormEditRelasiSatuan(QWidget *parent)
-    : ListEditDialog(QStringLiteral("TFormEditRelasiSatuan"), QStringLiteral("  Edit Relasi Satuan"),
+    : EditDialog(QStringLiteral("TFormEditRelasiSatuan"), QStringLiteral("  Edit Relasi Satuan"),
                      QStringLiteral("Simpan Perubahan  [Enter]"), QStringLiteral("Tutup Form [Esc]"), parent),
       m_besar(new QComboBox(this)), m_kecil(new QComboBox(this)), m_isi(new QLineEdit(this))
 {
@@ -49,8 +48,8 @@ void TFormEditRelasiSatuan::load(const QVariant &idRelasiSatuan, const QVariant 
     m_key = idRelasiSatuan;
     StatementChooser::fill(m_besar, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
     StatementChooser::fill(m_kecil, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
-    selectChooserKey(m_besar, idSatuanBesar);
-    selectChooserKey(m_kecil, idSatuanKecil);
+    StatementChooser::selectKey(m_besar, idSatuanBesar);
+    StatementChooser::selectKey(m_kecil, idSatuanKecil);
     m_isi->setText(NumberText::FormatAngka(NumberText::plainFromDb(konversi)));
     m_besar->setFocus();
 }

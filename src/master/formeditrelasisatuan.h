@@ -1,7 +1,7 @@
 #pragma once
 
 #include "decimal.h"
-#include "listeditdialog.h"
+#include "editdialog.h"
 
 #include <QVariant>
 
@@ -11,7 +11,7 @@ class QLineEdit;
 // Edit dialog of a unit relation: the larger and the smaller unit and how
 // many smaller units the larger holds. Saving holds the relation to the
 // same rules as adding one, with the same messages.
-class TFormEditRelasiSatuan : public ListEditDialog
+class TFormEditRelasiSatuan : public EditDialog
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 #include <QFormLayout>
 
 TFormEditRute::TFormEditRute(QWidget *parent)
-    : ListEditDialog(QStringLiteral("TFormEditRute"), QStringLiteral("  Edit Rute"),
+    : EditDialog(QStringLiteral("TFormEditRute"), QStringLiteral("  Edit Rute"),
                      QStringLiteral("Simpan Perubahan [Enter]"), QStringLiteral("Tutup Form [Esc]"), parent),
       m_fields(new RouteFields(this))
 {

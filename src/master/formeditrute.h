@@ -1,13 +1,13 @@
 #pragma once
 
-#include "listeditdialog.h"
+#include "editdialog.h"
 #include "routefields.h"
 
 class QSqlRecord;
 
 // Edit dialog of a delivery route: the same entries as the route window,
 // with city keys of its own. Saving holds the route to the window's checks.
-class TFormEditRute : public ListEditDialog
+class TFormEditRute : public EditDialog
 {
     Q_OBJECT
 public:

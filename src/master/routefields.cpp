@@ -1,6 +1,5 @@
 #include "routefields.h"
 
-#include "chooser.h"
 #include "cityfield.h"
 #include "messages.h"
 #include "numberedits.h"
@@ -92,7 +91,7 @@ bool RouteFields::refillExpeditions()
     if (!StatementChooser::fill(m_expedisi, QStringLiteral(" select idexpedisi, expedisi from masterexpedisi order by expedisi"),
                        QStringLiteral("expedisi"), QStringLiteral("idexpedisi")))
         return false;
-    selectChooserKey(m_expedisi, chosen);
+    StatementChooser::selectKey(m_expedisi, chosen);
     return true;
 }
 
@@ -149,7 +148,7 @@ std::optional<RouteFields::Values> RouteFields::read() const
 
 void RouteFields::load(const QSqlRecord &route)
 {
-    selectChooserKey(m_expedisi, route.value(QStringLiteral("idexpedisi")));
+    StatementChooser::selectKey(m_expedisi, route.value(QStringLiteral("idexpedisi")));
     // A city that no longer exists shows empty and keeps no key, so the
     // route cannot be saved again until a city is chosen.
     const auto city = [&route](CityField *field, const char *keyField, const char *nameField) {

@@ -1,28 +1,14 @@
 #include "mastereditdialog.h"
 
-#include "buttons.h"
 #include "messages.h"
-#include "runstatement.h"
-#include "session.h"
 
-#include <QFormLayout>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QVBoxLayout>
 
 MasterEditDialog::MasterEditDialog(const QString &objectName, const QString &caption, QWidget *parent)
-    : QDialog(parent), m_form(new QFormLayout)
+    : EditDialog(objectName, caption, QStringLiteral("Simpan Perubahan [Enter]"), QStringLiteral("Batal [Esc]"), parent)
 {
-    setObjectName(objectName);
-    setWindowTitle(caption);
-    auto *save = makeButton(this, QStringLiteral("TombolSimpan"), QStringLiteral("Simpan Perubahan [Enter]"), ButtonRole::Default);
-    auto *cancel = makeButton(this, QStringLiteral("TombolBatal"), QStringLiteral("Batal [Esc]"));
-    connect(save, &QPushButton::clicked, this, &MasterEditDialog::TombolSimpanClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = buttonRow({}, {save, cancel});
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(m_form);
-    layout->addLayout(buttons);
+    closeButton()->setObjectName(QStringLiteral("TombolBatal"));
 }
 
 void MasterEditDialog::setChecks(const NameRule &name, const QList<UniqueCheck> &others)
@@ -40,12 +26,6 @@ std::optional<MasterValues> MasterEditDialog::edit(const QSqlRecord &row)
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return values();
-}
-
-void MasterEditDialog::TombolSimpanClick()
-{
-    if (validate())
-        accept();
 }
 
 bool MasterEditDialog::validate()
@@ -71,14 +51,4 @@ bool MasterEditDialog::validate()
         return false;
     }
     return true;
-}
-
-bool MasterEditDialog::takenByAnother(const QString &checkSql, const QString &value, const QString &remembered)
-{
-    if (value.compare(remembered, Qt::CaseInsensitive) == 0)
-        return false;
-    SqlStatement check(Session::db(), checkSql);
-    check.bindAll(value);
-    bool failed = false;
-    return firstRowOrShow(check, &failed) || failed;
 }

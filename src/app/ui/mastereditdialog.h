@@ -1,19 +1,17 @@
 #pragma once
 
+#include "editdialog.h"
 #include "mastervalues.h"
-
-#include <QDialog>
 
 #include <optional>
 
-class QFormLayout;
 class QSqlRecord;
 
 // The edit dialog of a master list: the window's fields in a form, and
 // "Simpan Perubahan [Enter]", which accepts only when the record passes the
-// list's checks; Esc cancels. The dialog yields the values to write; the
+// list's checks; "Batal [Esc]" and Esc cancel. The dialog yields the values to write; the
 // list window writes them.
-class MasterEditDialog : public QDialog
+class MasterEditDialog : public EditDialog
 {
     Q_OBJECT
 public:
@@ -25,28 +23,19 @@ public:
     // nothing when cancelled.
     std::optional<MasterValues> edit(const QSqlRecord &row);
 
-    void TombolSimpanClick();
-
 protected:
     MasterEditDialog(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
 
-    QFormLayout *form() const { return m_form; }
     // Fills the fields from the list's row (and focuses the first).
     virtual void load(const QSqlRecord &row) = 0;
     // The fields as values, texts trimmed as the list stores them.
     virtual MasterValues values() const = 0;
 
-    // True when `value` is in use by a record (the check statement, its
-    // one parameter bound to `value`, finds a row) unless it equals `remembered`
-    // ignoring letter case. A server error is shown and counts as in use.
-    static bool takenByAnother(const QString &checkSql, const QString &value, const QString &remembered);
-
 private:
     // The other unique values first, then the name's uniqueness, then its
     // length; each failure shows its message and keeps the dialog open.
-    bool validate();
+    bool validate() override;
 
-    QFormLayout *m_form;
     NameRule m_name;
     QList<UniqueCheck> m_others;
     MasterValues m_remembered;

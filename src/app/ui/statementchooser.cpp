@@ -31,4 +31,16 @@ void selectText(QComboBox *combo, const QString &text, bool noneWhenMissing)
         combo->setCurrentIndex(i);
 }
 
+void selectKey(QComboBox *combo, const QVariant &key)
+{
+    int found = -1;
+    for (int i = 0; key.isValid() && i < combo->count(); ++i) {
+        if (combo->itemData(i).toString() == key.toString()) {
+            found = i;
+            break;
+        }
+    }
+    combo->setCurrentIndex(found);
+}
+
 } // namespace StatementChooser

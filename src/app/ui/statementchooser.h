@@ -17,5 +17,9 @@ QVariant key(const QComboBox *combo);
 // Selects the entry equal to `text` ignoring letter case; without one the
 // chooser keeps its choice, or shows no entry when `noneWhenMissing`.
 void selectText(QComboBox *combo, const QString &text, bool noneWhenMissing = false);
+// Selects the entry whose key is `key`, or none. Keys are compared as text,
+// so an integer key read from a list row finds the entry whatever type the
+// driver gave either.
+void selectKey(QComboBox *combo, const QVariant &key);
 
 } // namespace StatementChooser
