@@ -1,8 +1,8 @@
 #include "cityfield.h"
 
 #include "formbrowse.h"
-#include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sharedwindow.h"
 #include "sqlstatement.h"
@@ -48,10 +48,8 @@ void CityField::lookUpTyped()
     m_key = 0;
     SqlStatement find(Session::db(), QStringLiteral("Select idkota from masterkota where upper(kota)=upper(:kota) "));
     find.bind(QStringLiteral("kota"), m_edit->text().trimmed());
-    if (find.execFirst())
+    if (firstRowOrShow(find))
         m_key = find.query().value(0).toInt();
-    else if (!find.errorText().isEmpty())
-        messages().error(find.errorText());
 }
 
 void CityField::browse()

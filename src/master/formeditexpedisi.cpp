@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "textinput.h"
@@ -46,10 +47,8 @@ bool TFormEditExpedisi::validate()
     // is held twice already.
     SqlStatement check(Session::db(), QStringLiteral(" select count(*) from masterexpedisi where expedisi=:expedisi "));
     check.bind(QStringLiteral("expedisi"), expedisi());
-    if (!check.execFirst()) {
-        messages().error(check.errorText());
+    if (!firstRowOrShow(check))
         return false;
-    }
     if (check.query().value(0).toInt() >= 2) {
         messages().error(QStringLiteral("Expedisi sudah ada !!!"));
         return false;

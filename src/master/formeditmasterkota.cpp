@@ -3,6 +3,7 @@
 #include "formkota.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "statementchooser.h"
@@ -46,10 +47,8 @@ bool TFormEditMasterKota::validate()
     // only when it is held twice already.
     SqlStatement check(Session::db(), QStringLiteral(" select count(*) from masterkota where kota=:kota "));
     check.bind(QStringLiteral("kota"), kota());
-    if (!check.execFirst()) {
-        messages().error(check.errorText());
+    if (!firstRowOrShow(check))
         return false;
-    }
     if (check.query().value(0).toInt() >= 2) {
         messages().error(QStringLiteral("Kota sudah ada !!!"));
         return false;

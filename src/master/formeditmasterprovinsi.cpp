@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "numberedits.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sqlstatement.h"
 
@@ -39,10 +40,8 @@ bool TFormEditMasterProvinsi::validate()
     SqlStatement check(Session::db(), QStringLiteral(
         " select count(*) from masterprovinsi where provinsi=:provinsi and idprovinsi<>:idprovinsi "));
     check.bind({{QStringLiteral("provinsi"), provinsi()}, {QStringLiteral("idprovinsi"), m_key}});
-    if (!check.execFirst()) {
-        messages().error(check.errorText());
+    if (!firstRowOrShow(check))
         return false;
-    }
     if (check.query().value(0).toInt() > 0) {
         messages().error(QStringLiteral("Provinsi sudah ada !!!"));
         return false;

@@ -40,10 +40,8 @@ QVariant provinceKey(const QString &provinsi)
 {
     SqlStatement find(Session::db(), QStringLiteral(" select idprovinsi from masterprovinsi where provinsi = :provinsi "));
     find.bind(QStringLiteral("provinsi"), provinsi);
-    if (find.execFirst())
+    if (firstRowOrShow(find))
         return find.query().value(0);
-    if (!find.errorText().isEmpty())
-        messages().error(find.errorText());
     return QVariant();
 }
 

@@ -5,6 +5,7 @@
 #include "numberedits.h"
 #include "numberinput.h"
 #include "numbertext.h"
+#include "runstatement.h"
 #include "session.h"
 #include "sqlstatement.h"
 
@@ -40,10 +41,8 @@ void TFormPajak::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     SqlStatement read(Session::db(), QStringLiteral("Select * from MasterTax"));
     QString rate = QStringLiteral("0");
-    if (read.execFirst())
+    if (firstRowOrShow(read))
         rate = NumberText::plainFromDb(read.value(QStringLiteral("TaxGlobal")));
-    else if (!read.errorText().isEmpty())
-        messages().error(read.errorText());
     m_pajak->setText(NumberText::FormatAngka(rate));
     m_pajak->setFocus();
 }
@@ -62,9 +61,7 @@ void TFormPajak::TombolSimpanClick()
     }
     SqlStatement update(Session::db(), QStringLiteral("Update MasterTax Set TaxGlobal=:TaxGlobal"));
     update.bind(QStringLiteral("TaxGlobal"), rate->toDb());
-    if (!update.exec()) {
-        messages().error(update.errorText());
+    if (!runOrShow(update))
         return;
-    }
     accept();
 }

@@ -68,10 +68,8 @@ std::optional<QString> TFormProvinsi::insertRecord()
         return std::nullopt;
     SqlStatement check(Session::db(), QStringLiteral(" Select count(*) from masterprovinsi where provinsi=:provinsi"));
     check.bind(QStringLiteral("provinsi"), name);
-    if (!check.execFirst()) {
-        messages().error(check.errorText());
+    if (!firstRowOrShow(check))
         return std::nullopt;
-    }
     if (check.query().value(0).toInt() > 0) {
         messages().error(QStringLiteral("Nama Provinsi sudah ada!!!"));
         return std::nullopt;

@@ -156,10 +156,8 @@ void TFormSatuan::TombolTambahSatuanClick()
         return;
     SqlStatement check(Session::db(), QStringLiteral("Select IDSatuan From MasterSatuan Where Satuan=trim(:Satuan)"));
     check.bind(QStringLiteral("Satuan"), name);
-    if (!check.exec()) {
-        messages().error(check.errorText());
+    if (!runOrShow(check))
         return;
-    }
     if (check.query().first()) {
         messages().error(QStringLiteral("Nama satuan sudah ada!!!"));
         m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), check.query().value(0)));
