@@ -55,25 +55,23 @@ int columnWidth(const QString &tableColumn)
     return st.execFirst() ? st.query().value(0).toInt() : -1;
 }
 
+// "abc...zab...", `count` letters.
+QString letters(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QChar(u'a' + i % 26);
+    return text;
+}
+
 // Types `count` characters, key by key, into a line edit or a text area.
 QString typeInto(QWidget *field, int count)
 {
     field->setFocus();
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += QChar(u'a' + i % 26);
-    QTest::keyClicks(field, text);
+    QTest::keyClicks(field, letters(count));
     if (auto *line = qobject_cast<QLineEdit *>(field))
         return line->text();
     return qobject_cast<QPlainTextEdit *>(field)->toPlainText();
-}
-
-QString letters(int count, char first = 'a')
-{
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += QChar(first + i % 26);
-    return text;
 }
 
 } // namespace
