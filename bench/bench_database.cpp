@@ -28,18 +28,14 @@ private Q_SLOTS:
             INSERT INTO MasterJabatan (Jabatan, Wewenang)
               WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
               SELECT CONCAT('Jabatan ', LPAD(i, 6, '0')), '1010101010' FROM n;
-            CREATE TABLE MasterKategori (IDKategori INT PRIMARY KEY, Kategori VARCHAR(50));
-            CREATE TABLE MasterTypeBarang (IDTypeBarang INT PRIMARY KEY, IDKategori INT, KodeBarang VARCHAR(30),
-              TypeBarang VARCHAR(100), KenaPajak VARCHAR(1));
-            CREATE TABLE DSatuan (IDTypeBarang INT, IDSatuan INT, Ket VARCHAR(50), Berat DECIMAL(18,2),
-              Harga DECIMAL(18,2), HargaBeli DECIMAL(18,2), Stok DECIMAL(18,2), StokMinimal DECIMAL(18,2),
-              PRIMARY KEY (IDTypeBarang, IDSatuan));
             INSERT INTO MasterSatuan VALUES (1, 'PCS');
-            INSERT INTO MasterKategori WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)
+            INSERT INTO MasterKategori (IDKategori, Kategori) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)
               SELECT i, CONCAT('Kategori ', i) FROM n;
-            INSERT INTO MasterTypeBarang WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+            INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, KodeBarang, TypeBarang, KenaPajak)
+              WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
               SELECT i, 1 + i % 50, CONCAT('B', LPAD(i, 6, '0')), CONCAT('Barang ', i), '0' FROM n;
-            INSERT INTO DSatuan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+            INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Berat, Harga, HargaBeli, Stok, stokminimal)
+              WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
               SELECT i, 1, '', 1, 1000 + i, 750.25 + i, 1 + i % 90, 0 FROM n;
         )SQL", &error), qPrintable(error));
         Session::setProgramFolder(TestDatabase::programDir());

@@ -155,3 +155,84 @@ CREATE TABLE IF NOT EXISTS MasterTax (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 INSERT INTO MasterTax (TaxGlobal) SELECT 11 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM MasterTax);
+
+-- ---- Items and categories ----
+-- Categories. Inserted by position ("Values(0,:Kategori, :diskonakhir,
+-- :limitdiskon)"). The names are unique, as the window's checks keep them,
+-- so two workstations cannot both add one. diskonakhir is a percent,
+-- limitdiskon an amount in Rupiah.
+CREATE TABLE IF NOT EXISTS MasterKategori (
+  IDKategori INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Kategori VARCHAR(30) NOT NULL DEFAULT '',
+  diskonakhir DECIMAL(9,2) NOT NULL DEFAULT 0,
+  limitdiskon DECIMAL(18,2) NOT NULL DEFAULT 0,
+  UNIQUE KEY ux_kategori_nama (Kategori)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Items. Inserted by position
+-- ("Values(:IDTypeBarang,:IDKategori,:TypeBarang,:kodebarang,:KenaPajak,:Merk,:KodeSupplier)"),
+-- the key issued by GenerateKodeTypeBarang (server.sql); it also names the
+-- item's picture, photo/<IDTypeBarang>.jpg. KodeBarang may be empty and
+-- may be shared by several items (the twin chooser picks one). KenaPajak
+-- is "1" or "0"; KodeSupplier the IDSupplier of the usual supplier or empty.
+CREATE TABLE IF NOT EXISTS MasterTypeBarang (
+  IDTypeBarang INT NOT NULL PRIMARY KEY,
+  IDKategori INT NOT NULL DEFAULT 0,
+  TypeBarang VARCHAR(120) NOT NULL DEFAULT '',
+  KodeBarang VARCHAR(20) NOT NULL DEFAULT '',
+  KenaPajak VARCHAR(1) NOT NULL DEFAULT '1',
+  Merk VARCHAR(50) NOT NULL DEFAULT '',
+  KodeSupplier VARCHAR(5) NOT NULL DEFAULT '',
+  KEY ix_barang_nama (TypeBarang),
+  KEY ix_barang_kode (KodeBarang),
+  KEY ix_barang_kategori (IDKategori, TypeBarang)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- One row per item and unit: its note and weight (kg), stock in that unit,
+-- buying price, the three selling prices (Rupiah), the default sales
+-- discount (percent), the quantity held apart (Gantung) and the minimum
+-- stock. Always inserted with a column list and zeros for every figure.
+-- Stock is kept per unit: nothing here converts between units.
+CREATE TABLE IF NOT EXISTS DSatuan (
+  IDTypeBarang INT NOT NULL,
+  IDSatuan INT NOT NULL,
+  Ket VARCHAR(20) NOT NULL DEFAULT '',
+  Berat DECIMAL(18,3) NOT NULL DEFAULT 0,
+  Stok DECIMAL(18,2) NOT NULL DEFAULT 0,
+  HargaBeli DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Harga DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Diskon DECIMAL(9,2) NOT NULL DEFAULT 0,
+  HargaGrosir DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Gantung DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Harga3 DECIMAL(18,2) NOT NULL DEFAULT 0,
+  stokminimal INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (IDTypeBarang, IDSatuan),
+  KEY ix_dsatuan_satuan (IDSatuan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Category groups bundle categories under one final discount (percent)
+-- and discount limit (Rupiah). Written with a column list; the key is read
+-- back with last_insert_id().
+CREATE TABLE IF NOT EXISTS HKategori (
+  idhkategori INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  hkategori VARCHAR(30) NOT NULL DEFAULT '',
+  diskonakhir DECIMAL(9,2) NOT NULL DEFAULT 0,
+  limitdiskon DECIMAL(18,2) NOT NULL DEFAULT 0,
+  KEY ix_hkategori_nama (hkategori)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The members of a group, each category at most once per group.
+CREATE TABLE IF NOT EXISTS DKategori (
+  idhkategori INT NOT NULL,
+  idkategori INT NOT NULL,
+  PRIMARY KEY (idhkategori, idkategori),
+  KEY ix_dkategori_kategori (idkategori)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The item-key counter: the last key issued (GenerateKodeTypeBarang).
+CREATE TABLE IF NOT EXISTS NomorTypeBarang (
+  Kunci TINYINT NOT NULL PRIMARY KEY,
+  Nomor INT UNSIGNED NOT NULL DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+INSERT IGNORE INTO NomorTypeBarang (Kunci, Nomor) VALUES (1, 0);

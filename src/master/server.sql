@@ -168,3 +168,60 @@ END $$
 DELIMITER ;
 
 CALL SelaraskanKodeMitra();
+
+-- ---- Items and categories ----
+DELIMITER $$
+
+-- A new item key, called with a plain SELECT inside the saving transaction,
+-- immediately before the item's insert. Invariant: a key is issued once and
+-- is above every key stored. The UPDATE takes the counter row's lock until
+-- the calling transaction ends, so two workstations adding at once queue
+-- here and get different keys; a rolled-back save gives its key back. The
+-- counter is raised to the largest stored key first, so keys written
+-- explicitly (a restore, a transfer file) are never issued again.
+DROP FUNCTION IF EXISTS GenerateKodeTypeBarang $$
+CREATE FUNCTION GenerateKodeTypeBarang() RETURNS INT
+  NOT DETERMINISTIC MODIFIES SQL DATA
+BEGIN
+  DECLARE vNomor INT UNSIGNED;
+  UPDATE NomorTypeBarang
+    SET Nomor = GREATEST(Nomor, (SELECT IFNULL(MAX(IDTypeBarang), 0) FROM MasterTypeBarang)) + 1
+    WHERE Kunci = 1;
+  IF ROW_COUNT() = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Penghitung kode barang tidak ada';
+  END IF;
+  SELECT Nomor INTO vNomor FROM NomorTypeBarang WHERE Kunci = 1;
+  IF vNomor > 2147483647 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode barang sudah habis';
+  END IF;
+  RETURN vNomor;
+END $$
+
+-- Invariant: no unit row outlives its item (deleting the items and then
+-- the unit rows, as the data reset does, stays possible).
+DROP TRIGGER IF EXISTS MasterTypeBarang_HapusSatuan $$
+CREATE TRIGGER MasterTypeBarang_HapusSatuan AFTER DELETE ON MasterTypeBarang FOR EACH ROW
+  DELETE FROM DSatuan WHERE IDTypeBarang = OLD.IDTypeBarang $$
+
+-- Invariant: no item is left pointing at a deleted category (the lists join
+-- items to their category and would lose it); a deleted category leaves
+-- no group membership behind.
+DROP TRIGGER IF EXISTS MasterKategori_TetapDipakai $$
+CREATE TRIGGER MasterKategori_TetapDipakai BEFORE DELETE ON MasterKategori FOR EACH ROW
+BEGIN
+  IF EXISTS (SELECT 1 FROM MasterTypeBarang WHERE IDKategori = OLD.IDKategori) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kategori masih dipakai barang, tidak dapat dihapus!!!';
+  END IF;
+  DELETE FROM DKategori WHERE idkategori = OLD.IDKategori;
+END $$
+
+-- Invariant: no unit row of an item is left pointing at a deleted unit.
+DROP TRIGGER IF EXISTS MasterSatuan_DipakaiBarang $$
+CREATE TRIGGER MasterSatuan_DipakaiBarang BEFORE DELETE ON MasterSatuan FOR EACH ROW
+BEGIN
+  IF EXISTS (SELECT 1 FROM DSatuan WHERE IDSatuan = OLD.IDSatuan) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Satuan masih dipakai barang, tidak dapat dihapus!!!';
+  END IF;
+END $$
+
+DELIMITER ;

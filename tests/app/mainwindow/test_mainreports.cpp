@@ -13,20 +13,14 @@
 
 namespace {
 
-// The item tables as the reports read them (their owners add the rest).
+// Items, units and categories in the real tables, written with column lists.
 const char *kFixture = R"SQL(
-CREATE TABLE IF NOT EXISTS MasterKategori (IDKategori INT PRIMARY KEY, Kategori VARCHAR(50)) ENGINE=InnoDB;
-CREATE TABLE IF NOT EXISTS MasterSatuan (IDSatuan INT PRIMARY KEY, Satuan VARCHAR(20)) ENGINE=InnoDB;
-CREATE TABLE IF NOT EXISTS MasterTypeBarang (IDTypeBarang INT PRIMARY KEY, IDKategori INT, KodeBarang VARCHAR(30),
-  TypeBarang VARCHAR(100), KenaPajak VARCHAR(1)) ENGINE=InnoDB;
-CREATE TABLE IF NOT EXISTS DSatuan (IDTypeBarang INT, IDSatuan INT, Ket VARCHAR(50), Berat DECIMAL(18,2),
-  Harga DECIMAL(18,2), HargaBeli DECIMAL(18,2), Stok DECIMAL(18,2), StokMinimal DECIMAL(18,2),
-  PRIMARY KEY (IDTypeBarang, IDSatuan)) ENGINE=InnoDB;
 DELETE FROM DSatuan; DELETE FROM MasterTypeBarang; DELETE FROM MasterSatuan; DELETE FROM MasterKategori;
-INSERT INTO MasterKategori VALUES (1,'Minuman'),(2,'Sabun');
-INSERT INTO MasterSatuan VALUES (1,'PCS'),(2,'DUS');
-INSERT INTO MasterTypeBarang VALUES (1,1,'A001','AQUA 600','0'),(2,2,'S001','LIFEBUOY','1'),(3,1,'T001','TEH BOTOL','0');
-INSERT INTO DSatuan VALUES
+INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'Minuman'),(2,'Sabun');
+INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'PCS'),(2,'DUS');
+INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, KodeBarang, TypeBarang, KenaPajak)
+  VALUES (1,1,'A001','AQUA 600','0'),(2,2,'S001','LIFEBUOY','1'),(3,1,'T001','TEH BOTOL','0');
+INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Berat, Harga, HargaBeli, Stok, stokminimal) VALUES
   (1,1,'',0.6,3000,2500.50,10,2),
   (1,2,'isi 24',15,70000,50000,0,0),
   (2,1,'',0.1,5000,4000,-3,0),

@@ -246,18 +246,21 @@ private Q_SLOTS:
 
     void dataResetRunsTheConfirmedDeletionsTogether()
     {
+        // The sales header stands in for its subsystem's table; the
+        // purchase header is missing at first. Items are the real ones.
         QVERIFY(m_db.runSql("CREATE TABLE hpenjualan (id INT PRIMARY KEY) ENGINE=InnoDB;"
-                            "CREATE TABLE hpembelian (id INT PRIMARY KEY) ENGINE=InnoDB;"
-                            "CREATE TABLE dsatuan (id INT PRIMARY KEY, stok DECIMAL(18,2)) ENGINE=InnoDB;"
-                            "INSERT INTO hpenjualan VALUES (1),(2); INSERT INTO hpembelian VALUES (1);"
-                            "INSERT INTO dsatuan VALUES (1, 5)"));
+                            "INSERT INTO hpenjualan VALUES (1),(2);"
+                            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang) VALUES (1, 1, 'AQUA');"
+                            "INSERT INTO DSatuan (idtypebarang, idsatuan, ket, berat, stok, hargabeli, harga, diskon, "
+                            "hargagrosir, gantung, harga3, stokminimal) VALUES (1, 1, '', 0, 5, 0, 0, 0, 0, 0, 0, 0)"));
         ScriptedMessages messages;
         TFormUtama w;
         w.openForUser(userWith("0000000010"));
         Driver::open(&w);
 
-        // The last confirmed step fails (no item table): nothing is removed.
-        messages.answers << true << false << true << true;
+        // A confirmed step fails (no purchase table): nothing is removed,
+        // not even what the steps before it deleted.
+        messages.answers << true << true << true << true;
         QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(messages.texts("yesno"), (QStringList{"hapus semua transaksi jual?", "hapus semua transaksi beli?",
                                                        "nol kan semua stok?", "Hapus semua tipe barang?"}));
@@ -265,7 +268,9 @@ private Q_SLOTS:
         QVERIFY(messages.texts("error").at(0).startsWith("Data tidak dihapus, terdapat kesalahan!!! "));
         QCOMPARE(TestDatabase::scalar("select count(*) from hpenjualan"), QStringLiteral("2"));
         QCOMPARE(TestDatabase::scalar("select stok from dsatuan"), QStringLiteral("5.00"));
+        QCOMPARE(TestDatabase::scalar("select count(*) from mastertypebarang"), QStringLiteral("1"));
 
+        QVERIFY(m_db.runSql("CREATE TABLE hpembelian (id INT PRIMARY KEY) ENGINE=InnoDB; INSERT INTO hpembelian VALUES (1)"));
         messages.clear();
         messages.answers << true << true << false << false;
         QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
@@ -274,6 +279,14 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar("select count(*) from hpenjualan"), QStringLiteral("0"));
         QCOMPARE(TestDatabase::scalar("select count(*) from hpembelian"), QStringLiteral("0"));
         QCOMPARE(TestDatabase::scalar("select stok from dsatuan"), QStringLiteral("5.00"));
+
+        // The items go with their unit rows.
+        messages.clear();
+        messages.answers << false << false << true << true;
+        QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(messages.texts("information"), QStringList{"Data telah dihapus: semua stok, semua tipe barang."});
+        QCOMPARE(TestDatabase::scalar("select count(*) from mastertypebarang"), QStringLiteral("0"));
+        QCOMPARE(TestDatabase::scalar("select count(*) from dsatuan"), QStringLiteral("0"));
         w.hide();
     }
 
