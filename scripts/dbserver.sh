@@ -47,10 +47,11 @@ start)
       --auth-root-authentication-method=normal --skip-test-db >"$datadir/install.log" 2>&1 \
       || { cat "$datadir/install.log" >&2; exit 1; }
   fi
-  # Its own folder for temporary tables: nothing shared in /tmp with other
+  # Its own folder for temporary tables, beside the data (a folder inside it
+  # would show as a database): nothing shared in /tmp with other
   # servers or cleaners.
-  mkdir -p "$datadir/tmp"
-  mariadbd --no-defaults --datadir="$datadir" --tmpdir="$datadir/tmp" --socket="$socket" --port="$port" \
+  mkdir -p "$datadir.tmp"
+  mariadbd --no-defaults --datadir="$datadir" --tmpdir="$datadir.tmp" --socket="$socket" --port="$port" \
     --bind-address=127.0.0.1 --pid-file="$pidfile" --user="$user" \
     --log-error="$datadir/error.log" --lower_case_table_names=1 \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
