@@ -1,11 +1,15 @@
 #include "masterwindows.h"
 
+#include "formagen.h"
 #include "formexpedisi.h"
 #include "formkota.h"
 #include "formpajak.h"
+#include "formpelanggan.h"
+#include "formpencarian.h"
 #include "formprovinsi.h"
 #include "formrute.h"
 #include "formsatuan.h"
+#include "formsupplier.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 
@@ -18,4 +22,9 @@ void registerMasterWindows()
     add(QStringLiteral("MasterKota"), [] { sharedWindow<TFormKota>().exec(); });
     add(QStringLiteral("MasterExpedisi"), [] { sharedWindow<TFormExpedisi>().exec(); });
     add(QStringLiteral("MasterRute"), [] { sharedWindow<TFormRute>().exec(); });
+    add(QStringLiteral("MasterPelanggan"), [] { sharedWindow<TFormPelanggan>().exec(); });
+    add(QStringLiteral("MasterSupplier"), [] { sharedWindow<TFormSupplier>().exec(); });
+    add(QStringLiteral("MasterAgen"), [] { sharedWindow<TFormAgen>().exec(); });
+    TFormPencarian::registerEditor(QStringLiteral("Pelanggan"), &TFormPelanggan::editFound);
+    TFormPencarian::registerEditor(QStringLiteral("Supplier"), &TFormSupplier::editFound);
 }

@@ -118,6 +118,10 @@ void MasterListWindow::addRecord()
     MasterValues values = entryValues();
     const NameRule &rule = m_definition.name;
     const QString name = values.value(rule.unique.field).toString();
+    if (name.isEmpty() && !m_definition.emptyNameMessage.isEmpty()) {
+        messages().error(m_definition.emptyNameMessage);
+        return;
+    }
     if (name.size() < rule.minLength) {
         if (!rule.shortMessage.isEmpty())
             messages().error(rule.shortMessage);

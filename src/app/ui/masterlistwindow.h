@@ -31,6 +31,9 @@ public:
         // The name the name edit fills: its list column and value
         // (unique.field), its check and messages, add and edit alike.
         NameRule name;
+        // Shown for an empty name on add, before the length check; empty:
+        // the length check covers an empty name too.
+        QString emptyNameMessage;
         // Further values no two records may share (a user's login), checked
         // on add after the name and in the edit dialog before it.
         QList<UniqueCheck> otherUnique;
