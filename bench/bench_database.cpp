@@ -1,8 +1,10 @@
 // Server-side figures: document numbers under a saving transaction, the
 // master list over a large table (open and position on the last record),
-// and the stock value report over a large catalogue.
+// the customer list with its subqueries likewise, and the stock value
+// report over a large catalogue.
 
 #include "formjabatan.h"
+#include "formpelanggan.h"
 #include "mainreports.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -62,6 +64,38 @@ private Q_SLOTS:
             QVERIFY(row > 0);
             w.list()->setCurrentRow(row);
         }
+    }
+
+    // The customer list with its branch and route subqueries over 20,000
+    // customers, each with a branch and one of 50 routes. The rows are
+    // written once, however often the benchmark runs this function.
+    void customerListOpenAndPositionOnLast()
+    {
+        QString error;
+        QVERIFY2(m_db.runSql(R"SQL(
+            SET SESSION max_recursive_iterations = 30000;
+            INSERT IGNORE INTO MasterCabang (idcabang, namacabang) VALUES (2, 'Selatan');
+            INSERT IGNORE INTO MasterProvinsi VALUES (1, 'Jawa Timur');
+            INSERT IGNORE INTO MasterKota WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 51)
+              SELECT i, CONCAT('Kota ', i), 1 FROM n;
+            INSERT IGNORE INTO MasterExpedisi VALUES (1, 'Cepat', '');
+            INSERT IGNORE INTO RutePengiriman (idrutepengiriman, idexpedisi, idkotaasal, idkotatujuan, hargaperkilo)
+              WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)
+              SELECT i, 1, 1, i + 1, 1000 + i FROM n;
+            INSERT IGNORE INTO MasterCustomer (IDCustomer, NamaLengkap, Alamat, idrutepengiriman, idcabang)
+              WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+              SELECT LPAD(i, 5, '0'), CONCAT('Pelanggan ', LPAD(i, 6, '0')), 'Jl. Raya', i % 51, 1 + i % 2 FROM n;
+        )SQL", &error), qPrintable(error));
+        ScriptedMessages messages;
+        TFormPelanggan w;
+        QBENCHMARK {
+            w.reopenList();
+            w.list()->setCurrentRow(0);
+            const int row = w.list()->findRow("NamaLengkap", "Pelanggan 020000");
+            QVERIFY(row > 0);
+            w.list()->setCurrentRow(row);
+        }
+        QVERIFY(messages.shown.isEmpty());
     }
 
     void stockValueReportOverTwentyThousandUnits()

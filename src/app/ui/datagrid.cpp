@@ -225,10 +225,13 @@ int DataGrid::findRow(const QString &field, const QVariant &value, int from, Qt:
 {
     const int rows = rowCountAll();
     const QString wanted = value.toString();
+    // One column read per row, not a copy of the whole record: a walk over a
+    // long list of wide rows stays quick.
+    const int column = m_source->record().indexOf(field);
+    if (column < 0)
+        return -1;
     for (int row = std::max(0, from); row < rows; ++row) {
-        const QSqlRecord r = m_source->record(row);
-        const int i = r.indexOf(field);
-        if (i >= 0 && r.value(i).toString().compare(wanted, cs) == 0)
+        if (m_source->data(m_source->index(row, column)).toString().compare(wanted, cs) == 0)
             return row;
     }
     return -1;
