@@ -30,3 +30,25 @@ INSERT IGNORE INTO RutePengiriman (idrutepengiriman, idexpedisi, idkotaasal, idk
                                    hargakhusus, lamapengiriman1, lamapengiriman2, keterangan) VALUES
   (1, 1, 1, 2, 1500, 1250, 1, 2, ''),
   (2, 1, 1, 4, 4500, 4000, 2, 4, 'Lewat tol');
+-- Customers (on the routes above), suppliers and an agent; the key counters
+-- then start after them.
+INSERT IGNORE INTO MasterCustomer (IDCustomer, NamaLengkap, Alamat, Bank, Telp, NPWP, NamaKasir, KenaPajak, Pembeli,
+                                   BatasPelunasan, Flag, TambahanRupiah, TambahanPersen, idrutepengiriman, lastclose,
+                                   nomorrekening, idcabang) VALUES
+  ('00001', 'Toko Maju Jaya', 'Jl. Kawi 21\nMalang', '65112', '0341-362211', '01.234.567.8-623.000', 'CV Maju Jaya',
+   '1', 'majujaya@contoh.id', 30, '0', 0, 0, 1, '00001', '1230045678', 1),
+  ('00002', 'Apotek Sehat Sentosa', 'Jl. Gajah Mada 8\nJakarta Pusat', '10130', '021-6339012', '', '',
+   '0', '', 14, '0', 500, 0, 2, '00001', '', 2),
+  ('00003', 'Warung Bu Sri', 'Pasar Genteng Blok B 4\nSurabaya', '60275', '0812-3456-7890', '', '',
+   '0', '', 7, '0', 0, 2.5, 0, '00001', '', 1);
+INSERT IGNORE INTO MasterSupplier (IDSupplier, NamaLengkap, Alamat, Bank, Telp, NPWP, NamaKasir, BatasPelunasan, Flag,
+                                   email, kodepos) VALUES
+  ('00001', 'PT Sumber Makmur Abadi', 'Jl. Rungkut Industri 7\nSurabaya', 'BCA 0881234567', '031-8431100',
+   '02.111.222.3-444.000', 'Sumber Makmur', 60, '0', 'order@sumbermakmur.co.id', '60293'),
+  ('00002', 'CV Karya Plastik', 'Jl. Raya Waru 15\nSidoarjo', 'Mandiri 1400099887', '031-8661234', '', 'Karya Plastik',
+   30, '0', '', '61256');
+INSERT IGNORE INTO MasterAgen (IDAgen, NamaLengkap, Alamat, Bank, Telp, NPWP, NamaKasir, BatasPelunasan, Flag,
+                               TambahanRupiah, TambahanPersen) VALUES
+  ('00001', 'Agen Sidoarjo Jaya', 'Jl. Pahlawan 3\nSidoarjo', 'BRI 0123-01-000456-50-1', '031-8945566', '', 'Bu Ani',
+   14, '0', 0, 5);
+CALL SelaraskanKodeMitra();
