@@ -13,7 +13,11 @@
 -- move a table that has triggers into another database, so the triggers of
 -- both sides are dropped just before; the caller then loads function.sql
 -- into pTujuan, which creates the triggers again. Names are compared and
--- quoted here; they never come from a user.
+-- quoted here; they never come from a user. information_schema is read one
+-- database at a time (TABLE_SCHEMA = one name): the server then opens only
+-- that database's tables, and a table another database is altering at the
+-- same moment cannot fail the restore ("skipped since its definition is
+-- being modified by concurrent DDL").
 DELIMITER $$
 
 DROP FUNCTION IF EXISTS NamaTerkutip $$
@@ -38,8 +42,8 @@ BEGIN
                         'periksa isinya, lalu hapus database itu');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
   END IF;
-  IF EXISTS (SELECT 1 FROM information_schema.TABLES
-             WHERE TABLE_SCHEMA IN (pTujuan, pSumber) AND TABLE_TYPE = 'VIEW') THEN
+  IF EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = pTujuan AND TABLE_TYPE = 'VIEW')
+     OR EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = pSumber AND TABLE_TYPE = 'VIEW') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Database berisi view; view tidak dapat dipindahkan oleh restore';
   END IF;
 END $$
@@ -56,19 +60,22 @@ BEGIN
   -- RENAME TABLE the moves happen in the order written.
   SET SESSION group_concat_max_len = 67108864;
   SELECT GROUP_CONCAT(
-           CONCAT(NamaTerkutip(TABLE_SCHEMA), '.', NamaTerkutip(TABLE_NAME), ' TO ',
-                  NamaTerkutip(IF(TABLE_SCHEMA = pTujuan, pSimpan, pTujuan)), '.', NamaTerkutip(TABLE_NAME))
-           ORDER BY TABLE_SCHEMA = pSumber, TABLE_NAME SEPARATOR ', ')
+           CONCAT(NamaTerkutip(skema), '.', NamaTerkutip(tabel), ' TO ',
+                  NamaTerkutip(IF(skema = pTujuan, pSimpan, pTujuan)), '.', NamaTerkutip(tabel))
+           ORDER BY skema = pSumber, tabel SEPARATOR ', ')
     INTO vPindah
-    FROM information_schema.TABLES
-   WHERE TABLE_SCHEMA IN (pTujuan, pSumber);
+    FROM (SELECT TABLE_SCHEMA AS skema, TABLE_NAME AS tabel FROM information_schema.TABLES WHERE TABLE_SCHEMA = pTujuan
+          UNION ALL
+          SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = pSumber) AS semua;
 
   -- One trigger at a time, read again after each drop.
   hapus: LOOP
     SET vHapus = (SELECT CONCAT('DROP TRIGGER ', NamaTerkutip(TRIGGER_SCHEMA), '.', NamaTerkutip(TRIGGER_NAME))
-                    FROM information_schema.TRIGGERS
-                   WHERE TRIGGER_SCHEMA IN (pTujuan, pSumber)
-                   ORDER BY TRIGGER_SCHEMA, TRIGGER_NAME LIMIT 1);
+                    FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = pTujuan LIMIT 1);
+    IF vHapus IS NULL THEN
+      SET vHapus = (SELECT CONCAT('DROP TRIGGER ', NamaTerkutip(TRIGGER_SCHEMA), '.', NamaTerkutip(TRIGGER_NAME))
+                      FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = pSumber LIMIT 1);
+    END IF;
     IF vHapus IS NULL THEN
       LEAVE hapus;
     END IF;
