@@ -2,6 +2,8 @@
 
 #include "formagen.h"
 #include "formexpedisi.h"
+#include "formhkategori.h"
+#include "formkategori.h"
 #include "formkota.h"
 #include "formpajak.h"
 #include "formpelanggan.h"
@@ -10,6 +12,8 @@
 #include "formrute.h"
 #include "formsatuan.h"
 #include "formsupplier.h"
+#include "itemeditors.h"
+#include "itemwindow.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 
@@ -27,4 +31,8 @@ void registerMasterWindows()
     add(QStringLiteral("MasterAgen"), [] { sharedWindow<TFormAgen>().exec(); });
     TFormPencarian::registerEditor(QStringLiteral("Pelanggan"), &TFormPelanggan::editFound);
     TFormPencarian::registerEditor(QStringLiteral("Supplier"), &TFormSupplier::editFound);
+    add(QStringLiteral("MasterKategori"), [] { sharedWindow<TFormKategori>().exec(); });
+    add(QStringLiteral("MasterBarang"), [] { ItemWindow::open(); });
+    add(QStringLiteral("MasterHKategori"), [] { sharedWindow<TFormHKategori>().exec(); });
+    registerItemEditors();
 }

@@ -18,7 +18,8 @@
 #include <QVBoxLayout>
 
 MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent)
-    : QDialog(parent), m_definition(definition), m_grid(new DataGrid(this)), m_entries(new QVBoxLayout)
+    : QDialog(parent), m_definition(definition), m_grid(new DataGrid(this)), m_entries(new QVBoxLayout),
+      m_listColumn(new QVBoxLayout)
 {
     setObjectName(definition.objectName);
     setWindowTitle(definition.caption);
@@ -43,6 +44,8 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
 
     auto *add = makeButton(this, QStringLiteral("TombolTambah"), definition.addCaption, ButtonRole::Default);
     connect(add, &QPushButton::clicked, this, &MasterListWindow::addRecord);
+    if (!definition.addKey.isEmpty())
+        bindKey(this, definition.addKey, [this] { addRecord(); });
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(add);
     if (definition.clearButton) {
@@ -55,10 +58,14 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(close);
 
+    m_listColumn->addWidget(m_grid, 1);
+    QBoxLayout *body = definition.entriesBesideList ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                                    : static_cast<QBoxLayout *>(new QVBoxLayout);
+    body->addLayout(m_listColumn, 1);
+    body->addLayout(m_entries);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(m_entries);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
 
     bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Delete), [] {});
@@ -81,6 +88,7 @@ void MasterListWindow::showEvent(QShowEvent *event)
 bool MasterListWindow::reopenList()
 {
     SqlStatement st(Session::db(), m_definition.listSql);
+    bindListParameters(st);
     return openOrShow(m_grid, st);
 }
 
@@ -113,9 +121,24 @@ bool MasterListWindow::findHolder(const UniqueCheck &check, const QString &value
     return !failed;
 }
 
+bool MasterListWindow::findDuplicate(const MasterValues &values, QVariant *holder)
+{
+    const UniqueCheck &unique = m_definition.name.unique;
+    return findHolder(unique, values.value(unique.field).toString(), holder);
+}
+
+bool MasterListWindow::insertRecord(MasterValues &values)
+{
+    SqlStatement insert(Session::db(), m_definition.insertSql);
+    bindValues(insert, values);
+    return runOrShow(insert);
+}
+
 void MasterListWindow::addRecord()
 {
     MasterValues values = entryValues();
+    if (!checkEntries(values))
+        return;
     const NameRule &rule = m_definition.name;
     const QString name = values.value(rule.unique.field).toString();
     if (name.isEmpty() && !m_definition.emptyNameMessage.isEmpty()) {
@@ -128,12 +151,14 @@ void MasterListWindow::addRecord()
         return;
     }
     QVariant holder;
-    if (!findHolder(rule.unique, name, &holder))
+    if (!findDuplicate(values, &holder))
         return;
     if (holder.isValid()) {
         showDuplicate(rule.unique.addMessage, holder);
         return;
     }
+    if (!confirmName(values))
+        return;
     for (const UniqueCheck &check : std::as_const(m_definition.otherUnique)) {
         if (!findHolder(check, values.value(check.field).toString(), &holder))
             return;
@@ -144,13 +169,15 @@ void MasterListWindow::addRecord()
     }
     if (!completeValues(values, true))
         return;
-    SqlStatement insert(Session::db(), m_definition.insertSql);
-    bindValues(insert, values);
-    if (!runOrShow(insert))
+    if (!insertRecord(values))
         return;
     reopenList();
-    if (autoPosition())
-        positionOnName(name);
+    if (autoPosition()) {
+        if (values.contains(m_definition.keyField))
+            positionOnKey(values.value(m_definition.keyField));
+        else
+            positionOnName(name);
+    }
     clearEntries();
     nameEdit()->setFocus();
     recordAdded(values);
@@ -158,22 +185,29 @@ void MasterListWindow::addRecord()
 
 void MasterListWindow::editCurrent()
 {
-    if (m_grid->isEmpty() || !m_editDialog)
+    if (m_grid->isEmpty())
         return;
     const QVariant key = m_grid->currentValue(m_definition.keyField);
-    std::optional<MasterValues> values = m_editDialog->edit(m_grid->currentRecord());
-    if (!values || values->value(m_definition.name.unique.field).toString().isEmpty())
-        return;
-    if (!completeValues(*values, false))
-        return;
-    SqlStatement update(Session::db(), m_definition.updateSql);
-    bindValues(update, *values);
-    update.bind(m_definition.keyField, key);
-    if (!runOrShow(update))
+    if (!editRecord(m_grid->currentRecord()))
         return;
     reopenList();
     if (autoPosition())
         positionOnKey(key);
+}
+
+bool MasterListWindow::editRecord(const QSqlRecord &row)
+{
+    if (!m_editDialog)
+        return false;
+    std::optional<MasterValues> values = m_editDialog->edit(row);
+    if (!values || values->value(m_definition.name.unique.field).toString().isEmpty())
+        return false;
+    if (!completeValues(*values, false))
+        return false;
+    SqlStatement update(Session::db(), m_definition.updateSql);
+    bindValues(update, *values);
+    update.bind(m_definition.keyField, row.value(m_definition.keyField));
+    return runOrShow(update);
 }
 
 void MasterListWindow::deleteCurrent()

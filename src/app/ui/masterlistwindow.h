@@ -11,6 +11,7 @@
 class QAction;
 class QLineEdit;
 class QPushButton;
+class QSqlRecord;
 class QVBoxLayout;
 
 // The master-list window: a list over the window's list statement, entry
@@ -42,6 +43,9 @@ public:
         QString addCaption;        // "Tambah Jabatan  [Enter]"
         bool clearButton = false;  // "Bersihkan Form"
         QKeySequence searchKey = QKeySequence(Qt::Key_F3);
+        QKeySequence addKey;       // a key that adds besides Enter (F9), or none
+        // The entry panel stands to the right of the list instead of below it.
+        bool entriesBesideList = false;
         QString deleteSql;         // deletes one record keyed by :<keyField>
         TFormPencarian::Request search;
     };
@@ -56,12 +60,19 @@ public:
     void showSearch();
     void clearForm();
     bool reopenList();
+    // Shows the edit dialog for `row` (a record as the list holds it) and
+    // writes it on OK; true when written. By default the edit dialog's
+    // values through the update statement; the search dialog's editors call
+    // it too.
+    virtual bool editRecord(const QSqlRecord &row);
 
 protected:
     explicit MasterListWindow(const Definition &definition, QWidget *parent = nullptr);
 
     // The window's entry fields go into this layout (call from the constructor).
     QVBoxLayout *entryLayout() const { return m_entries; }
+    // Above the list: the window's filters go here (insert before the list).
+    QVBoxLayout *listLayout() const { return m_listColumn; }
 
     // The window's edit dialog; it gets the definition's checks.
     void setEditDialog(MasterEditDialog *dialog);
@@ -86,6 +97,31 @@ protected:
     virtual void recordAdded(const MasterValues &values) { Q_UNUSED(values) }
     // Extra work when the window is shown (filling choosers).
     virtual void prepareShow() {}
+    // Binds the list statement's parameters (a window's filters).
+    virtual void bindListParameters(SqlStatement &list) { Q_UNUSED(list) }
+    // Checks of the window's own that come before the name's; shows its
+    // message, false writes nothing.
+    virtual bool checkEntries(const MasterValues &values)
+    {
+        Q_UNUSED(values)
+        return true;
+    }
+    // The record that already holds the new record's name, or an invalid
+    // key; false when the check failed (shown). By default the name rule's
+    // check with the name.
+    virtual bool findDuplicate(const MasterValues &values, QVariant *holder);
+    // After the duplicate check passed: a window may ask before going on
+    // (a name that another kind of record has); false writes nothing.
+    virtual bool confirmName(const MasterValues &values)
+    {
+        Q_UNUSED(values)
+        return true;
+    }
+    // Writes the new record; false when nothing was written (its message
+    // shown). By default the insert statement with the values. A window
+    // that issues the key itself puts it into the values under the key
+    // field, and the list is positioned on that key instead of the name.
+    virtual bool insertRecord(MasterValues &values);
 
     // --- Helpers for the windows ---
     // Shows `message` and moves the list to the record the check found.
@@ -107,6 +143,7 @@ private:
     Definition m_definition;
     DataGrid *m_grid;
     QVBoxLayout *m_entries;
+    QVBoxLayout *m_listColumn;
     QAction *m_autoPosition;
     MasterEditDialog *m_editDialog = nullptr;
 };

@@ -1,0 +1,292 @@
+#include "formhkategori.h"
+
+#include "buttons.h"
+#include "datagrid.h"
+#include "figureinput.h"
+#include "messages.h"
+#include "numberedits.h"
+#include "runstatement.h"
+#include "session.h"
+#include "statementchooser.h"
+#include "windowkeys.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSaveFailed = QStringLiteral("Gagal disimpan, terdapat kesalahan!!! ");
+
+// Del on the member list removes its current line.
+class MemberDeleteKey : public QObject
+{
+public:
+    MemberDeleteKey(QTableWidget *table, std::function<void()> handler) : QObject(table), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier)
+            return false;
+        m_handler();
+        return true;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+TFormHKategori::TFormHKategori(QWidget *parent)
+    : QDialog(parent), m_groups(new DataGrid(this)), m_id(new QLineEdit(this)), m_name(new QLineEdit(this)),
+      m_discount(new QLineEdit(this)), m_limit(new QLineEdit(this)), m_category(new QComboBox(this)),
+      m_members(new QTableWidget(0, 2, this))
+{
+    setObjectName(QStringLiteral("TFormHKategori"));
+    setWindowTitle(QStringLiteral("  H - Kategori"));
+    resize(820, 520);
+    m_groups->setObjectName(QStringLiteral("Daftar"));
+    m_groups->setColumns({GridColumn::text(QStringLiteral("hkategori"), QStringLiteral("HKategori"), 200),
+                          GridColumn::money(QStringLiteral("diskonakhir"), QStringLiteral("Diskon"), 80),
+                          GridColumn::money(QStringLiteral("limitdiskon"), QStringLiteral("Limit"), 110)});
+    m_id->setObjectName(QStringLiteral("EditIDHKategori"));
+    m_id->setReadOnly(true);
+    m_name->setObjectName(QStringLiteral("EditHKategori"));
+    limitTyping(m_name, 30);
+    m_discount->setObjectName(QStringLiteral("EditDiskon"));
+    m_limit->setObjectName(QStringLiteral("EditLimit"));
+    limitTyping(m_discount, 12);
+    limitTyping(m_limit, 24);
+    NumberEdits::attachMoney(m_discount, NumberEdits::Keys::Unsigned);
+    NumberEdits::attachMoney(m_limit, NumberEdits::Keys::Unsigned);
+    m_category->setObjectName(QStringLiteral("ComboKategori"));
+    m_members->setObjectName(QStringLiteral("DaftarKategori"));
+    m_members->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Kategori")});
+    m_members->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_members->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_members->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_members->verticalHeader()->hide();
+    m_members->horizontalHeader()->setStretchLastSection(true);
+    m_members->setColumnWidth(0, 60);
+    m_members->installEventFilter(new MemberDeleteKey(m_members, [this] { removeMember(); }));
+
+    auto *add = makeButton(this, QStringLiteral("TombolAdd"), QStringLiteral("Add"));
+    auto *save = makeButton(this, QStringLiteral("TombolSimpan"), QStringLiteral("Tambah Hkategori"));
+    auto *clear = makeButton(this, QStringLiteral("TombolBersihkan"), QStringLiteral("Bersihkan Form"));
+    auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form  [Esc]"));
+    connect(add, &QPushButton::clicked, this, &TFormHKategori::TombolAddClick);
+    connect(save, &QPushButton::clicked, this, &TFormHKategori::TombolSimpanClick);
+    connect(clear, &QPushButton::clicked, this, &TFormHKategori::BersihkanForm);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_groups, &DataGrid::currentRowChanged, this, &TFormHKategori::showGroup);
+    onDeleteKey(m_groups, [this] { deleteGroup(); });
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Delete), [] {});
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("ID"), m_id);
+    form->addRow(QStringLiteral("HKategori"), m_name);
+    form->addRow(QStringLiteral("Diskon %"), m_discount);
+    form->addRow(QStringLiteral("Limit"), m_limit);
+    auto *chooser = new QHBoxLayout;
+    chooser->addWidget(m_category, 1);
+    chooser->addWidget(add);
+    form->addRow(QStringLiteral("Kategori"), chooser);
+    auto *right = new QVBoxLayout;
+    right->addLayout(form);
+    right->addWidget(m_members, 1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(m_groups, 1);
+    body->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttonRow({save, clear}, {close}));
+}
+
+void TFormHKategori::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    reopenList();
+    BersihkanForm();
+}
+
+bool TFormHKategori::reopenList()
+{
+    SqlStatement st(Session::db(), QStringLiteral("select * from hkategori;"));
+    return openOrShow(m_groups, st);
+}
+
+void TFormHKategori::BersihkanForm()
+{
+    StatementChooser::fill(m_category, QStringLiteral(" select * from masterkategori order by kategori "),
+                           QStringLiteral("Kategori"), QStringLiteral("IDKategori"));
+    m_discount->setText(QStringLiteral("0"));
+    m_limit->setText(QStringLiteral("0"));
+    m_name->clear();
+    m_id->clear();
+    m_members->setRowCount(0);
+    m_name->setFocus();
+}
+
+void TFormHKategori::showGroup(int row)
+{
+    if (row < 0 || m_groups->isEmpty())
+        return;
+    const QSqlRecord group = m_groups->record(row);
+    const QVariant id = group.value(QStringLiteral("idhkategori"));
+    m_id->setText(id.toString());
+    m_name->setText(group.value(QStringLiteral("hkategori")).toString());
+    m_discount->setText(FigureInput::moneyText(group.value(QStringLiteral("diskonakhir"))));
+    m_limit->setText(FigureInput::moneyText(group.value(QStringLiteral("limitdiskon"))));
+    m_members->setRowCount(0);
+    SqlStatement st(Session::db(), QStringLiteral(" select d.idkategori, kategori  from masterkategori m, dkategori d "
+                                                  "where m.idkategori = d.idkategori and d.idhkategori = :idh "));
+    st.bind(QStringLiteral("idh"), id);
+    if (!runOrShow(st))
+        return;
+    while (st.query().next())
+        addMember(st.value(QStringLiteral("idkategori")), st.value(QStringLiteral("kategori")).toString());
+}
+
+void TFormHKategori::addMember(const QVariant &idKategori, const QString &kategori)
+{
+    const int row = m_members->rowCount();
+    m_members->insertRow(row);
+    m_members->setItem(row, 0, new QTableWidgetItem(idKategori.toString()));
+    m_members->setItem(row, 1, new QTableWidgetItem(kategori));
+}
+
+void TFormHKategori::TombolAddClick()
+{
+    if (m_category->currentIndex() < 0) {
+        messages().error(QStringLiteral("Kategori Masih Kosong"));
+        return;
+    }
+    SqlStatement st(Session::db(), QStringLiteral(" select idkategori from masterkategori where kategori = :id "));
+    st.bind(QStringLiteral("id"), m_category->currentText());
+    bool failed = false;
+    if (!firstRowOrShow(st, &failed)) {
+        if (!failed)
+            messages().error(QStringLiteral("Kategori Masih Kosong"));
+        return;
+    }
+    const QString key = st.query().value(0).toString();
+    // A category counts once in a group.
+    for (int row = 0; row < m_members->rowCount(); ++row) {
+        if (m_members->item(row, 0)->text() == key) {
+            messages().error(QStringLiteral("Kategori sudah ada di daftar!!!"));
+            return;
+        }
+    }
+    addMember(key, m_category->currentText());
+}
+
+void TFormHKategori::removeMember()
+{
+    const int row = m_members->currentRow();
+    if (row >= 0)
+        m_members->removeRow(row);
+}
+
+void TFormHKategori::TombolSimpanClick()
+{
+    if (m_members->rowCount() == 0) {
+        messages().error(QStringLiteral("Jumlah Kategori detail nol"));
+        return;
+    }
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        messages().error(QStringLiteral("HKategori Kosong"));
+        return;
+    }
+    if (!FigureInput::readOrShow(m_discount->text()) || !FigureInput::readOrShow(m_limit->text()))
+        return;
+    QVariant replaced;
+    if (!m_id->text().isEmpty()
+        && messages().askOkCancel(QStringLiteral("HKategori dengan nama ") + name
+                                  + QStringLiteral(" sudah terdapat, mengupdate date? ")))
+        replaced = m_id->text();
+    QString error;
+    const QVariant key = saveGroup(replaced, &error);
+    if (!key.isValid())
+        messages().error(kSaveFailed + error);
+    reopenList();
+    if (key.isValid()) {
+        m_groups->setCurrentRow(m_groups->findRow(QStringLiteral("idhkategori"), key));
+        showGroup(m_groups->currentRow());
+    }
+}
+
+QVariant TFormHKategori::saveGroup(const QVariant &replaced, QString *error)
+{
+    const QSqlDatabase db = Session::db();
+    SqlTransaction transaction(db);
+    if (!transaction.started()) {
+        *error = transaction.errorText();
+        return {};
+    }
+    if (replaced.isValid()) {
+        for (const QString &sql : {QStringLiteral(" delete from hkategori where idhkategori = :id "),
+                                   QStringLiteral(" delete from dkategori where idhkategori = :id ")}) {
+            if (!execSql(db, sql, {{QStringLiteral("id"), replaced}}, error))
+                return {};
+        }
+    }
+    if (!execSql(db, QStringLiteral(" insert into hkategori (hkategori , diskonakhir, limitdiskon)    "
+                                    "values(:hkategori , :diskonakhir, :limitdiskon)  "),
+                 {{QStringLiteral("hkategori"), m_name->text().trimmed()},
+                  {QStringLiteral("diskonakhir"), FigureInput::read(m_discount->text())->toDb()},
+                  {QStringLiteral("limitdiskon"), FigureInput::read(m_limit->text())->toDb()}},
+                 error))
+        return {};
+    SqlStatement last(db, QStringLiteral(" select last_insert_id() "));
+    if (!last.execFirst()) {
+        *error = last.errorText();
+        return {};
+    }
+    const QVariant key = last.query().value(0);
+    for (int row = 0; row < m_members->rowCount(); ++row) {
+        if (!execSql(db, QStringLiteral(" insert into dkategori (idhkategori, idkategori) values (:idhkategori, :idkategori) "),
+                     {{QStringLiteral("idhkategori"), key}, {QStringLiteral("idkategori"), m_members->item(row, 0)->text()}},
+                     error))
+            return {};
+    }
+    if (!transaction.commit()) {
+        *error = transaction.errorText();
+        return {};
+    }
+    return key;
+}
+
+void TFormHKategori::deleteGroup()
+{
+    if (m_groups->isEmpty())
+        return;
+    const QSqlRecord group = m_groups->currentRecord();
+    if (!messages().askOkCancel(QStringLiteral("Menghapus data Hkategori dengan nama ")
+                                + group.value(QStringLiteral("hkategori")).toString() + QStringLiteral(" ?")))
+        return;
+    // The group and its members go together or not at all.
+    const QSqlDatabase db = Session::db();
+    QString error;
+    SqlTransaction transaction(db);
+    const SqlStatement::Params key = {{QStringLiteral("id"), group.value(QStringLiteral("idhkategori"))}};
+    const bool deleted = transaction.started()
+        && execSql(db, QStringLiteral(" delete from hkategori where idhkategori = :id "), key, &error)
+        && execSql(db, QStringLiteral(" delete from dkategori where idhkategori = :id "), key, &error)
+        && transaction.commit();
+    if (!deleted)
+        messages().error(QStringLiteral("Gagal dihapus, terdapat kesalahan!!! ")
+                         + (error.isEmpty() ? transaction.errorText() : error));
+    reopenList();
+}

@@ -1,0 +1,29 @@
+#include "itemediting.h"
+
+#include "formeditmasterbarang.h"
+#include "itempicture.h"
+#include "itemwriter.h"
+#include "messages.h"
+#include "sharedwindow.h"
+
+namespace ItemEditing {
+
+bool edit(const QSqlRecord &itemRow)
+{
+    if (itemRow.isEmpty())
+        return false;
+    auto &dialog = sharedWindow<TFormEditMasterBarang>();
+    if (!dialog.edit(itemRow))
+        return false;
+    const QVariant key = itemRow.value(QStringLiteral("IDTypeBarang"));
+    QString error;
+    if (!ItemWriter::update(key, dialog.values(), dialog.units(), &error)) {
+        messages().error(QStringLiteral("Gagal disimpan, terdapat kesalahan!!! ") + error);
+        return false;
+    }
+    if (!dialog.chosenPicture().isEmpty() && !ItemPicture::copyFor(key, dialog.chosenPicture(), &error))
+        messages().error(QStringLiteral("Barang sudah disimpan, tetapi gambarnya tidak tersimpan: ") + error);
+    return true;
+}
+
+} // namespace ItemEditing
