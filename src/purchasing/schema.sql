@@ -1,0 +1,64 @@
+-- Purchasing: purchase notes, their lines and the daily purchase report rows.
+
+-- One row per purchase note, keyed by its system number (BuatNotaBeli).
+-- Inserted by position: the seventeen columns keep exactly this order.
+-- Sisa is the open payable of a credit note (GrandTotal - UangMuka at
+-- saving, lowered by payments); 0 for a cash note.
+CREATE TABLE IF NOT EXISTS HPembelian (
+  IDPembelian VARCHAR(10) NOT NULL PRIMARY KEY,
+  IDUser VARCHAR(20) NOT NULL DEFAULT '',
+  IDSupplier VARCHAR(5) NOT NULL DEFAULT '',
+  Tanggal DATE NOT NULL,
+  NoBuktiToko VARCHAR(20) NOT NULL DEFAULT '',
+  NoBuktiSupplier VARCHAR(20) NOT NULL DEFAULT '',
+  BayarKredit VARCHAR(1) NOT NULL DEFAULT '0',
+  UangMuka DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Sisa DECIMAL(18,2) NOT NULL DEFAULT 0,
+  BatasTanggal DATE NULL,
+  Keterangan VARCHAR(255) NOT NULL DEFAULT '',
+  Total DECIMAL(18,2) NOT NULL DEFAULT 0,
+  DiskonPersen DECIMAL(9,2) NOT NULL DEFAULT 0,
+  DiskonRp DECIMAL(18,2) NOT NULL DEFAULT 0,
+  TOTALPAJAK DECIMAL(18,2) NOT NULL DEFAULT 0,
+  PajakPersen DECIMAL(9,2) NOT NULL DEFAULT 0,
+  GrandTotal DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Reports and payables read notes by date, by supplier and by the shop's
+  -- own number (its next value is computed per month).
+  KEY ix_hpembelian_tanggal (Tanggal),
+  KEY ix_hpembelian_supplier (IDSupplier, Tanggal),
+  KEY ix_hpembelian_nobukti (NoBuktiToko)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- One row per line, inserted by position in this column order. FlagBonus
+-- '0' is a regular purchased line (its stock moves on the server), '1' a
+-- line of the returned-goods list (the program moves Stok and Gantung).
+-- Exactly these ten columns (no line key): positional inserts rely on it.
+-- A note's lines read through ix_dpembelian_nota come back in the order
+-- written (InnoDB's row id follows the note key in that index).
+CREATE TABLE IF NOT EXISTS DPembelian (
+  IDPembelian VARCHAR(10) NOT NULL,
+  IDSatuan INT NOT NULL,
+  IDTypeBarang INT NOT NULL,
+  HargaSat DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Qty DECIMAL(18,2) NOT NULL DEFAULT 0,
+  DiskonPersen DECIMAL(9,2) NOT NULL DEFAULT 0,
+  DiskonRp DECIMAL(18,2) NOT NULL DEFAULT 0,
+  HargaStlhDiskon DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Subtotal DECIMAL(18,2) NOT NULL DEFAULT 0,
+  FlagBonus VARCHAR(1) NOT NULL DEFAULT '0',
+  KEY ix_dpembelian_nota (IDPembelian),
+  -- GetHargaBeli: the latest regular line of one item and unit.
+  KEY ix_dpembelian_barang (IDTypeBarang, IDSatuan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The daily purchase report: one row per purchased line with the unit's
+-- stock after it. Regular lines get theirs from the server, returned-goods
+-- lines from the program. Inserted by position in this order.
+CREATE TABLE IF NOT EXISTS LaporanPembelianHarian (
+  NotaBeli VARCHAR(10) NOT NULL,
+  KodeTypeBarang INT NOT NULL,
+  KodeSatuan INT NOT NULL,
+  SisaStok DECIMAL(18,2) NOT NULL DEFAULT 0,
+  KEY ix_lapbeli_nota (NotaBeli),
+  KEY ix_lapbeli_barang (KodeTypeBarang, KodeSatuan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
