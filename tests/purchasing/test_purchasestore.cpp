@@ -3,6 +3,7 @@
 // a failure that leaves nothing, and what deleting a note reverses.
 
 #include "numbertext.h"
+#include "purchasequeries.h"
 #include "purchasestore.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -250,6 +251,41 @@ private Q_SLOTS:
         QVERIFY(m_db.runSql("CALL SelaraskanNomorDokumen()"));
         const QString next = saved(note(m_day, {line(7, 1, "1.000", "1")}));
         QVERIFY2(next > high, qPrintable(next + QStringLiteral(" <= ") + high));
+    }
+    // "No. SPB": the first of the server's month is 0001; the next one
+    // counts on from the highest of that month only.
+    void shopNumbersCountPerMonth()
+    {
+        const QString month = scalar("SELECT DATE_FORMAT(NOW(), '%m/%y')");
+        QCOMPARE(*PurchaseQueries::nextNoBuktiToko(Session::db(), nullptr), QStringLiteral("PB0001/") + month);
+        PurchaseNote n = note(m_day, {line(7, 1, "1.000", "1")});
+        n.noBuktiToko = QStringLiteral("PB0041/") + month;
+        QVERIFY(!saved(n).isEmpty());
+        n.noBuktiToko = QStringLiteral("PB0977/01/99");
+        QVERIFY(!saved(n).isEmpty());
+        QCOMPARE(*PurchaseQueries::nextNoBuktiToko(Session::db(), nullptr), QStringLiteral("PB0042/") + month);
+    }
+
+    void supplierAndHangingGoods()
+    {
+        std::optional<PurchaseQueries::Supplier> found;
+        QVERIFY(PurchaseQueries::supplier(Session::db(), QStringLiteral("0001"), &found, nullptr));
+        QVERIFY(!found);
+        QVERIFY(PurchaseQueries::supplier(Session::db(), QStringLiteral("00001"), &found, nullptr));
+        QVERIFY(found && found->named && found->nama == QStringLiteral("PT SUMBER AIR"));
+        QVERIFY(PurchaseQueries::supplier(Session::db(), QStringLiteral("00000"), &found, nullptr));
+        QVERIFY(found && !found->named);
+
+        QVERIFY(m_db.runSql("UPDATE MasterTypeBarang SET KodeSupplier='00001' WHERE IDTypeBarang=7;"
+                            "UPDATE DSatuan SET Gantung=2 WHERE IDTypeBarang=7 AND IDSatuan=2;"
+                            "UPDATE DSatuan SET Gantung=5 WHERE IDTypeBarang=8"));
+        const auto goods = PurchaseQueries::hangingGoods(Session::db(), QStringLiteral("00001"), nullptr);
+        QVERIFY(goods);
+        QCOMPARE(goods->size(), 1);
+        QCOMPARE(goods->at(0).kodeBarang, QStringLiteral("A001"));
+        QCOMPARE(goods->at(0).idSatuan, 2);
+        QCOMPARE(NumberText::plain(goods->at(0).gantung), QStringLiteral("2"));
+        QVERIFY(m_db.runSql("UPDATE MasterTypeBarang SET KodeSupplier=''"));
     }
 };
 

@@ -246,19 +246,24 @@ private Q_SLOTS:
 
     void dataResetRunsTheConfirmedDeletionsTogether()
     {
-        // The sales header stands in for its subsystem's table; the
-        // purchase header is missing at first. Items are the real ones.
+        // The sales header stands in for its subsystem's table. The purchase
+        // is real; its line names a unit the item has no row for (written
+        // without stock movement), so deleting it cannot reverse its stock
+        // and the purchase step fails.
         QVERIFY(m_db.runSql("CREATE TABLE hpenjualan (id INT PRIMARY KEY) ENGINE=InnoDB;"
                             "INSERT INTO hpenjualan VALUES (1),(2);"
                             "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang) VALUES (1, 1, 'AQUA');"
                             "INSERT INTO DSatuan (idtypebarang, idsatuan, ket, berat, stok, hargabeli, harga, diskon, "
-                            "hargagrosir, gantung, harga3, stokminimal) VALUES (1, 1, '', 0, 5, 0, 0, 0, 0, 0, 0, 0)"));
+                            "hargagrosir, gantung, harga3, stokminimal) VALUES (1, 1, '', 0, 5, 0, 0, 0, 0, 0, 0, 0);"
+                            "SET @TanpaGerakStok = 1;"
+                            "INSERT INTO HPembelian (IDPembelian, Tanggal) VALUES ('PB00000001', CURDATE());"
+                            "INSERT INTO DPembelian VALUES ('PB00000001', 2, 1, 1000, 3, 0, 0, 1000, 3000, '0')"));
         ScriptedMessages messages;
         TFormUtama w;
         w.openForUser(userWith("0000000010"));
         Driver::open(&w);
 
-        // A confirmed step fails (no purchase table): nothing is removed,
+        // A confirmed step fails (the purchase's stock): nothing is removed,
         // not even what the steps before it deleted.
         messages.answers << true << true << true << true;
         QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
@@ -268,9 +273,11 @@ private Q_SLOTS:
         QVERIFY(messages.texts("error").at(0).startsWith("Data tidak dihapus, terdapat kesalahan!!! "));
         QCOMPARE(TestDatabase::scalar("select count(*) from hpenjualan"), QStringLiteral("2"));
         QCOMPARE(TestDatabase::scalar("select stok from dsatuan"), QStringLiteral("5.00"));
+        QCOMPARE(TestDatabase::scalar("select count(*) from hpembelian"), QStringLiteral("1"));
         QCOMPARE(TestDatabase::scalar("select count(*) from mastertypebarang"), QStringLiteral("1"));
 
-        QVERIFY(m_db.runSql("CREATE TABLE hpembelian (id INT PRIMARY KEY) ENGINE=InnoDB; INSERT INTO hpembelian VALUES (1)"));
+        QVERIFY(m_db.runSql("INSERT INTO DSatuan (idtypebarang, idsatuan, ket, berat, stok, hargabeli, harga, diskon, "
+                            "hargagrosir, gantung, harga3, stokminimal) VALUES (1, 2, '', 0, 3, 0, 0, 0, 0, 0, 0, 0)"));
         messages.clear();
         messages.answers << true << true << false << false;
         QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
@@ -278,7 +285,9 @@ private Q_SLOTS:
                  QStringList{"Data telah dihapus: semua transaksi jual, semua transaksi beli."});
         QCOMPARE(TestDatabase::scalar("select count(*) from hpenjualan"), QStringLiteral("0"));
         QCOMPARE(TestDatabase::scalar("select count(*) from hpembelian"), QStringLiteral("0"));
-        QCOMPARE(TestDatabase::scalar("select stok from dsatuan"), QStringLiteral("5.00"));
+        QCOMPARE(TestDatabase::scalar("select count(*) from dpembelian"), QStringLiteral("0"));
+        // The purchase's quantity went out again with its note.
+        QCOMPARE(TestDatabase::scalar("select group_concat(stok order by idsatuan) from dsatuan"), QStringLiteral("5.00,0.00"));
 
         // The items go with their unit rows.
         messages.clear();
