@@ -10,3 +10,4 @@ trap 'scripts/dbserver.sh stop build/benchdb' EXIT
 export QT_QPA_PLATFORM=offscreen DAGANG_TEST_HOST=127.0.0.1 DAGANG_TEST_PORT=$port
 build/bin/bench_numbertext
 build/bin/bench_database
+build/bin/bench_items

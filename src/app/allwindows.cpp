@@ -2,9 +2,11 @@
 
 #include "appwindows.h"
 #include "masterwindows.h"
+#include "purchasewindows.h"
 
 void registerAllWindows()
 {
     registerAppWindows();
     registerMasterWindows();
+    registerPurchaseWindows();
 }

@@ -185,7 +185,10 @@ CREATE TABLE IF NOT EXISTS MasterTypeBarang (
   KodeSupplier VARCHAR(5) NOT NULL DEFAULT '',
   KEY ix_barang_nama (TypeBarang),
   KEY ix_barang_kode (KodeBarang),
-  KEY ix_barang_kategori (IDKategori, TypeBarang)
+  -- Holds every column of the item list, so the list over all categories
+  -- (which the server reads category by category) filters name, code and
+  -- brand in the index without reading each item's row.
+  KEY ix_barang_kategori (IDKategori, TypeBarang, KodeBarang, Merk, KenaPajak, KodeSupplier)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- One row per item and unit: its note and weight (kg), stock in that unit,

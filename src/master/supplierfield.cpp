@@ -1,11 +1,10 @@
 #include "supplierfield.h"
 
 #include "buttons.h"
-#include "formbrowse.h"
 #include "numberedits.h"
+#include "picklists.h"
 #include "runstatement.h"
 #include "session.h"
-#include "sharedwindow.h"
 #include "textinput.h"
 
 #include <QGridLayout>
@@ -71,13 +70,7 @@ void SupplierField::lookUp()
 
 void SupplierField::browse()
 {
-    auto &pick = sharedWindow<TFormBrowse>();
-    pick.begin();
-    pick.setSql(QStringLiteral("select IDSupplier as Kode,NamaLengkap from MasterSupplier Where Flag=\"0\" and "
-                               "NamaLengkap like :KataKunci order by NamaLengkap asc"));
-    pick.setColumn(1, QStringLiteral("NamaLengkap"), QStringLiteral("Nama Supplier"), true, 300);
-    if (pick.exec() == QDialog::Accepted)
-        setCode(pick.value(QStringLiteral("Kode")).toString());
-    pick.begin();
+    if (const auto code = PickLists::supplier())
+        setCode(*code);
     m_code->setFocus();
 }

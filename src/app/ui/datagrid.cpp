@@ -117,17 +117,22 @@ void GridColumnsModel::fetchMore(const QModelIndex &parent)
         m_source->fetchMore();
 }
 
+void styleListGrid(QTableView *grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->verticalHeader()->setFixedWidth(14);
+    grid->horizontalHeader()->setHighlightSections(false);
+}
+
 DataGrid::DataGrid(QWidget *parent)
     : QTableView(parent), m_source(new QSqlQueryModel(this)), m_columns(new GridColumnsModel(m_source, this))
 {
     setModel(m_columns);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAlternatingRowColors(true);
-    verticalHeader()->setDefaultSectionSize(20);
-    verticalHeader()->setFixedWidth(14);
-    horizontalHeader()->setHighlightSections(false);
+    styleListGrid(this);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { Q_EMIT currentRowChanged(current.isValid() ? current.row() : -1); });
 }

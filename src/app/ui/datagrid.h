@@ -104,6 +104,10 @@ bool moveByNavigationKey(DataGrid *grid, const QKeyEvent *event);
 // Runs `handler` when a plain Del is pressed in the grid.
 void onDeleteKey(DataGrid *grid, std::function<void()> handler);
 
+// The look every list grid shares: whole rows selected one at a time, not
+// editable in place, alternating rows, slim row headers.
+void styleListGrid(QTableView *grid);
+
 // One wheel step moves the grid's current record by one: a positive delta
 // (away from the user) to the previous record, a negative one to the next.
 // A delta of 0, or a grid without rows, does nothing.

@@ -125,6 +125,19 @@ void EditAngkaExit(QLineEdit *edit)
     edit->setText(NumberText::FormatAngka(edit->text()));
 }
 
+QLineEdit *makeNumberEdit(QWidget *parent, const QString &objectName, Figure figure, int length)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setAlignment(Qt::AlignRight);
+    if (figure == Figure::Money)
+        attachMoney(edit, Keys::Unsigned);
+    else
+        attachQuantity(edit);
+    limitTyping(edit, length);
+    return edit;
+}
+
 } // namespace NumberEdits
 
 void limitTyping(QLineEdit *edit, int length)

@@ -4,6 +4,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 
 // Attaches the number-text behaviour to a line edit:
 // - money edits: on entering, the grouping dots go and all is selected; on
@@ -19,6 +20,12 @@ enum class Keys { Any, Unsigned, AllowMinus };
 
 void attachMoney(QLineEdit *edit, Keys keys = Keys::Any);
 void attachQuantity(QLineEdit *edit, Keys keys = Keys::Unsigned);
+
+// A right-aligned number edit named `objectName`: money (FormatUang on
+// leaving) or a quantity or percent (the key filter, FormatAngka on
+// leaving), typing limited to `length` characters.
+enum class Figure { Money, Quantity };
+QLineEdit *makeNumberEdit(QWidget *parent, const QString &objectName, Figure figure, int length);
 
 // The handlers themselves, for windows that call them directly.
 void EditAngkaEnter(QLineEdit *edit);

@@ -2,12 +2,12 @@
 // transactions, never behind the keys stored, no silent wrap-around.
 
 #include "scriptedmessages.h"
+#include "secondconnection.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QTest>
 #include <QThread>
 
@@ -22,18 +22,6 @@ QString callOn(const QSqlDatabase &db, const QString &function, QString *error =
         return {};
     }
     return st.query().value(0).toString();
-}
-
-QSqlDatabase secondConnection(const ConnectionSettings &s, const QString &name)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.setHostName(s.host);
-    db.setPort(s.port);
-    db.setDatabaseName(s.database);
-    db.setUserName(s.user);
-    db.setPassword(s.password);
-    db.open();
-    return db;
 }
 
 } // namespace
@@ -79,35 +67,28 @@ private Q_SLOTS:
     // counter lock and then gets the next number, never the same one.
     void overlappingTransactionsGetDifferentNumbers()
     {
-        QSqlDatabase a = secondConnection(m_db.settings(), QStringLiteral("a"));
-        QVERIFY2(a.isOpen(), qPrintable(a.lastError().text()));
-        QVERIFY(a.transaction());
-        const QString numberA = callOn(a, QStringLiteral("BuatNotaJual"));
+        SecondConnection a(m_db.settings(), QStringLiteral("a"));
+        QVERIFY2(a.isOpen(), qPrintable(a.error()));
+        QVERIFY(a.db().transaction());
+        const QString numberA = callOn(a.db(), QStringLiteral("BuatNotaJual"));
         QVERIFY(!numberA.isEmpty());
 
         QString numberB, errorB;
         QThread *other = QThread::create([&] {
-            {
-                QSqlDatabase b = secondConnection(m_db.settings(), QStringLiteral("b"));
-                b.transaction();
-                numberB = callOn(b, QStringLiteral("BuatNotaJual"), &errorB);
-                b.commit();
-                b.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("b"));
+            SecondConnection b(m_db.settings(), QStringLiteral("b"));
+            b.db().transaction();
+            numberB = callOn(b.db(), QStringLiteral("BuatNotaJual"), &errorB);
+            b.db().commit();
         });
         other->start();
         QTest::qWait(300); // b is now waiting for a's lock
         QVERIFY(numberB.isEmpty());
-        QVERIFY(a.commit());
+        QVERIFY(a.db().commit());
         QVERIFY(other->wait(20000));
         delete other;
         QVERIFY2(errorB.isEmpty(), qPrintable(errorB));
         QVERIFY(!numberB.isEmpty());
         QVERIFY(numberA != numberB);
-        a.close();
-        a = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("a"));
     }
 
     // After a restore the counter may be older than the keys in the
@@ -115,14 +96,14 @@ private Q_SLOTS:
     void counterIsNeverBehindStoredKeys()
     {
         QVERIFY(execSql(Session::db(), QStringLiteral(
-            "CREATE TABLE HPembelian (IDPembelian VARCHAR(10) NOT NULL PRIMARY KEY) ENGINE=InnoDB")));
-        QVERIFY(execSql(Session::db(), QStringLiteral(
-            "INSERT INTO HPembelian VALUES ('PB00000050'), ('PB00000007'), ('LAMA000999')")));
+            "INSERT INTO HPembelian (IDPembelian, Tanggal) VALUES ('PB00000050', CURDATE()), ('PB00000007', CURDATE()), "
+            "('LAMA000999', CURDATE())")));
         QVERIFY(execSql(Session::db(), QStringLiteral("UPDATE NomorDokumen SET Nomor=3 WHERE Jenis='Beli'")));
         QVERIFY(execSql(Session::db(), QStringLiteral("CALL SelaraskanNomorDokumen()")));
         const QString saved = callOn(Session::db(), QStringLiteral("BuatNotaBeli"));
         QCOMPARE(saved, QStringLiteral("PB00000051"));
-        QVERIFY(execSql(Session::db(), QStringLiteral("INSERT INTO HPembelian VALUES (:id)"), {{"id", saved}}));
+        QVERIFY(execSql(Session::db(), QStringLiteral("INSERT INTO HPembelian (IDPembelian, Tanggal) VALUES (:id, CURDATE())"),
+                        {{"id", saved}}));
         // Loading the server code again (as every restore does) keeps it so.
         QVERIFY(execSql(Session::db(), QStringLiteral("UPDATE NomorDokumen SET Nomor=0 WHERE Jenis='Beli'")));
         QString error;

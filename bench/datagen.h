@@ -1,0 +1,134 @@
+#pragma once
+
+#include "decimal.h"
+
+#include <QList>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+
+// Rows of one table written many at a time: a multi-row INSERT with bound
+// values, kRows rows per statement (one prepared statement reused for every
+// full batch). The caller owns the transaction around it.
+class BatchInsert
+{
+public:
+    static constexpr int kRows = 1000;
+
+    BatchInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns);
+
+    // Adds one row (a value per column, in the columns' order); writes the
+    // batch when it is full. False on a server error (errorText()).
+    bool add(std::initializer_list<QVariant> row);
+    // Writes the rows still waiting.
+    bool flush();
+
+    qint64 written() const { return m_written; }
+    QString errorText() const { return m_error; }
+
+private:
+    QString statement(int rows) const;
+    bool write(QSqlQuery &query, int rows);
+
+    QSqlDatabase m_db;
+    QString m_table;
+    QStringList m_columns;
+    QSqlQuery m_full;
+    bool m_fullPrepared = false;
+    QVariantList m_values;
+    qint64 m_written = 0;
+    QString m_error;
+};
+
+// Fills a database of this system with data for the benchmarks, fast and
+// the same on every run: the rows depend only on the seed and on the keys
+// the tables already hold, so two runs of a benchmark compare.
+//
+// Each step writes its rows in one transaction, BatchInsert::kRows rows per
+// INSERT, and adds to what the tables hold: keys continue after the largest
+// stored one. A step that fails returns false with errorText() and leaves
+// none of its rows. Steps depend on earlier ones only through what this
+// object recorded (units before items, categories and suppliers before
+// items), so call them in the order they are declared.
+//
+// Growing the generator: the transaction steps to come (purchases(n),
+// sales(n), payments(n), ...) are added as further member functions beside
+// these, drawing suppliers, customers and item units from the lists below.
+// They never change the signature of a step above, nor the rows it writes
+// (each step has a random stream of its own, seeded by the seed, the step
+// and its first key), so a benchmark written against these calls keeps its
+// data when steps are added.
+class BenchData
+{
+public:
+    // The first day of the generated history: opening stock is dated here;
+    // documents of later steps are dated from here on.
+    static constexpr const char *kStartDate = "2024-01-01 08:00:00";
+
+    struct Unit {
+        int id = 0;
+        QString name;
+        int pieces = 1; // how many of the family's smallest unit one holds
+    };
+    struct ItemUnit {
+        int item = 0;       // IDTypeBarang
+        int unit = 0;       // IDSatuan
+        Decimal hargaBeli;  // buying price of one unit, Rupiah
+        Decimal harga;      // retail price of one unit, Rupiah
+    };
+
+    explicit BenchData(const QSqlDatabase &db, quint32 seed = 20240101);
+
+    // The units PCS, LUSIN, DUS, KARTON, PAK, BAL, KG and SAK with their
+    // conversions (LUSIN = 12 PCS, DUS = 24 PCS, KARTON = 4 DUS, PAK = 10 PCS,
+    // BAL = 20 PAK, SAK = 25 KG). Units already stored under these names are
+    // used as they are; a pair already related keeps its relation.
+    bool units();
+    // `count` categories with names of the trade ("MINUMAN GROSIR", ...).
+    bool categories(int count);
+    // `count` suppliers and customers with five-digit keys after the largest
+    // stored; the partner-key counters are raised past them.
+    bool suppliers(int count);
+    bool customers(int count);
+    // `count` items, each in `unitsPerItem` units (1 to the number of units)
+    // of one family (PCS-LUSIN-DUS-KARTON, PCS-PAK-BAL, KG-SAK, padded with
+    // other units), with prices, weights and stock per unit; an opening
+    // stock-card row (adjustment, at kStartDate) for every unit in stock, so
+    // the stock equals the card's last balance. Names combine a kind of goods,
+    // a brand, a variant and a size ("KOPI BUBUK SARI MURNI MOCCA 200GR");
+    // 70% have the brand as Merk, codes are 13-digit barcodes of which one in
+    // 40 repeats an earlier item's and one in 50 is empty. Needs units() and
+    // categories(); suppliers() is optional (most items then name one).
+    bool items(int count, int unitsPerItem);
+
+    QString errorText() const { return m_error; }
+
+    // What this object has written (or, for units, found), in key order.
+    const QList<Unit> &unitList() const { return m_units; }
+    const QList<int> &categoryIds() const { return m_categories; }
+    const QStringList &supplierIds() const { return m_suppliers; }
+    const QStringList &customerIds() const { return m_customers; }
+    const QList<ItemUnit> &itemUnits() const { return m_itemUnits; }
+
+private:
+    enum class Step { Units = 1, Categories, Suppliers, Customers, Items };
+    QRandomGenerator stream(Step step, qint64 firstKey) const;
+    // The first key after the largest one `sql` gives (0 for none).
+    bool nextKey(const QString &sql, qint64 *key);
+    bool fail(const QString &error);
+    bool partners(Step step, int count);
+
+    QSqlDatabase m_db;
+    quint32 m_seed;
+    QString m_error;
+    QList<Unit> m_units;
+    QList<int> m_categories;
+    QStringList m_suppliers;
+    QStringList m_customers;
+    QList<ItemUnit> m_itemUnits;
+};

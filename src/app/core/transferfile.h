@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The common form of the transfer files that two installations exchange
+// (purchase ".etb", sales ".etj"): one value per line, each line ended by
+// CR LF, in the 8-bit code page Windows-1252, which the installations on
+// either side read and write.
+//
+// The code page is mapped here rather than through a converter by name:
+// whether Qt offers Windows-1252 by name depends on the ICU the Qt build
+// was made with, and a file must come out byte for byte the same on every
+// workstation.
+//
+// A value the code page cannot hold is never written altered: the writer
+// refuses the whole file and names the value and its characters, so a
+// receiving installation never gets an item code or name with "?" in it. A
+// value holding a line break is refused the same way, since it would shift
+// every later value by a line.
+namespace TransferFile {
+
+// The purchase file's date, written and read in this one form.
+QString purchaseDateFormat(); // "dd/MM/yyyy"
+QString purchaseDateText(const QDate &date);
+// An invalid QDate when `text` is not a date in that form.
+QDate readPurchaseDate(const QString &text);
+
+// `text` in Windows-1252. A character the code page lacks becomes "?"
+// (one per character, also outside the 16-bit range); the characters
+// refused, each once in order of appearance, go to *refused.
+QByteArray encode(const QString &text, QString *refused = nullptr);
+// Bytes in Windows-1252 back to text. The five bytes the code page leaves
+// undefined read as the control characters of the same number, as Windows
+// reads them, and encode() writes them back unchanged.
+QString decode(const QByteArray &bytes);
+
+// The lines of a file's content: split at LF, a CR before the LF dropped,
+// the empty piece after a final line end not counted. Empty content has no
+// lines.
+QStringList splitLines(const QByteArray &content);
+// Reads a file whole and splits it into lines; nullopt with the file
+// error in *error when it cannot be read.
+std::optional<QStringList> readLines(const QString &path, QString *error = nullptr);
+
+bool exists(const QString &path);
+
+// The server's current date, which names the files; nullopt with the
+// server's text in *error.
+std::optional<QDate> serverDate(const QSqlDatabase &db, QString *error = nullptr);
+
+} // namespace TransferFile
+
+// Collects the values of one transfer file and writes the file whole or not
+// at all: the content is encoded completely before anything is written, and
+// then goes through a temporary file beside the target that replaces it
+// only when complete (QSaveFile). On any failure the target is as before
+// and the reason is returned.
+class TransferFileWriter
+{
+public:
+    enum class Existing { Keep, Replace };
+
+    TransferFileWriter() = default;
+    explicit TransferFileWriter(QStringList lines) : m_lines(std::move(lines)) {}
+
+    void add(const QString &value) { m_lines << value; }
+    void add(qint64 number) { m_lines << QString::number(number); }
+    const QStringList &lines() const { return m_lines; }
+
+    // The file's bytes; nullopt with the reason (the value that cannot be
+    // written) in *error.
+    std::optional<QByteArray> content(QString *error = nullptr) const;
+
+    // Writes the file at `path`. With Existing::Keep a file already there is
+    // left alone and the write fails (the caller asks before replacing).
+    // False with the reason in *error: a value that cannot be written, the
+    // file that exists, or the platform's file error (a missing folder, no
+    // right to write, a full disk).
+    bool write(const QString &path, Existing existing, QString *error = nullptr) const;
+
+private:
+    QStringList m_lines;
+};

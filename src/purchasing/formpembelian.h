@@ -1,0 +1,87 @@
+#pragma once
+
+#include "notewindow.h"
+#include "purchasenote.h"
+
+class ItemLineEntry;
+class LineTable;
+class LineTableView;
+class NoteTotals;
+class PurchaseHeaderFields;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "  Modul Pembelian": a purchase note with its regular lines (VDaftar) and
+// its returned-goods lines (VBonus, "Item Retur Bonus"). Entering a regular
+// line writes the unit's selling prices at once; F9 saves the note through
+// PurchaseStore in one transaction; "Export" writes the transfer file.
+class TFormPembelian : public NoteWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormPembelian(QWidget *parent = nullptr);
+
+    // The note as the entries describe it (lines, totals, header).
+    PurchaseNote note() const;
+
+    PurchaseHeaderFields *header() const { return m_header; }
+    ItemLineEntry *entry() const { return m_entry; }
+    ItemLineEntry *returnEntry() const { return m_returnEntry; }
+    LineTable *lines() const { return m_lines; }
+    LineTable *returnedLines() const { return m_returned; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    bool checkNote() override;
+    SaveResult storeNote() override;
+    QString saveFailure(const QString &error) const override;
+    void noteSaved(const QString &id) override;
+    void clearNote() override;
+    void linesChanged() override;
+    bool hasUnsavedLines() const override;
+
+private:
+    void buildLayout();
+    void bindKeys();
+    void chainEnter();
+    void applySettings();
+
+    // The regular entry (formpembelian_entries.cpp).
+    void lookUpCode();
+    void pickItem();
+    void showSellingPrices();
+    void unitLeft();
+    void addLine();
+    // The returned-goods entry.
+    void lookUpReturnCode();
+    void pickReturnItem();
+    void addReturnLine();
+    void addReturnedAtOnce();
+    // The supplier.
+    void pickSupplier();
+    void newSupplier();
+    void proposeHangingGoods();
+    void openItemWindow();
+    void editLine(LineTable *table, int row);
+    void pickForFocus();
+    void exportNote();
+
+    PurchaseHeaderFields *m_header;
+    ItemLineEntry *m_entry;
+    QLineEdit *m_hje;
+    QLineEdit *m_hjg;
+    QLineEdit *m_pd;
+    ItemLineEntry *m_returnEntry;
+    LineTable *m_lines;
+    LineTable *m_returned;
+    LineTableView *m_grid;
+    LineTableView *m_returnGrid;
+    NoteTotals *m_totals;
+    QLabel *m_qtyLabel;
+    QPushButton *m_correction;
+    bool m_sellingPricesEditable = true;
+    bool m_showPrices = true;
+};

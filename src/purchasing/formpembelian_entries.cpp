@@ -1,0 +1,193 @@
+// The purchase window's two entry rows and what they add to the lists.
+
+#include "formpembelian.h"
+
+#include "enterkeys.h"
+#include "formedititembarang.h"
+#include "itemlineentry.h"
+#include "linetable.h"
+#include "messages.h"
+#include "notemath.h"
+#include "numbertext.h"
+#include "picklists.h"
+#include "purchaseheaderfields.h"
+#include "purchasequeries.h"
+#include "session.h"
+#include "sharedwindow.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QSqlRecord>
+#include <QTimer>
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Kode barang tidak ditemukan");
+
+// A selling price shown as a whole number of money text.
+QString wholeMoney(const Decimal &value)
+{
+    return NoteMath::moneyText(value.rounded(0));
+}
+
+void notFound(ItemLineEntry *entry)
+{
+    messages().error(kNotFound);
+    EnterKeys::focus(entry->code());
+}
+
+} // namespace
+
+void TFormPembelian::lookUpCode()
+{
+    if (m_entry->lookUpCode())
+        m_entry->units()->setFocus();
+    else
+        EnterKeys::focus(m_entry->code());
+}
+
+void TFormPembelian::pickItem()
+{
+    const auto row = PickLists::itemWithPurchasePrices(true);
+    if (row && m_entry->selectById(row->value(QStringLiteral("IDTypeBarang")).toInt(),
+                                   row->value(QStringLiteral("IDSatuan")).toInt(),
+                                   row->value(QStringLiteral("Kode")).toString()))
+        m_entry->units()->setFocus();
+    else
+        m_entry->code()->setFocus();
+}
+
+void TFormPembelian::showSellingPrices()
+{
+    const ItemUnit *unit = m_entry->unit();
+    m_hje->setText(unit ? wholeMoney(unit->harga) : QString());
+    m_hjg->setText(unit ? wholeMoney(unit->hargaGrosir) : QString());
+    m_pd->setText(unit ? wholeMoney(unit->diskon) : QString());
+}
+
+bool TFormPembelian::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entry->units() && event->type() == QEvent::FocusOut)
+        QTimer::singleShot(0, this, &TFormPembelian::unitLeft);
+    return NoteWindow::eventFilter(watched, event);
+}
+
+// A second line for the same item and unit is not added from the entry:
+// leaving the unit list on one opens that line instead.
+void TFormPembelian::unitLeft()
+{
+    const ItemUnit *unit = m_entry->unit();
+    if (!m_entry->hasItem() || !unit || !isVisible())
+        return;
+    const int row = m_lines->findLine(m_entry->item()->idTypeBarang, unit->idSatuan);
+    if (row < 0)
+        return;
+    editLine(m_lines, row);
+    m_entry->clear();
+    showSellingPrices();
+    EnterKeys::focus(m_entry->code());
+}
+
+void TFormPembelian::addLine()
+{
+    if (!m_entry->hasItem() || !m_entry->unit()) {
+        notFound(m_entry);
+        return;
+    }
+    const NoteLine line = m_entry->line();
+    m_lines->append(line);
+    // The selling prices of the unit are written at once, outside the note.
+    QString error;
+    if (!PurchaseQueries::writeSellingPrices(Session::db(), line.idTypeBarang, line.idSatuan,
+                                             NumberText::parseOrZero(m_hje->text()),
+                                             NumberText::parseOrZero(m_hjg->text()),
+                                             NumberText::parseOrZero(m_pd->text()), &error))
+        messages().error(error);
+    m_entry->clear();
+    for (QLineEdit *field : {m_hje, m_hjg, m_pd})
+        field->clear();
+    EnterKeys::focus(m_entry->code());
+}
+
+// A code typed or scanned into the returned-goods entry counts one piece:
+// a new line with quantity 1, or one more on the line it already has.
+void TFormPembelian::lookUpReturnCode()
+{
+    if (!m_returnEntry->lookUpCode()) {
+        notFound(m_returnEntry);
+        return;
+    }
+    addReturnedAtOnce();
+}
+
+void TFormPembelian::addReturnedAtOnce()
+{
+    const ItemUnit *unit = m_returnEntry->unit();
+    if (!unit) {
+        m_returnEntry->units()->setFocus();
+        return;
+    }
+    const int row = m_returned->findLine(m_returnEntry->item()->idTypeBarang, unit->idSatuan);
+    if (row >= 0) {
+        const Decimal qty = m_returned->decimal(row, LineTable::Qty) + Decimal(1);
+        m_returned->setText(row, LineTable::Qty, NumberText::FormatAngka(NumberText::plain(qty)));
+    } else {
+        m_returnEntry->qty()->setText(QStringLiteral("1"));
+        m_returned->append(m_returnEntry->line());
+    }
+    m_returnEntry->clear();
+    EnterKeys::focus(m_returnEntry->code());
+}
+
+void TFormPembelian::pickReturnItem()
+{
+    const auto row = PickLists::itemWithPurchasePrices(false);
+    if (row && m_returnEntry->selectById(row->value(QStringLiteral("IDTypeBarang")).toInt(),
+                                         row->value(QStringLiteral("IDSatuan")).toInt(),
+                                         row->value(QStringLiteral("Kode")).toString()))
+        m_returnEntry->units()->setFocus();
+    else
+        m_returnEntry->code()->setFocus();
+}
+
+void TFormPembelian::addReturnLine()
+{
+    if (!m_returnEntry->hasItem() || !m_returnEntry->unit()) {
+        notFound(m_returnEntry);
+        return;
+    }
+    m_returned->append(m_returnEntry->line());
+    m_returnEntry->clear();
+    EnterKeys::focus(m_returnEntry->code());
+}
+
+// After a supplier is picked from the list: what it still owes comes in as
+// returned-goods lines, one per unit with its hanging quantity.
+void TFormPembelian::proposeHangingGoods()
+{
+    QString error;
+    const auto goods = PurchaseQueries::hangingGoods(Session::db(), m_header->supplierCode()->text(), &error);
+    if (!goods) {
+        messages().error(error);
+        return;
+    }
+    if (goods->isEmpty())
+        return;
+    messages().information(QStringLiteral("ada stok gantung"));
+    for (const PurchaseQueries::HangingGood &good : *goods) {
+        m_returnEntry->code()->setText(good.kodeBarang);
+        if (!m_returnEntry->lookUpCode() || !m_returnEntry->chooseUnit(good.idSatuan))
+            continue;
+        m_returnEntry->qty()->setText(NumberText::FormatAngka(NumberText::plain(good.gantung)));
+        addReturnLine();
+    }
+}
+
+void TFormPembelian::editLine(LineTable *table, int row)
+{
+    TFormEditItemBarang::Options options;
+    options.checkPurchasePrice = false;
+    options.showPrices = m_showPrices;
+    sharedWindow<TFormEditItemBarang>().editLine(table, row, options);
+}

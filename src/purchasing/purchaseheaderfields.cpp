@@ -1,0 +1,209 @@
+#include "purchaseheaderfields.h"
+
+#include "buttons.h"
+#include "messages.h"
+#include "numberedits.h"
+#include "session.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kNamelessCredit = QStringLiteral("Supplier tanpa nama tidak bisa melakukan pembayaran secara kredit!!!");
+
+QLineEdit *field(QWidget *parent, const QString &name, int length, bool readOnly = false)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (length > 0)
+        limitTyping(edit, length);
+    if (readOnly) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    return edit;
+}
+
+QDateEdit *dateField(QWidget *parent, const QString &name)
+{
+    auto *edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+} // namespace
+
+PurchaseHeaderFields::PurchaseHeaderFields(QWidget *parent)
+    : QWidget(parent), m_date(dateField(this, QStringLiteral("EditTanggal"))),
+      m_noBukti(field(this, QStringLiteral("EditNoBukti"), 20)),
+      m_generate(makeButton(this, QStringLiteral("TombolNoBukti"), QStringLiteral("No. Baru"))),
+      m_noBuktiSupp(field(this, QStringLiteral("EditNoBuktiSupp"), 20)),
+      m_supplierCode(field(this, QStringLiteral("EditKodeSupplier"), 5)),
+      m_pickSupplier(makeButton(this, QStringLiteral("TombolCariSupplier"), QStringLiteral("F3"))),
+      m_newSupplier(makeButton(this, QStringLiteral("TombolSupplierBaru"), QStringLiteral("+"))),
+      m_supplierName(field(this, QStringLiteral("EditNamaSupplier"), 0, true)),
+      m_supplierAddress(field(this, QStringLiteral("EditAlamatSupplier"), 0, true)),
+      m_user(field(this, QStringLiteral("EditUserAktif"), 0, true)),
+      m_credit(new QCheckBox(QStringLiteral("&Pembayaran secara kredit?  [Alt+p / F5]"), this)),
+      m_downPayment(field(this, QStringLiteral("EditUangMuka"), 12)),
+      m_dueDate(dateField(this, QStringLiteral("EditBatasPelunasan"))),
+      m_remark(field(this, QStringLiteral("EditKeterangan"), 255))
+{
+    m_credit->setObjectName(QStringLiteral("CheckBayar"));
+    NumberEdits::attachMoney(m_downPayment, NumberEdits::Keys::Unsigned);
+    m_downPayment->setAlignment(Qt::AlignRight);
+    m_dueDate->setSpecialValueText(QStringLiteral(" "));
+    m_dueDate->setMinimumDate(QDate(2000, 1, 1));
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto label = [this](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(QStringLiteral("Tanggal"), m_date), 0, 0);
+    grid->addWidget(m_date, 0, 1);
+    grid->addWidget(label(QStringLiteral("No. SPB"), m_noBukti), 1, 0);
+    grid->addWidget(m_noBukti, 1, 1);
+    grid->addWidget(m_generate, 1, 2);
+    grid->addWidget(label(QStringLiteral("Nota Suplier"), m_noBuktiSupp), 2, 0);
+    grid->addWidget(m_noBuktiSupp, 2, 1);
+    grid->addWidget(label(QStringLiteral("Supplier"), m_supplierCode), 0, 3);
+    grid->addWidget(m_supplierCode, 0, 4);
+    grid->addWidget(m_pickSupplier, 0, 5);
+    grid->addWidget(m_newSupplier, 0, 6);
+    grid->addWidget(m_supplierName, 1, 3, 1, 4);
+    grid->addWidget(m_supplierAddress, 2, 3, 1, 4);
+    grid->addWidget(label(QStringLiteral("User"), m_user), 3, 0);
+    grid->addWidget(m_user, 3, 1);
+    grid->addWidget(m_credit, 0, 7, 1, 2);
+    grid->addWidget(label(QStringLiteral("Uang Muka"), m_downPayment), 1, 7);
+    grid->addWidget(m_downPayment, 1, 8);
+    grid->addWidget(label(QStringLiteral("Batas Pelunasan"), m_dueDate), 2, 7);
+    grid->addWidget(m_dueDate, 2, 8);
+    grid->addWidget(label(QStringLiteral("Keterangan"), m_remark), 3, 3);
+    grid->addWidget(m_remark, 3, 4, 1, 5);
+    grid->setColumnStretch(4, 1);
+
+    connect(m_generate, &QPushButton::clicked, this, &PurchaseHeaderFields::generateNoBukti);
+    connect(m_supplierCode, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (text != text.toUpper()) {
+            const int at = m_supplierCode->cursorPosition();
+            m_supplierCode->setText(text.toUpper());
+            m_supplierCode->setCursorPosition(at);
+        }
+    });
+    connect(m_supplierCode, &QLineEdit::textChanged, this, [this] {
+        if (lookUpSupplier())
+            Q_EMIT supplierFound();
+    });
+    connect(m_credit, &QCheckBox::toggled, this, &PurchaseHeaderFields::creditToggled);
+    clear();
+}
+
+bool PurchaseHeaderFields::lookUpSupplier(bool saving)
+{
+    QString error;
+    if (!PurchaseQueries::supplier(Session::db(), m_supplierCode->text(), &m_supplier, &error)) {
+        messages().error(error);
+        m_supplier.reset();
+    }
+    if (!m_supplier) {
+        m_supplierName->clear();
+        m_supplierAddress->clear();
+        return false;
+    }
+    m_supplierName->setText(m_supplier->nama);
+    m_supplierAddress->setText(m_supplier->alamat);
+    if (m_credit->isChecked()) {
+        if (!m_supplier->named) {
+            messages().error(kNamelessCredit);
+            setCredit(false);
+        } else if (!saving) {
+            m_dueDate->setDate(QDate::currentDate().addDays(m_supplier->batasPelunasan));
+        }
+    }
+    return true;
+}
+
+bool PurchaseHeaderFields::credit() const
+{
+    return m_credit->isChecked();
+}
+
+void PurchaseHeaderFields::setCredit(bool credit)
+{
+    m_credit->setChecked(credit);
+    creditToggled(credit); // also when unchanged: the rules run again
+}
+
+void PurchaseHeaderFields::creditToggled(bool checked)
+{
+    if (m_togglingCredit)
+        return;
+    m_togglingCredit = true;
+    if (checked) {
+        if (!lookUpSupplier()) {
+            messages().error(QStringLiteral("Masukkan kode/nama supplier untuk melakukan pembayaran secara kredit!!!"));
+            m_credit->setChecked(false);
+            checked = false;
+            m_supplierCode->setFocus();
+        } else if (!m_credit->isChecked()) {
+            checked = false; // the supplier without name: the lookup unticked it
+        } else {
+            m_downPayment->setText(QStringLiteral("0,00"));
+            m_dueDate->setDate(QDate::currentDate().addDays(m_supplier->batasPelunasan));
+            m_downPayment->setFocus();
+            m_downPayment->selectAll();
+        }
+    }
+    if (!checked) {
+        m_downPayment->clear();
+        setDueDateEmpty();
+        m_remark->clear();
+    }
+    m_downPayment->setEnabled(checked);
+    m_dueDate->setEnabled(checked);
+    m_togglingCredit = false;
+}
+
+void PurchaseHeaderFields::setDueDateEmpty()
+{
+    m_dueDate->setDate(m_dueDate->minimumDate());
+}
+
+void PurchaseHeaderFields::clear()
+{
+    m_date->setDate(QDate::currentDate());
+    m_noBukti->clear();
+    m_noBuktiSupp->clear();
+    setCredit(false);
+    if (m_supplierCode->text() == QLatin1String("00000"))
+        lookUpSupplier();
+    else
+        m_supplierCode->setText(QStringLiteral("00000"));
+}
+
+void PurchaseHeaderFields::setUserName(const QString &name)
+{
+    m_user->setText(name);
+}
+
+void PurchaseHeaderFields::generateNoBukti()
+{
+    QString error;
+    const auto number = PurchaseQueries::nextNoBuktiToko(Session::db(), &error);
+    if (!number) {
+        messages().error(error);
+        return;
+    }
+    m_noBukti->setText(*number);
+}
