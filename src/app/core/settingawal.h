@@ -29,12 +29,29 @@ struct SettingAwal {
     // row) in *error.
     static std::optional<SettingAwal> read(const QSqlDatabase &db, QString *error = nullptr);
 
-    bool salesPriceEditable() const { return ubahhargajual == 0; }
-    bool lastSalePrice() const { return hargaaktif == QLatin1String("HargaAkhir"); }
+    // Each tests the value the sales window names; any other stored value
+    // is the other choice.
+    // ubahhargajual 1: sales prices are read-only.
+    bool salesPriceEditable() const { return ubahhargajual != 1; }
+    // hargaaktif "HargaSistem": prices from the unit's price list; any other
+    // value: from the customer's last purchase of the item in that unit.
+    bool lastSalePrice() const { return hargaaktif != QLatin1String("HargaSistem"); }
     bool uniqueLines() const { return barangsama == QLatin1String("Tidak Sama"); }
     bool showFinishButton() const { return lastclose == QLatin1String("Tampil"); }
-    bool noteByCategory() const { return pengurutannotajual == QLatin1String("Urut Kategori"); }
-    bool barcodePointHarga() const { return barcodemode == QLatin1String("Point Harga"); }
+    // barcodemode "Input Langsung": a line is added as soon as its code is found.
+    bool barcodeAddsAtOnce() const { return barcodemode == QLatin1String("Input Langsung"); }
+    // pengurutannotajual: "Urut Kategori", "Urut Pemasukan", or anything
+    // else for no order of its own.
+    enum class NoteOrder { ByCategory, ByEntry, None };
+    NoteOrder noteOrder() const
+    {
+        if (pengurutannotajual == QLatin1String("Urut Kategori"))
+            return NoteOrder::ByCategory;
+        if (pengurutannotajual == QLatin1String("Urut Pemasukan"))
+            return NoteOrder::ByEntry;
+        return NoteOrder::None;
+    }
+    bool noteByCategory() const { return noteOrder() == NoteOrder::ByCategory; }
 
     enum class PurchasePrices { Editable, ReadOnly, AsDesigned };
     PurchasePrices purchasePrices() const;

@@ -39,6 +39,8 @@ private Q_SLOTS:
         // itself goes half to even.
         QTest::newRow("full precision") << "0,35" << "10" << "50" << "0" << "0" << "0,18" << "1,75" << "1,75";
         QTest::newRow("half to even") << "1,125" << "1" << "0" << "0" << "0" << "1,12" << "1,12" << "1,12";
+        // 1 less 12,5% is 0,875; three of them 2,625, which goes to 2,62.
+        QTest::newRow("half to even after the discount") << "1" << "3" << "12,5" << "0" << "0" << "0,88" << "2,62" << "2,62";
         QTest::newRow("half up to even") << "1,135" << "1" << "0" << "0" << "0" << "1,14" << "1,14" << "1,14";
         QTest::newRow("fractional quantity") << "1.000" << "2,5" << "0" << "0" << "0" << "1.000,00" << "2.500,00" << "2.500,00";
         QTest::newRow("zero quantity") << "1.000" << "0" << "0" << "0" << "0" << "1.000,00" << "0,00" << "0,00";

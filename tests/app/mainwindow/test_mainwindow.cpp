@@ -246,12 +246,11 @@ private Q_SLOTS:
 
     void dataResetRunsTheConfirmedDeletionsTogether()
     {
-        // The sales header stands in for its subsystem's table. The purchase
-        // is real; its line names a unit the item has no row for (written
-        // without stock movement), so deleting it cannot reverse its stock
-        // and the purchase step fails.
-        QVERIFY(m_db.runSql("CREATE TABLE hpenjualan (id INT PRIMARY KEY) ENGINE=InnoDB;"
-                            "INSERT INTO hpenjualan VALUES (1),(2);"
+        // Two sales notes without lines, and a purchase whose line names a
+        // unit the item has no row for (written without stock movement), so
+        // deleting it cannot reverse its stock and the purchase step fails.
+        QVERIFY(m_db.runSql("INSERT INTO HPenjualan (IDPenjualan, Tanggal) VALUES ('PJ00000001', NOW()),"
+                            "  ('PJ00000002', NOW());"
                             "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang) VALUES (1, 1, 'AQUA');"
                             "INSERT INTO DSatuan (idtypebarang, idsatuan, ket, berat, stok, hargabeli, harga, diskon, "
                             "hargagrosir, gantung, harga3, stokminimal) VALUES (1, 1, '', 0, 5, 0, 0, 0, 0, 0, 0, 0);"

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(read->uniqueLines());
         QVERIFY(read->showFinishButton());
         QVERIFY(read->noteByCategory());
-        QVERIFY(read->barcodePointHarga());
+        QVERIFY(!read->barcodeAddsAtOnce());
         QCOMPARE(read->purchasePrices(), SettingAwal::PurchasePrices::ReadOnly);
         QCOMPARE(ReportTemplate::pathIn("/opt/dagang", read->notajualaktif),
                  QStringLiteral("/opt/dagang/Laporan/NotaJualKecilKontinue.frf"));
@@ -69,8 +69,17 @@ private Q_SLOTS:
         s.barangsama = "tidak sama";
         s.lastclose = "";
         s.inputpembelian = "Lain";
+        s.hargaaktif = "Lain";
+        s.barcodemode = "Lain";
+        s.ubahhargajual = 2;
+        s.pengurutannotajual = "Lain";
         QVERIFY(!s.uniqueLines());
         QVERIFY(!s.showFinishButton());
+        // The sales switches name "HargaSistem", "Input Langsung" and 1.
+        QVERIFY(s.lastSalePrice());
+        QVERIFY(!s.barcodeAddsAtOnce());
+        QVERIFY(s.salesPriceEditable());
+        QCOMPARE(s.noteOrder(), SettingAwal::NoteOrder::None);
         QCOMPARE(s.purchasePrices(), SettingAwal::PurchasePrices::AsDesigned);
         s.inputpembelian = "Normal";
         QCOMPARE(s.purchasePrices(), SettingAwal::PurchasePrices::Editable);

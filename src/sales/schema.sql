@@ -1,0 +1,72 @@
+-- Sales: sales notes, their lines and the daily sales report rows.
+
+-- One row per sales note, keyed by its system number (BuatNotaJual).
+-- Inserted by position: the 23 columns keep exactly this order. Tanggal is
+-- the note date with the time of the save. Sisa is the open receivable of a
+-- credit note (GrandTotal - UangMuka at saving, lowered by payments); 0 for
+-- a cash note. GrandTotal = Total - DiskonRp + totalexpedisi.
+CREATE TABLE IF NOT EXISTS HPenjualan (
+  IDPenjualan VARCHAR(10) NOT NULL PRIMARY KEY,
+  IDUser VARCHAR(20) NOT NULL DEFAULT '',
+  IDCustomer VARCHAR(5) NOT NULL DEFAULT '',
+  Tanggal DATETIME NOT NULL,
+  JenisNota INT NOT NULL DEFAULT 0,
+  NoBuktiToko VARCHAR(20) NOT NULL DEFAULT '',
+  BayarKredit VARCHAR(1) NOT NULL DEFAULT '0',
+  UangMuka DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Sisa DECIMAL(18,2) NOT NULL DEFAULT 0,
+  BatasTanggal DATE NULL,
+  Keterangan VARCHAR(255) NOT NULL DEFAULT '',
+  Total DECIMAL(18,2) NOT NULL DEFAULT 0,
+  DiskonPersen DECIMAL(9,2) NOT NULL DEFAULT 0,
+  DiskonRp DECIMAL(18,2) NOT NULL DEFAULT 0,
+  TotalPajak DECIMAL(18,2) NOT NULL DEFAULT 0,
+  PajakPersen DECIMAL(9,2) NOT NULL DEFAULT 0,
+  GrandTotal DECIMAL(18,2) NOT NULL DEFAULT 0,
+  flag VARCHAR(1) NOT NULL DEFAULT '0',
+  kaliexpedisi DECIMAL(18,2) NOT NULL DEFAULT 0,
+  hargaexpedisiper DECIMAL(18,2) NOT NULL DEFAULT 0,
+  idrutepengiriman INT NOT NULL DEFAULT 0,
+  keteranganexpedisi VARCHAR(124) NOT NULL DEFAULT '',
+  totalexpedisi DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Reports by date; a customer's notes (receivables, the last price);
+  -- the shop's own numbers (the next one is computed per month).
+  KEY ix_hpenjualan_tanggal (Tanggal),
+  KEY ix_hpenjualan_customer (IDCustomer, Tanggal),
+  KEY ix_hpenjualan_nobukti (NoBuktiToko)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- One row per line, inserted with a column list; the key is issued by the
+-- server in insertion order (the printed note can keep the order typed).
+-- FlagBonus '0' is a sold line, '1' goods taken back on the note. HargaBeli
+-- is the unit's purchase price at the time of sale.
+CREATE TABLE IF NOT EXISTS DPenjualan (
+  IDDPenjualan INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  IDPenjualan VARCHAR(10) NOT NULL,
+  IDTypeBarang INT NOT NULL,
+  IDSatuan INT NOT NULL,
+  HargaSat DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Tax DECIMAL(9,2) NOT NULL DEFAULT 0,
+  Qty DECIMAL(18,2) NOT NULL DEFAULT 0,
+  DiskonPersen DECIMAL(9,2) NOT NULL DEFAULT 0,
+  DiskonRp DECIMAL(18,2) NOT NULL DEFAULT 0,
+  HargaStlhDiskon DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Subtotal DECIMAL(18,2) NOT NULL DEFAULT 0,
+  SubTotalSblmPajak DECIMAL(18,2) NOT NULL DEFAULT 0,
+  FlagBonus VARCHAR(1) NOT NULL DEFAULT '0',
+  HargaBeli DECIMAL(18,2) NOT NULL DEFAULT 0,
+  KEY ix_dpenjualan_nota (IDPenjualan),
+  -- An item's lines (the last price a customer paid, the reports).
+  KEY ix_dpenjualan_barang (IDTypeBarang, IDSatuan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The daily sales report: one row per line with the unit's stock after it,
+-- written by the server. Inserted by position in this order.
+CREATE TABLE IF NOT EXISTS LaporanPenjualanHarian (
+  NotaJual VARCHAR(10) NOT NULL,
+  KodeTypeBarang INT NOT NULL,
+  KodeSatuan INT NOT NULL,
+  SisaStok DECIMAL(18,2) NOT NULL DEFAULT 0,
+  KEY ix_lapjual_nota (NotaJual),
+  KEY ix_lapjual_barang (KodeTypeBarang, KodeSatuan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
