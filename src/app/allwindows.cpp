@@ -1,12 +1,16 @@
 #include "allwindows.h"
 
 #include "appwindows.h"
+#include "inventorywindows.h"
 #include "masterwindows.h"
 #include "purchasewindows.h"
+#include "saleswindows.h"
 
 void registerAllWindows()
 {
     registerAppWindows();
     registerMasterWindows();
+    registerInventoryWindows();
     registerPurchaseWindows();
+    registerSalesWindows();
 }

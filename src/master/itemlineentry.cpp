@@ -178,6 +178,14 @@ void ItemLineEntry::setPricesVisible(bool visible)
     }
 }
 
+void ItemLineEntry::setDiscountsVisible(bool visible)
+{
+    for (QWidget *field : {static_cast<QWidget *>(m_percent), static_cast<QWidget *>(m_amount)}) {
+        field->setVisible(visible);
+        m_labels.value(field)->setVisible(visible);
+    }
+}
+
 void ItemLineEntry::unitIndexChanged()
 {
     if (m_filling)

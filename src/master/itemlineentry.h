@@ -63,6 +63,8 @@ public:
 
     // Hides or shows the price and discount fields.
     void setPricesVisible(bool visible);
+    // Hides or shows the two discount fields only.
+    void setDiscountsVisible(bool visible);
 
     QLineEdit *code() const { return m_code; }
     QLineEdit *name() const { return m_name; }

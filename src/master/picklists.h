@@ -20,4 +20,24 @@ std::optional<QString> supplier();
 // into the name column ("[category] [brand] name"), else "[category] name".
 std::optional<QSqlRecord> itemWithPurchasePrices(bool withBrand);
 
+// Named customers (Flag "0") by name; Kode is the IDCustomer. The sales
+// windows' form also brings tambahanrupiah, tambahanpersen,
+// idrutepengiriman and the route's destination city (kotatujuan, shown).
+std::optional<QSqlRecord> customer(bool forSales);
+
+// Delivery routes (RouteList) by origin or destination city: kode,
+// expedisi, kotaasal, kotatujuan, hargaperkilo, hpk, lama.
+std::optional<QSqlRecord> route();
+
+// One row per item and unit with its selling prices and stock, for the
+// sales windows: IDTypeBarang, Kode, TypeBarang, KenaPajak,
+// KategoriTypeBarang, IDSatuan, harga, hargagrosir, stok, harga3. The three
+// prices are shown only when `showPrices`; "Tambah" opens the item window;
+// the list is wide (1000 / 980 pixels).
+std::optional<QSqlRecord> itemWithPrices(bool showPrices);
+
+// The items for lines taken back on a sale: "[category] name", IDSatuan,
+// harga (shown) and hargagrosir (shown when `showPrices`).
+std::optional<QSqlRecord> itemForReturnLines(bool showPrices);
+
 } // namespace PickLists

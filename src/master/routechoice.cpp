@@ -1,10 +1,9 @@
 #include "routechoice.h"
 
-#include "formbrowse.h"
+#include "picklists.h"
 #include "routelist.h"
 #include "runstatement.h"
 #include "session.h"
-#include "sharedwindow.h"
 #include "windowkeys.h"
 
 #include <QHBoxLayout>
@@ -53,19 +52,8 @@ void RouteChoice::clear()
 
 void RouteChoice::browse()
 {
-    auto &browse = sharedWindow<TFormBrowse>();
-    browse.begin();
-    browse.setSql(RouteList::sql() + QStringLiteral(
-        "where (kotaasal like :katakunci or kotatujuan like :katakunci) order by expedisi, kotaasal, kotatujuan"));
-    browse.setColumn(1, QStringLiteral("expedisi"), QStringLiteral("Expedisi"), true, 140);
-    browse.setColumn(2, QStringLiteral("Kotaasal"), QStringLiteral("Kota Asal"), true, 100);
-    browse.setColumn(3, QStringLiteral("kotatujuan"), QStringLiteral("Kota Tujuan"), true, 100);
-    browse.setColumn(4, QStringLiteral("hpk"), QStringLiteral("Harga/Kilo"), true, 100);
-    browse.setColumn(5, QStringLiteral("lama"), QStringLiteral("Lama Pengiriman"), true, 100);
-    browse.setWidths(680, 660);
-    if (browse.exec() == QDialog::Accepted)
-        display(browse.value(QStringLiteral("kode")).toInt(), browse.value(QStringLiteral("kotatujuan")).toString(),
-             browse.value(QStringLiteral("lama")).toString());
-    browse.begin();
+    if (const auto row = PickLists::route())
+        display(row->value(QStringLiteral("kode")).toInt(), row->value(QStringLiteral("kotatujuan")).toString(),
+                row->value(QStringLiteral("lama")).toString());
     m_text->setFocus();
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kNamelessCredit = QStringLiteral("Supplier tanpa nama tidak bisa melakukan pembayaran secara kredit!!!");
-
 QLineEdit *field(QWidget *parent, const QString &name, int length, bool readOnly = false)
 {
     auto *edit = new QLineEdit(parent);
@@ -51,16 +49,13 @@ PurchaseHeaderFields::PurchaseHeaderFields(QWidget *parent)
       m_supplierName(field(this, QStringLiteral("EditNamaSupplier"), 0, true)),
       m_supplierAddress(field(this, QStringLiteral("EditAlamatSupplier"), 0, true)),
       m_user(field(this, QStringLiteral("EditUserAktif"), 0, true)),
-      m_credit(new QCheckBox(QStringLiteral("&Pembayaran secara kredit?  [Alt+p / F5]"), this)),
-      m_downPayment(field(this, QStringLiteral("EditUangMuka"), 12)),
-      m_dueDate(dateField(this, QStringLiteral("EditBatasPelunasan"))),
-      m_remark(field(this, QStringLiteral("EditKeterangan"), 255))
+      m_credit(new CreditTerms(this,
+                               {QStringLiteral("&Pembayaran secara kredit?  [Alt+p / F5]"),
+                                QStringLiteral("Masukkan kode/nama supplier untuk melakukan pembayaran secara kredit!!!"),
+                                QStringLiteral("Supplier tanpa nama tidak bisa melakukan pembayaran secara kredit!!!")},
+                               [this] { return creditPartner(); }))
 {
-    m_credit->setObjectName(QStringLiteral("CheckBayar"));
-    NumberEdits::attachMoney(m_downPayment, NumberEdits::Keys::Unsigned);
-    m_downPayment->setAlignment(Qt::AlignRight);
-    m_dueDate->setSpecialValueText(QStringLiteral(" "));
-    m_dueDate->setMinimumDate(QDate(2000, 1, 1));
+    connect(m_credit, &CreditTerms::partnerMissing, this, [this] { m_supplierCode->setFocus(); });
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -84,13 +79,13 @@ PurchaseHeaderFields::PurchaseHeaderFields(QWidget *parent)
     grid->addWidget(m_supplierAddress, 2, 3, 1, 4);
     grid->addWidget(label(QStringLiteral("User"), m_user), 3, 0);
     grid->addWidget(m_user, 3, 1);
-    grid->addWidget(m_credit, 0, 7, 1, 2);
-    grid->addWidget(label(QStringLiteral("Uang Muka"), m_downPayment), 1, 7);
-    grid->addWidget(m_downPayment, 1, 8);
-    grid->addWidget(label(QStringLiteral("Batas Pelunasan"), m_dueDate), 2, 7);
-    grid->addWidget(m_dueDate, 2, 8);
-    grid->addWidget(label(QStringLiteral("Keterangan"), m_remark), 3, 3);
-    grid->addWidget(m_remark, 3, 4, 1, 5);
+    grid->addWidget(creditBox(), 0, 7, 1, 2);
+    grid->addWidget(label(QStringLiteral("Uang Muka"), downPayment()), 1, 7);
+    grid->addWidget(downPayment(), 1, 8);
+    grid->addWidget(label(QStringLiteral("Batas Pelunasan"), dueDate()), 2, 7);
+    grid->addWidget(dueDate(), 2, 8);
+    grid->addWidget(label(QStringLiteral("Keterangan"), remark()), 3, 3);
+    grid->addWidget(remark(), 3, 4, 1, 5);
     grid->setColumnStretch(4, 1);
 
     connect(m_generate, &QPushButton::clicked, this, &PurchaseHeaderFields::generateNoBukti);
@@ -105,80 +100,50 @@ PurchaseHeaderFields::PurchaseHeaderFields(QWidget *parent)
         if (lookUpSupplier())
             Q_EMIT supplierFound();
     });
-    connect(m_credit, &QCheckBox::toggled, this, &PurchaseHeaderFields::creditToggled);
     clear();
 }
 
-bool PurchaseHeaderFields::lookUpSupplier(bool saving)
+bool PurchaseHeaderFields::fetchSupplier()
 {
     QString error;
     if (!PurchaseQueries::supplier(Session::db(), m_supplierCode->text(), &m_supplier, &error)) {
         messages().error(error);
         m_supplier.reset();
     }
-    if (!m_supplier) {
-        m_supplierName->clear();
-        m_supplierAddress->clear();
+    m_supplierName->setText(m_supplier ? m_supplier->nama : QString());
+    m_supplierAddress->setText(m_supplier ? m_supplier->alamat : QString());
+    return m_supplier.has_value();
+}
+
+bool PurchaseHeaderFields::lookUpSupplier(bool saving)
+{
+    if (!fetchSupplier())
         return false;
-    }
-    m_supplierName->setText(m_supplier->nama);
-    m_supplierAddress->setText(m_supplier->alamat);
-    if (m_credit->isChecked()) {
-        if (!m_supplier->named) {
-            messages().error(kNamelessCredit);
-            setCredit(false);
-        } else if (!saving) {
-            m_dueDate->setDate(QDate::currentDate().addDays(m_supplier->batasPelunasan));
-        }
-    }
+    m_credit->partnerChanged(CreditTerms::Partner{m_supplier->named, m_supplier->batasPelunasan}, saving);
     return true;
+}
+
+std::optional<CreditTerms::Partner> PurchaseHeaderFields::creditPartner()
+{
+    if (!fetchSupplier())
+        return std::nullopt;
+    return CreditTerms::Partner{m_supplier->named, m_supplier->batasPelunasan};
 }
 
 bool PurchaseHeaderFields::credit() const
 {
-    return m_credit->isChecked();
+    return m_credit->credit();
 }
 
 void PurchaseHeaderFields::setCredit(bool credit)
 {
-    m_credit->setChecked(credit);
-    creditToggled(credit); // also when unchanged: the rules run again
+    m_credit->setCredit(credit);
 }
 
-void PurchaseHeaderFields::creditToggled(bool checked)
-{
-    if (m_togglingCredit)
-        return;
-    m_togglingCredit = true;
-    if (checked) {
-        if (!lookUpSupplier()) {
-            messages().error(QStringLiteral("Masukkan kode/nama supplier untuk melakukan pembayaran secara kredit!!!"));
-            m_credit->setChecked(false);
-            checked = false;
-            m_supplierCode->setFocus();
-        } else if (!m_credit->isChecked()) {
-            checked = false; // the supplier without name: the lookup unticked it
-        } else {
-            m_downPayment->setText(QStringLiteral("0,00"));
-            m_dueDate->setDate(QDate::currentDate().addDays(m_supplier->batasPelunasan));
-            m_downPayment->setFocus();
-            m_downPayment->selectAll();
-        }
-    }
-    if (!checked) {
-        m_downPayment->clear();
-        setDueDateEmpty();
-        m_remark->clear();
-    }
-    m_downPayment->setEnabled(checked);
-    m_dueDate->setEnabled(checked);
-    m_togglingCredit = false;
-}
-
-void PurchaseHeaderFields::setDueDateEmpty()
-{
-    m_dueDate->setDate(m_dueDate->minimumDate());
-}
+QCheckBox *PurchaseHeaderFields::creditBox() const { return m_credit->box(); }
+QLineEdit *PurchaseHeaderFields::downPayment() const { return m_credit->downPayment(); }
+QDateEdit *PurchaseHeaderFields::dueDate() const { return m_credit->dueDate(); }
+QLineEdit *PurchaseHeaderFields::remark() const { return m_credit->remark(); }
 
 void PurchaseHeaderFields::clear()
 {

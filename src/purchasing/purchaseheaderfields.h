@@ -1,11 +1,13 @@
 #pragma once
 
+#include "creditterms.h"
 #include "purchasequeries.h"
 
 #include <QWidget>
 
 #include <optional>
 
+class CreditTerms;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -49,10 +51,11 @@ public:
     QLineEdit *noBuktiSupplier() const { return m_noBuktiSupp; }
     QLineEdit *supplierCode() const { return m_supplierCode; }
     QLineEdit *supplierName() const { return m_supplierName; }
-    QCheckBox *creditBox() const { return m_credit; }
-    QLineEdit *downPayment() const { return m_downPayment; }
-    QDateEdit *dueDate() const { return m_dueDate; }
-    QLineEdit *remark() const { return m_remark; }
+    CreditTerms *creditTerms() const { return m_credit; }
+    QCheckBox *creditBox() const;
+    QLineEdit *downPayment() const;
+    QDateEdit *dueDate() const;
+    QLineEdit *remark() const;
     QPushButton *pickSupplierButton() const { return m_pickSupplier; }
     QPushButton *newSupplierButton() const { return m_newSupplier; }
 
@@ -62,8 +65,10 @@ Q_SIGNALS:
     void supplierFound();
 
 private:
-    void creditToggled(bool checked);
-    void setDueDateEmpty();
+    // Reads the supplier of the code and shows its name and address.
+    bool fetchSupplier();
+    // The supplier as the credit rules see it, looked up again.
+    std::optional<CreditTerms::Partner> creditPartner();
 
     QDateEdit *m_date;
     QLineEdit *m_noBukti;
@@ -75,10 +80,6 @@ private:
     QLineEdit *m_supplierName;
     QLineEdit *m_supplierAddress;
     QLineEdit *m_user;
-    QCheckBox *m_credit;
-    QLineEdit *m_downPayment;
-    QDateEdit *m_dueDate;
-    QLineEdit *m_remark;
+    CreditTerms *m_credit;
     std::optional<PurchaseQueries::Supplier> m_supplier;
-    bool m_togglingCredit = false;
 };

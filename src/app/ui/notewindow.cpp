@@ -60,10 +60,11 @@ void NoteWindow::askAndClear()
         clearNote();
 }
 
-void NoteWindow::aboutToClose()
+bool NoteWindow::aboutToClose()
 {
     if (!m_closeQuestion.isEmpty() && hasUnsavedLines() && messages().askYesNo(m_closeQuestion))
-        save();
+        return save();
+    return true;
 }
 
 void NoteWindow::reject()
@@ -72,7 +73,8 @@ void NoteWindow::reject()
         return;
     {
         QScopedValueRollback<bool> closing(m_closing, true);
-        aboutToClose();
+        if (!aboutToClose())
+            return;
     }
     QDialog::reject();
 }

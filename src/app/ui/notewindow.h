@@ -78,8 +78,10 @@ protected:
     virtual void linesChanged() {}
     // Whether closing asks the close question.
     virtual bool hasUnsavedLines() const { return false; }
-    // Before the window hides: by default the close question.
-    virtual void aboutToClose();
+    // Before the window hides: by default the close question, Yes saving
+    // first. False keeps the window open (the save failed or was refused:
+    // nothing entered is lost).
+    virtual bool aboutToClose();
 
 private:
     EnterKeys *m_enterKeys;

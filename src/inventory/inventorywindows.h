@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the inventory windows with the main window's entries (called
+// once by registerAllWindows()).
+void registerInventoryWindows();

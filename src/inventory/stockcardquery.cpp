@@ -1,0 +1,110 @@
+#include "stockcardquery.h"
+
+#include "stockkind.h"
+
+#include <QSqlQuery>
+
+namespace StockCardQuery {
+
+namespace {
+
+// The period as a half-open range of moments, [first day 00:00, the day
+// after the last 00:00): every moment of the last day counts, and the
+// card's index (item, unit, Tanggal) serves the range as it stands.
+const QString kPeriod = QStringLiteral("%1 >= :Dari AND %1 < :SetelahSampai");
+
+std::optional<QVector<StockCardLine>> read(const QSqlDatabase &db, const QString &sql, const StockCardFilter &filter,
+                                           QString *error)
+{
+    SqlStatement st(db, sql);
+    bind(st, filter);
+    if (!st.exec()) {
+        if (error)
+            *error = st.errorText();
+        return std::nullopt;
+    }
+    QVector<StockCardLine> lines;
+    QSqlQuery &q = st.query();
+    while (q.next()) {
+        StockCardLine line;
+        line.idKartuStok = q.value(QStringLiteral("IDKartuStok")).toInt();
+        line.tanggal = q.value(QStringLiteral("Tanggal")).toDateTime();
+        line.jenis = q.value(QStringLiteral("Jenis")).toInt();
+        line.jenisName = q.value(QStringLiteral("_Jenis")).toString();
+        line.noNota = q.value(QStringLiteral("NoNota")).toString();
+        line.keterangan = q.value(QStringLiteral("Keterangan")).toString();
+        line.masuk = Decimal::fromDb(q.value(QStringLiteral("Masuk")));
+        line.keluar = Decimal::fromDb(q.value(QStringLiteral("Keluar")));
+        line.sisaStok = Decimal::fromDb(q.value(QStringLiteral("SisaStok")));
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+QString cardSql()
+{
+    return QStringLiteral("SELECT k.IDKartuStok, k.Tanggal, DATE_FORMAT(k.Tanggal, '%d-%m-%y') AS _Tanggal2, k.Jenis, ")
+        + StockKind::nameSql(QStringLiteral("k.Jenis"))
+        + QStringLiteral(" AS _Jenis, k.NoNota, k.Keterangan, k.Masuk, k.Keluar, k.SisaStok FROM KartuStok k "
+                         "WHERE k.IDTypeBarang = :IDTypeBarang AND k.IDSatuan = :IDSatuan AND ")
+        + kPeriod.arg(QStringLiteral("k.Tanggal"))
+        + QStringLiteral(" AND (:Jenis = 0 OR k.Jenis = :Jenis) ORDER BY k.Tanggal, k.IDKartuStok");
+}
+
+QString movementsSql()
+{
+    // A note may hold several lines of the same item and unit: each note
+    // gives one line with the sum of them all, never one line's quantity.
+    return QStringLiteral(
+               "SELECT 0 AS IDKartuStok, m.Tanggal, DATE_FORMAT(m.Tanggal, '%d-%m-%y') AS _Tanggal2, 0 AS Jenis, "
+               "m._Jenis, m.NoNota, m.Keterangan, IF(m.Qty > 0, m.Qty, 0) AS Masuk, IF(m.Qty > 0, 0, -m.Qty) AS Keluar, "
+               "SUM(m.Qty) OVER (ORDER BY m.Tanggal, m.Urutan, m.NoNota ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) "
+               "AS SisaStok FROM ("
+               "SELECT h.Tanggal, 1 AS Urutan, h.IDPenjualan AS NoNota, 'Penjualan' AS _Jenis, "
+               "IFNULL(c.NamaLengkap, '') AS Keterangan, SUM(IF(d.FlagBonus = '0', -d.Qty, d.Qty)) AS Qty "
+               "FROM HPenjualan h JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan "
+               "LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer "
+               "WHERE d.IDTypeBarang = :IDTypeBarang AND d.IDSatuan = :IDSatuan AND ")
+        + kPeriod.arg(QStringLiteral("h.Tanggal"))
+        + QStringLiteral(
+               " GROUP BY h.IDPenjualan, h.Tanggal, c.NamaLengkap "
+               "UNION ALL "
+               "SELECT CAST(h.Tanggal AS DATETIME), 0, h.IDPembelian, 'Pembelian', IFNULL(s.NamaLengkap, ''), SUM(d.Qty) "
+               "FROM HPembelian h JOIN DPembelian d ON d.IDPembelian = h.IDPembelian "
+               "LEFT JOIN MasterSupplier s ON s.IDSupplier = h.IDSupplier "
+               "WHERE d.IDTypeBarang = :IDTypeBarang AND d.IDSatuan = :IDSatuan AND ")
+        + kPeriod.arg(QStringLiteral("h.Tanggal"))
+        + QStringLiteral(" GROUP BY h.IDPembelian, h.Tanggal, s.NamaLengkap"
+                         ") m ORDER BY m.Tanggal, m.Urutan, m.NoNota");
+}
+
+QVariantHash params(const StockCardFilter &filter)
+{
+    return {{QStringLiteral("IDTypeBarang"), filter.idTypeBarang},
+            {QStringLiteral("IDSatuan"), filter.idSatuan},
+            {QStringLiteral("Dari"), filter.from.isValid() ? QVariant(filter.from) : QVariant()},
+            {QStringLiteral("SetelahSampai"), filter.to.isValid() ? QVariant(filter.to.addDays(1)) : QVariant()},
+            {QStringLiteral("Jenis"), filter.jenis}};
+}
+
+void bind(SqlStatement &statement, const StockCardFilter &filter)
+{
+    const QVariantHash values = params(filter);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        statement.bind(it.key(), it.value());
+}
+
+std::optional<QVector<StockCardLine>> readCard(const QSqlDatabase &db, const StockCardFilter &filter, QString *error)
+{
+    return read(db, cardSql(), filter, error);
+}
+
+std::optional<QVector<StockCardLine>> readMovements(const QSqlDatabase &db, const StockCardFilter &filter,
+                                                    QString *error)
+{
+    return read(db, movementsSql(), filter, error);
+}
+
+} // namespace StockCardQuery

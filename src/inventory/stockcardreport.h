@@ -1,0 +1,20 @@
+#pragma once
+
+#include "report.h"
+#include "reportresult.h"
+#include "stockcardquery.h"
+
+#include <QString>
+
+// The printed stock card ("Laporan Kartu Stok", A4 portrait): the card rows
+// of a filter with their date, kind number, remark, quantities in and out
+// and remaining stock, under the item, unit and period they belong to.
+namespace StockCardReport {
+
+ReportTemplate layout();
+
+// The card rows of `filter` (read now, by the same statement the window
+// shows) in the layout; `item` and `unit` are the names printed above them.
+ReportResult<Report> prepare(const StockCardFilter &filter, const QString &item, const QString &unit);
+
+} // namespace StockCardReport

@@ -1,0 +1,543 @@
+#include "formpenjualan.h"
+
+#include "activeuser.h"
+#include "buttons.h"
+#include "enterkeys.h"
+#include "formpreviewnotajual.h"
+#include "itemlineentry.h"
+#include "linetable.h"
+#include "messages.h"
+#include "notemath.h"
+#include "notetotals.h"
+#include "numberedits.h"
+#include "salesstore.h"
+#include "session.h"
+#include "settingawal.h"
+#include "windowregistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *textField(QWidget *parent, const QString &name, int length, bool readOnly = false)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (length > 0)
+        limitTyping(edit, length);
+    if (readOnly) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    return edit;
+}
+
+// Codes and the shipping text are typed in upper case.
+void upperCase(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+        if (text != text.toUpper()) {
+            const int at = edit->cursorPosition();
+            edit->setText(text.toUpper());
+            edit->setCursorPosition(at);
+        }
+    });
+}
+
+QList<LineTableView::Column> gridColumns(LineTable::Field last)
+{
+    return {{LineTable::Kode, QStringLiteral("Kode"), 90},
+            {LineTable::NamaBarang, QStringLiteral("Nama Barang"), 280},
+            {LineTable::Satuan, QStringLiteral("Satuan"), 70},
+            {LineTable::HargaSat, QStringLiteral("Harga Sat."), 100},
+            {LineTable::Qty, QStringLiteral("Qty"), 60},
+            {LineTable::DiscPersen, QStringLiteral("Disc(%)"), 60},
+            {LineTable::DiscRp, QStringLiteral("Disc(Rp)"), 90},
+            {last, QStringLiteral("Subtotal"), 110}};
+}
+
+const QList<LineTable::Field> kHiddenWithoutPrices = {LineTable::DiscPersen, LineTable::DiscRp, LineTable::Subtotal,
+                                                      LineTable::SubtotalSblmPajak};
+
+} // namespace
+
+TFormPenjualan::TFormPenjualan(QWidget *parent)
+    : NoteWindow(QStringLiteral("TFormPenjualan"), QStringLiteral("  Modul Penjualan"), parent),
+      m_date(new QDateEdit(this)), m_noBukti(textField(this, QStringLiteral("EditNoBukti"), 20)),
+      m_customerCode(textField(this, QStringLiteral("EditKodeCustomer"), 5)),
+      m_customerName(textField(this, QStringLiteral("EditNamaCustomer"), 0, true)),
+      m_customerAddress(textField(this, QStringLiteral("EditAlamat"), 0, true)),
+      m_user(textField(this, QStringLiteral("EditUserAktif"), 0, true)), m_noteType(new QComboBox(this)),
+      m_finish(makeButton(this, QStringLiteral("RzBitBtn7"), QStringLiteral("Finish"))),
+      m_credit(new CreditTerms(this,
+                               {QStringLiteral("&Pembayaran secara kredit?   [Alt+P / F5]"),
+                                QStringLiteral("Masukkan kode/nama customer untuk melakukan pembayaran secara kredit!!!"),
+                                SalesStore::kNamelessCredit},
+                               [this] { return creditPartner(); }, 100)),
+      m_entry(new ItemLineEntry(QString(), this)), m_hjg(new QLabel(this)), m_stock(new QLabel(this)),
+      m_entryBox(new QGroupBox(QStringLiteral(" Item Barang [Ctrl+B] "), this)),
+      m_returnEntry(new ItemLineEntry(QStringLiteral("Bonus"), this)), m_lines(new LineTable(this)),
+      m_returned(new LineTable(this)), m_grid(new LineTableView(m_lines, this)),
+      m_returnGrid(new LineTableView(m_returned, this)),
+      m_totals(new NoteTotals({false, NumberEdits::Keys::AllowMinus}, this)),
+      m_totalsBox(new QGroupBox(QStringLiteral("Total"), this)),
+      m_shippingText(textField(this, QStringLiteral("EditKeteranganExpedisi"), 124)),
+      m_shippingTimes(NumberEdits::makeNumberEdit(this, QStringLiteral("EditKaliExpedisi"), NumberEdits::Figure::Money, 5)),
+      m_shippingPrice(NumberEdits::makeNumberEdit(this, QStringLiteral("EditHargaExpedisi"), NumberEdits::Figure::Money, 5)),
+      m_shippingTotal(textField(this, QStringLiteral("EditTotalExpedisi"), 0, true)),
+      m_qtyLabel(new QLabel(QStringLiteral("0"), this)),
+      m_correction(makeButton(this, QStringLiteral("TombolKoreksi"), QStringLiteral("Koreksi Penjualan[F2]"))),
+      m_costBook(makeButton(this, QStringLiteral("TombolKas"), QStringLiteral("KAS[F4]"))),
+      m_consignment(makeButton(this, QStringLiteral("RzBitBtn8"), QStringLiteral("-> Titipan")))
+{
+    m_date->setObjectName(QStringLiteral("EditTanggal"));
+    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date->setCalendarPopup(true);
+    m_noteType->setObjectName(QStringLiteral("edittipenota"));
+    m_noteType->addItems({QStringLiteral("Add"), QStringLiteral("Unique")});
+    m_hjg->setObjectName(QStringLiteral("EditHJG"));
+    m_stock->setObjectName(QStringLiteral("EditStok"));
+    m_qtyLabel->setObjectName(QStringLiteral("Labelqty"));
+    m_lines->setObjectName(QStringLiteral("VDaftar"));
+    m_returned->setObjectName(QStringLiteral("VBonus"));
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_returnGrid->setObjectName(QStringLiteral("DBGrid2"));
+    m_grid->setColumns(gridColumns(LineTable::SubtotalSblmPajak));
+    m_returnGrid->setColumns(gridColumns(LineTable::Subtotal));
+    m_grid->addCompanion(m_entry->code());
+    m_returnGrid->addCompanion(m_returnEntry->code());
+    m_grid->setDeleteQuestion(QStringLiteral("Apakah yakin item barang akan dihapus?"));
+    m_returnGrid->setDeleteQuestion(QStringLiteral("Apakah yakin item bonus akan dihapus?"));
+    m_shippingTotal->setAlignment(Qt::AlignRight);
+    upperCase(m_customerCode);
+    upperCase(m_shippingText);
+    m_entry->setUnitPrice([this](const ItemUnit &u) {
+        return m_priceLevel == 2 ? u.hargaGrosir : m_priceLevel == 3 ? u.harga3 : u.harga;
+    });
+    m_returnEntry->setUnitPrice([](const ItemUnit &u) { return u.harga; });
+    m_entry->addField(QStringLiteral("Harga Grosir"), m_hjg);
+    m_entry->addField(QStringLiteral("Stok"), m_stock);
+    watchLines(m_lines);
+    watchLines(m_returned);
+    setCloseQuestion(QStringLiteral("Transaksi yang aktif akan disimpan?"));
+
+    buildLayout();
+    bindKeys();
+    chainEnter();
+
+    connect(m_customerCode, &QLineEdit::textChanged, this, [this](const QString &code) {
+        if (code == QLatin1String("00000"))
+            return;
+        lookUpCustomer();
+        monthNumber();
+    });
+    connect(m_credit, &CreditTerms::partnerMissing, this, [this] { EnterKeys::focus(m_customerCode); });
+    connect(m_entry, &ItemLineEntry::unitChosen, this, &TFormPenjualan::priceUnit);
+    // Typing a code forgets the item found before, until Enter looks it up.
+    connect(m_entry->code(), &QLineEdit::textEdited, this, [this] {
+        m_entry->clearSelection();
+        m_hjg->clear();
+        m_stock->clear();
+        setWindowTitle(QStringLiteral("Modul Penjualan "));
+    });
+    connect(m_returnEntry->code(), &QLineEdit::textEdited, this, [this] { m_returnEntry->clearSelection(); });
+    connect(m_shippingTimes, &QLineEdit::textChanged, this, &TFormPenjualan::shippingChanged);
+    connect(m_shippingPrice, &QLineEdit::textChanged, this, &TFormPenjualan::shippingChanged);
+    connect(m_grid, &LineTableView::editRequested, this, [this](int row) { editLine(m_lines, row); });
+    connect(m_returnGrid, &LineTableView::editRequested, this, [this](int row) { editLine(m_returned, row); });
+    m_entry->units()->installEventFilter(this);
+    m_entry->code()->installEventFilter(this);
+    m_returnEntry->code()->installEventFilter(this);
+    clearNote();
+}
+
+void TFormPenjualan::buildLayout()
+{
+    auto *monthButton = makeButton(this, QStringLiteral("RzBitBtn4"), QStringLiteral("..."));
+    monthButton->setToolTip(QStringLiteral("Auto Nomor Bukti"));
+    m_finish->setToolTip(QStringLiteral("Auto Refer CLose"));
+    auto *pickCustomerButton = makeButton(this, QStringLiteral("TombolCariCustomer"), QStringLiteral("F3"));
+    auto *newCustomerButton = makeButton(this, QStringLiteral("RzBitBtn9"), QStringLiteral("+"));
+    auto *customerButton = makeButton(this, QStringLiteral("TombolPelanggan"), QStringLiteral("Pelanggan[F1]"));
+    auto *itemButton = makeButton(this, QStringLiteral("TombolItemBaru"), QStringLiteral("Item Baru"));
+    auto *pictureButton = makeButton(this, QStringLiteral("RzBitBtn6"), QStringLiteral("Gambar [F6]"));
+    auto *onePrice = makeButton(this, QStringLiteral("RzBitBtn5"), QStringLiteral("Set 1 Harga"));
+    auto *qtyToShipping = makeButton(this, QStringLiteral("RzBitBtn10"), QStringLiteral("= Qty"));
+    auto *routeButton = makeButton(this, QStringLiteral("TombolRute"), QStringLiteral("F3"));
+    auto *saveButton = makeButton(this, QStringLiteral("TombolSimpan"), QStringLiteral("Simpan Nota[F9]"));
+    auto *printButton = makeButton(this, QStringLiteral("TombolSimpanPrint"), QStringLiteral("Simpan Nota Print [F10]"));
+    auto *closeButton = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form [Esc]"));
+    connect(monthButton, &QPushButton::clicked, this, &TFormPenjualan::monthNumber);
+    connect(m_finish, &QPushButton::clicked, this, &TFormPenjualan::branchNumber);
+    connect(pickCustomerButton, &QPushButton::clicked, this, &TFormPenjualan::pickCustomer);
+    connect(newCustomerButton, &QPushButton::clicked, this, &TFormPenjualan::newCustomer);
+    connect(customerButton, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("MasterPelanggan")); });
+    connect(itemButton, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("MasterBarang")); });
+    connect(pictureButton, &QPushButton::clicked, this, &TFormPenjualan::showPicture);
+    connect(onePrice, &QPushButton::clicked, this, &TFormPenjualan::setOnePrice);
+    connect(qtyToShipping, &QPushButton::clicked, this, [this] { m_shippingTimes->setText(m_qtyLabel->text()); });
+    connect(routeButton, &QPushButton::clicked, this, &TFormPenjualan::pickRoute);
+    connect(saveButton, &QPushButton::clicked, this, [this] { saveAndMaybePrint(false); });
+    connect(printButton, &QPushButton::clicked, this, [this] { saveAndMaybePrint(true); });
+    connect(closeButton, &QPushButton::clicked, this, &TFormPenjualan::reject);
+    connect(m_correction, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("KoreksiPenjualan")); });
+    connect(m_costBook, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("BukuBiaya")); });
+    connect(m_consignment, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("Titipan")); });
+
+    auto *header = new QGridLayout;
+    auto label = [this](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    header->addWidget(label(QStringLiteral("Tanggal"), m_date), 0, 0);
+    header->addWidget(m_date, 0, 1);
+    header->addWidget(label(QStringLiteral("No. Bukti"), m_noBukti), 1, 0);
+    header->addWidget(m_noBukti, 1, 1);
+    header->addWidget(monthButton, 1, 2);
+    header->addWidget(m_finish, 1, 3);
+    header->addWidget(label(QStringLiteral("Tipe Nota"), m_noteType), 2, 0);
+    header->addWidget(m_noteType, 2, 1);
+    header->addWidget(label(QStringLiteral("Customer"), m_customerCode), 0, 4);
+    header->addWidget(m_customerCode, 0, 5);
+    header->addWidget(pickCustomerButton, 0, 6);
+    header->addWidget(newCustomerButton, 0, 7);
+    header->addWidget(m_customerName, 1, 4, 1, 4);
+    header->addWidget(m_customerAddress, 2, 4, 1, 4);
+    header->addWidget(label(QStringLiteral("User"), m_user), 3, 0);
+    header->addWidget(m_user, 3, 1);
+    header->addWidget(m_credit->box(), 0, 8, 1, 2);
+    header->addWidget(label(QStringLiteral("Uang Muka"), m_credit->downPayment()), 1, 8);
+    header->addWidget(m_credit->downPayment(), 1, 9);
+    header->addWidget(label(QStringLiteral("Batas Pelunasan"), m_credit->dueDate()), 2, 8);
+    header->addWidget(m_credit->dueDate(), 2, 9);
+    header->addWidget(label(QStringLiteral("Keterangan"), m_credit->remark()), 3, 4);
+    header->addWidget(m_credit->remark(), 3, 5, 1, 5);
+    header->setColumnStretch(5, 1);
+
+    auto *entryLayout = new QVBoxLayout(m_entryBox);
+    auto *entryRow = new QHBoxLayout;
+    entryRow->addWidget(m_entry, 1);
+    entryRow->addWidget(itemButton);
+    entryRow->addWidget(pictureButton);
+    entryLayout->addLayout(entryRow);
+    entryLayout->addWidget(m_grid, 1);
+    auto *returnBox = new QGroupBox(QStringLiteral(" Item Retur [Ctrl+O] "), this);
+    auto *returnLayout = new QVBoxLayout(returnBox);
+    returnLayout->addWidget(m_returnEntry);
+    returnLayout->addWidget(m_returnGrid, 1);
+
+    auto *totalsLayout = new QVBoxLayout(m_totalsBox);
+    totalsLayout->addWidget(m_totals);
+    auto *shipping = new QFormLayout;
+    auto *shippingText = new QHBoxLayout;
+    shippingText->addWidget(m_shippingText, 1);
+    shippingText->addWidget(routeButton);
+    shipping->addRow(QStringLiteral("Expedisi"), shippingText);
+    auto *times = new QHBoxLayout;
+    times->addWidget(m_shippingTimes, 1);
+    times->addWidget(qtyToShipping);
+    shipping->addRow(QStringLiteral("Kali"), times);
+    shipping->addRow(QStringLiteral("Harga"), m_shippingPrice);
+    shipping->addRow(QStringLiteral("Total Expedisi"), m_shippingTotal);
+    totalsLayout->addLayout(shipping);
+    auto *qtyRow = new QHBoxLayout;
+    qtyRow->addWidget(new QLabel(QStringLiteral("Jumlah Qty:"), this));
+    qtyRow->addWidget(m_qtyLabel, 1);
+    totalsLayout->addLayout(qtyRow);
+    totalsLayout->addWidget(onePrice);
+    totalsLayout->addStretch(1);
+
+    auto *lists = new QVBoxLayout;
+    lists->addWidget(m_entryBox, 3);
+    lists->addWidget(returnBox, 2);
+    auto *lower = new QHBoxLayout;
+    lower->addLayout(lists, 1);
+    lower->addWidget(m_totalsBox);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addLayout(lower, 1);
+    layout->addLayout(buttonRow({customerButton, m_correction, m_costBook, m_consignment},
+                                {saveButton, printButton, closeButton}));
+    resize(1200, 760);
+}
+
+void TFormPenjualan::bindKeys()
+{
+    addKey(Qt::Key_F1, [] { WindowRegistry::open(QStringLiteral("MasterPelanggan")); });
+    addKey(Qt::Key_F2, [this] {
+        if (m_correction->isEnabled())
+            WindowRegistry::open(QStringLiteral("KoreksiPenjualan"));
+    });
+    addKey(Qt::Key_F3, [this] { pickForFocus(); });
+    addKey(Qt::Key_F4, [this] {
+        if (m_costBook->isEnabled())
+            WindowRegistry::open(QStringLiteral("BukuBiaya"));
+    });
+    addKey(Qt::Key_F5, [this] {
+        m_credit->box()->setFocus();
+        if (!m_credit->credit())
+            m_credit->setCredit(true);
+    });
+    addKey(Qt::Key_F6, [this] { showPicture(); });
+    addKey(Qt::Key_F7, [this] { askAndClear(); });
+    addKey(Qt::Key_F9, [this] { saveAndMaybePrint(false); });
+    addKey(Qt::Key_F10, [this] { saveAndMaybePrint(true); });
+    addKey(Qt::Key_F11, [this] { EnterKeys::focus(m_totals->amountEdit()); });
+    addKey(Qt::Key_F12, [this] { EnterKeys::focus(m_customerCode); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { EnterKeys::focus(m_entry->code()); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { EnterKeys::focus(m_returnEntry->code()); });
+}
+
+void TFormPenjualan::chainEnter()
+{
+    EnterKeys *keys = enterKeys();
+    keys->chain({m_date, m_noBukti, m_customerCode, m_entry->code()});
+    keys->chain({m_credit->box(), m_credit->downPayment(), m_credit->dueDate(), m_credit->remark(), m_entry->code()});
+    keys->onEnter(m_customerCode, [this] {
+        if (lookUpCustomer())
+            EnterKeys::focus(m_entry->code());
+    });
+    keys->chain({m_entry->units(), m_entry->price(), m_entry->qty(), m_entry->percent(), m_entry->amount()});
+    keys->onEnter(m_entry->code(), [this] { lookUpCode(); });
+    keys->onEnter(m_entry->qty(), [this] {
+        if (m_showPrices)
+            EnterKeys::focus(m_entry->percent());
+        else
+            addLine();
+    });
+    keys->onEnter(m_entry->amount(), [this] { addLine(); });
+    keys->shiftEnterTo(m_entry->amount(), m_entry->percent());
+
+    keys->chain({m_returnEntry->units(), m_returnEntry->price(), m_returnEntry->qty(), m_returnEntry->percent(),
+                 m_returnEntry->amount()});
+    keys->onEnter(m_returnEntry->code(), [this] { lookUpReturnCode(); });
+    keys->onEnter(m_returnEntry->qty(), [this] {
+        if (m_showPrices)
+            EnterKeys::focus(m_returnEntry->percent());
+        else
+            addReturnLine();
+    });
+    keys->onEnter(m_returnEntry->amount(), [this] { addReturnLine(); });
+    keys->shiftEnterTo(m_returnEntry->amount(), m_returnEntry->price());
+    keys->chain({m_shippingText, m_shippingTimes, m_shippingPrice, m_entry->code()});
+}
+
+void TFormPenjualan::showEvent(QShowEvent *event)
+{
+    NoteWindow::showEvent(event);
+    m_user->setText(activeUser().NamaUserAktif);
+    clearNote();
+    applySettings();
+    m_correction->setEnabled(WindowRegistry::has(QStringLiteral("KoreksiPenjualan")));
+    m_costBook->setEnabled(WindowRegistry::has(QStringLiteral("BukuBiaya")));
+    m_consignment->setEnabled(WindowRegistry::has(QStringLiteral("Titipan")));
+    findChild<QPushButton *>(QStringLiteral("RzBitBtn9"))->setEnabled(activeUser().rights.has(Rights::Master));
+    EnterKeys::focus(m_entry->code());
+}
+
+void TFormPenjualan::applySettings()
+{
+    QString error;
+    const auto settings = SettingAwal::read(Session::db(), &error);
+    if (!settings)
+        messages().error(error);
+    const SettingAwal s = settings.value_or(SettingAwal());
+    m_priceEditable = s.salesPriceEditable();
+    m_entry->price()->setReadOnly(!m_priceEditable);
+    m_returnEntry->price()->setReadOnly(!m_priceEditable);
+    m_noteType->setCurrentIndex(s.uniqueLines() ? 1 : 0);
+    m_finish->setVisible(s.showFinishButton());
+    m_addAtOnce = s.barcodeAddsAtOnce();
+    m_lastPrice = s.lastSalePrice();
+
+    m_showPrices = activeUser().LihatHargaAktif == QLatin1String("Enable");
+    m_entry->setDiscountsVisible(m_showPrices);
+    m_returnEntry->setDiscountsVisible(m_showPrices);
+    m_grid->setFieldsVisible(kHiddenWithoutPrices, m_showPrices);
+    m_returnGrid->setFieldsVisible(kHiddenWithoutPrices, m_showPrices);
+    m_totalsBox->setVisible(m_showPrices);
+}
+
+void TFormPenjualan::shippingChanged()
+{
+    auto times = NumberText::parse(m_shippingTimes->text());
+    const auto price = NumberText::parse(m_shippingPrice->text());
+    if (!times || !price) {
+        // An unreadable figure makes the multiplier 1 again, selected, so
+        // that the digit typed next replaces it instead of following it.
+        if (!times && m_shippingTimes->text() != QLatin1String("1")) {
+            m_shippingTimes->setText(QStringLiteral("1"));
+            m_shippingTimes->selectAll();
+            return; // the change runs this again
+        }
+        times = Decimal(1);
+    }
+    const Decimal total = NoteMath::money(*times * price.value_or(Decimal()));
+    m_shippingTotal->setText(NoteMath::moneyText(total));
+    m_totals->setShipping(total);
+}
+
+void TFormPenjualan::linesChanged()
+{
+    m_totals->setTotal(m_lines->sum(LineTable::SubtotalSblmPajak) - m_returned->sum(LineTable::SubtotalSblmPajak));
+    m_qtyLabel->setText(NumberText::FormatAngka(NumberText::plain(m_lines->sum(LineTable::Qty))));
+}
+
+bool TFormPenjualan::hasUnsavedLines() const
+{
+    return !m_lines->isEmpty();
+}
+
+SalesNote TFormPenjualan::note() const
+{
+    SalesNote n;
+    n.idUser = activeUser().IDUserAktif;
+    n.idCustomer = m_customerCode->text();
+    n.tanggal = QDateTime(m_date->date(), QTime::currentTime());
+    n.noBuktiToko = m_noBukti->text();
+    n.kredit = m_credit->credit();
+    n.uangMuka = NumberText::parseOrZero(m_credit->downPayment()->text());
+    n.batasTanggal = m_credit->dueDate()->date();
+    n.keterangan = m_credit->remark()->text();
+    n.diskonPersen = m_totals->discountPercent();
+    n.diskonRp = m_totals->discountAmount();
+    n.kaliExpedisi = NumberText::parse(m_shippingTimes->text()).value_or(Decimal(1));
+    n.hargaExpedisiPer = NumberText::parseOrZero(m_shippingPrice->text());
+    n.idRutePengiriman = m_routeId;
+    n.keteranganExpedisi = m_shippingText->text();
+    auto toLines = [](const LineTable *table) {
+        QVector<SalesLine> lines;
+        for (int row = 0; row < table->count(); ++row) {
+            SalesLine l;
+            l.idTypeBarang = table->id(row, LineTable::IDTypeBarang);
+            l.kode = table->text(row, LineTable::Kode);
+            l.namaBarang = table->text(row, LineTable::NamaBarang);
+            l.idSatuan = table->id(row, LineTable::IDSatuan);
+            l.satuan = table->text(row, LineTable::Satuan);
+            l.hargaSat = table->decimal(row, LineTable::HargaSat);
+            l.tax = table->decimal(row, LineTable::Tax);
+            l.qty = table->decimal(row, LineTable::Qty);
+            l.diskonPersen = table->decimal(row, LineTable::DiscPersen);
+            l.diskonRp = table->decimal(row, LineTable::DiscRp);
+            lines << l;
+        }
+        return lines;
+    };
+    n.lines = toLines(m_lines);
+    n.returned = toLines(m_returned);
+    n.recompute();
+    return n;
+}
+
+void TFormPenjualan::saveAndMaybePrint(bool print)
+{
+    m_printAfterSave = print;
+    save();
+    m_qtyLabel->setText(NumberText::FormatAngka(NumberText::plain(m_lines->sum(LineTable::Qty))));
+}
+
+bool TFormPenjualan::checkNote()
+{
+    if (m_noBukti->text().isEmpty()) {
+        messages().information(QStringLiteral("Nomor bukti tidak boleh kosong"));
+        return false;
+    }
+    const bool credit = m_credit->credit();
+    if (!lookUpCustomer(true)) {
+        messages().error(QStringLiteral("Customer belum dimasukkan!!!"));
+        EnterKeys::focus(m_customerCode);
+        return false;
+    }
+    // Credit refused for the customer without name (its message shown): the
+    // note is not saved as cash behind the user's back.
+    if (credit && !m_credit->credit()) {
+        EnterKeys::focus(m_customerCode);
+        return false;
+    }
+    if (m_lines->isEmpty() && m_returned->isEmpty()) {
+        messages().error(QStringLiteral("Daftar barang belum diisi!!!"));
+        EnterKeys::focus(m_entry->code());
+        return false;
+    }
+    if (credit && NumberText::parseOrZero(m_credit->downPayment()->text()) > m_totals->grandTotal()) {
+        messages().error(SalesStore::kDownPaymentTooHigh);
+        EnterKeys::focus(m_credit->downPayment());
+        return false;
+    }
+    return true;
+}
+
+NoteWindow::SaveResult TFormPenjualan::storeNote()
+{
+    const SalesStore::Result r = SalesStore::save(Session::db(), note());
+    return r.ok ? SaveResult::saved(r.idPenjualan) : SaveResult::failed(r.error);
+}
+
+QString TFormPenjualan::saveFailure(const QString &error) const
+{
+    if (m_printAfterSave)
+        return NoteWindow::saveFailure(error);
+    return QStringLiteral("Gagal disimpan, terdapat kesalahan!!! dengan kode ") + error;
+}
+
+void TFormPenjualan::noteSaved(const QString &id)
+{
+    if (m_printAfterSave)
+        TFormPreviewNotaJual::showFor(id);
+    clearNote();
+    EnterKeys::focus(m_entry->code());
+}
+
+bool TFormPenjualan::aboutToClose()
+{
+    if (!hasUnsavedLines() || !messages().askYesNo(QStringLiteral("Transaksi yang aktif akan disimpan?")))
+        return true;
+    if (m_noBukti->text().isEmpty())
+        monthNumber();
+    m_printAfterSave = false;
+    return save();
+}
+
+void TFormPenjualan::clearNote()
+{
+    m_priceLevel = 1;
+    m_date->setDate(QDate::currentDate());
+    m_noBukti->clear();
+    monthNumber();
+    // The walk-in customer: no lookup, and nothing of the customer before
+    // stays (surcharges and route included).
+    m_customerCode->blockSignals(true);
+    m_customerCode->setText(QStringLiteral("00000"));
+    m_customerCode->blockSignals(false);
+    m_customer.reset();
+    m_customerName->clear();
+    m_customerAddress->clear();
+    m_surchargePercent = Decimal();
+    m_surchargeAmount = Decimal();
+    m_routeId = 0;
+    m_entry->clear();
+    m_returnEntry->clear();
+    m_hjg->clear();
+    m_stock->clear();
+    m_credit->setCredit(false);
+    m_lines->clear();
+    m_returned->clear();
+    m_totals->clear();
+    m_shippingText->clear();
+    m_shippingPrice->setText(QStringLiteral("0"));
+    m_shippingTimes->setText(QStringLiteral("1"));
+    shippingChanged();
+    setWindowTitle(QStringLiteral("  Modul Penjualan"));
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "creditterms.h"
+#include "notewindow.h"
+#include "salesnote.h"
+#include "salesqueries.h"
+
+#include <optional>
+
+class ItemLineEntry;
+class LineTable;
+class LineTableView;
+class NoteTotals;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct ItemUnit;
+
+// "  Modul Penjualan": the counter's sales note: a customer, the sold lines
+// (VDaftar), the lines taken back (VBonus, " Item Retur [Ctrl+O] "), the
+// note discount, shipping, cash or credit. F9 saves through SalesStore in
+// one transaction; F10 saves and shows the note for printing.
+class TFormPenjualan : public NoteWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormPenjualan(QWidget *parent = nullptr);
+
+    // The note as the entries describe it.
+    SalesNote note() const;
+    int priceLevel() const { return m_priceLevel; }
+
+    ItemLineEntry *entry() const { return m_entry; }
+    ItemLineEntry *returnEntry() const { return m_returnEntry; }
+    LineTable *lines() const { return m_lines; }
+    LineTable *returnedLines() const { return m_returned; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    bool checkNote() override;
+    SaveResult storeNote() override;
+    QString saveFailure(const QString &error) const override;
+    void noteSaved(const QString &id) override;
+    void clearNote() override;
+    void linesChanged() override;
+    bool hasUnsavedLines() const override;
+    bool aboutToClose() override;
+
+private:
+    void buildLayout();
+    void bindKeys();
+    void chainEnter();
+    void applySettings();
+    void saveAndMaybePrint(bool print);
+
+    // The customer, the route and the note number (formpenjualan_customer.cpp).
+    bool lookUpCustomer(bool saving = false);
+    std::optional<CreditTerms::Partner> creditPartner();
+    void showRoute(int idRute);
+    void pickCustomer();
+    void newCustomer();
+    void pickRoute();
+    void monthNumber();
+    void branchNumber();
+    void shippingChanged();
+
+    // The entries (formpenjualan_entries.cpp).
+    void lookUpCode();
+    void pickItem();
+    void priceUnit();
+    void unitLeft();
+    void addLine();
+    void lookUpReturnCode();
+    void pickReturnItem();
+    void addReturnLine();
+    void editLine(LineTable *table, int row);
+    void setOnePrice();
+    void showPicture();
+    void pickForFocus();
+    bool raiseExisting(LineTable *table, ItemLineEntry *entry);
+
+    // Header.
+    QDateEdit *m_date;
+    QLineEdit *m_noBukti;
+    QLineEdit *m_customerCode;
+    QLineEdit *m_customerName;
+    QLineEdit *m_customerAddress;
+    QLineEdit *m_user;
+    QComboBox *m_noteType;
+    QPushButton *m_finish;
+    CreditTerms *m_credit;
+    // Lines.
+    ItemLineEntry *m_entry;
+    QLabel *m_hjg;
+    QLabel *m_stock;
+    QGroupBox *m_entryBox;
+    ItemLineEntry *m_returnEntry;
+    LineTable *m_lines;
+    LineTable *m_returned;
+    LineTableView *m_grid;
+    LineTableView *m_returnGrid;
+    // Totals and shipping.
+    NoteTotals *m_totals;
+    QGroupBox *m_totalsBox;
+    QLineEdit *m_shippingText;
+    QLineEdit *m_shippingTimes;
+    QLineEdit *m_shippingPrice;
+    QLineEdit *m_shippingTotal;
+    QLabel *m_qtyLabel;
+    QPushButton *m_correction;
+    QPushButton *m_costBook;
+    QPushButton *m_consignment;
+
+    std::optional<SalesQueries::Customer> m_customer;
+    int m_priceLevel = 1;
+    Decimal m_surchargePercent;
+    Decimal m_surchargeAmount;
+    int m_routeId = 0;
+    bool m_printAfterSave = false;
+    bool m_showPrices = true;
+    bool m_addAtOnce = false;   // barcode mode "Input Langsung"
+    bool m_priceEditable = true;
+    bool m_lastPrice = false;
+};
