@@ -1,10 +1,16 @@
 #include "datagen.h"
 
+#include "notemath.h"
+#include "purchasestore.h"
 #include "sqlstatement.h"
 #include "stockkind.h"
 
+#include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QSqlError>
 
+#include <algorithm>
 #include <array>
 
 // ---- BatchInsert ----
@@ -515,5 +521,103 @@ bool BenchData::items(int count, int unitsPerItem)
     if (!transaction.commit())
         return fail(transaction.errorText());
     m_itemUnits += made;
+    return true;
+}
+
+bool BenchData::purchases(int notes, int linesPerNote)
+{
+    if (m_suppliers.isEmpty() || m_itemUnits.isEmpty())
+        return fail(QStringLiteral("purchases() needs suppliers() and items() first"));
+    if (linesPerNote < 1 || linesPerNote > m_itemUnits.size())
+        return fail(QStringLiteral("purchases(): %1 lines per note, but there are %2 item units")
+                        .arg(linesPerNote)
+                        .arg(m_itemUnits.size()));
+    qint64 first = 0;
+    if (!nextKey(QStringLiteral("SELECT IFNULL(MAX(Nomor), 0) FROM NomorDokumen WHERE Jenis = 'Beli'"), &first))
+        return false;
+    SqlStatement start(m_db, QStringLiteral("SELECT (SELECT MIN(IDUser) FROM MasterUser), (SELECT MAX(Tanggal) FROM HPembelian)"));
+    if (!start.execFirst())
+        return fail(start.errorText());
+    if (start.query().value(0).isNull())
+        return fail(QStringLiteral("purchases() needs a user"));
+    const QString user = start.query().value(0).toString();
+    QDate day = start.query().value(1).toDate();
+    if (!day.isValid())
+        day = QDateTime::fromString(QLatin1String(kStartDate), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date().addDays(1);
+    QRandomGenerator rng = stream(Step::Purchases, first);
+
+    const Decimal lineDiscounts[] = {*Decimal::fromDbText(QStringLiteral("2.5")), Decimal(5)};
+    constexpr int kNotesPerDay = 10;
+
+    SqlTransaction transaction(m_db);
+    if (!transaction.started())
+        return fail(transaction.errorText());
+    QHash<QString, int> lastSpb; // the last "No. SPB" number of each "/MM/yy"
+    QStringList made;
+    for (int n = 0; n < notes; ++n) {
+        if (n > 0 && rng.bounded(kNotesPerDay) == 0)
+            day = day.addDays(1);
+        PurchaseNote note;
+        note.idUser = user;
+        note.idSupplier = m_suppliers.at(rng.bounded(int(m_suppliers.size())));
+        note.tanggal = day;
+
+        const QString month = day.toString(QStringLiteral("/MM/yy"));
+        auto spb = lastSpb.find(month);
+        if (spb == lastSpb.end()) {
+            SqlStatement largest(m_db, QStringLiteral("SELECT IFNULL(MAX(CAST(SUBSTRING(NoBuktiToko, 3, 4) AS UNSIGNED)), 0) "
+                                                      "FROM HPembelian WHERE NoBuktiToko LIKE :Pola"));
+            largest.bind(QStringLiteral("Pola"), QStringLiteral("PB____") + month);
+            if (!largest.execFirst())
+                return fail(largest.errorText());
+            spb = lastSpb.insert(month, largest.query().value(0).toInt());
+        }
+        ++*spb;
+        note.noBuktiToko = QStringLiteral("PB%1").arg(*spb, 4, 10, QLatin1Char('0')) + month;
+        const int docForm = rng.bounded(5);
+        note.noBuktiSupplier = docForm == 0   ? QString()
+                               : docForm < 3 ? QStringLiteral("SJ-") + digits(rng, 6)
+                                             : QStringLiteral("INV/%1/").arg(day.year()) + digits(rng, 5);
+
+        QSet<int> taken;
+        while (note.lines.size() < linesPerNote) {
+            const int k = rng.bounded(int(m_itemUnits.size()));
+            if (taken.contains(k))
+                continue;
+            taken.insert(k);
+            const ItemUnit &unit = m_itemUnits.at(k);
+            PurchaseLine line;
+            line.idTypeBarang = unit.item;
+            line.idSatuan = unit.unit;
+            line.hargaSat = unit.hargaBeli;
+            // As many as make the line worth about 50,000 to 2,000,000 Rupiah.
+            const Decimal worth(qint64(50000) * (1 + rng.bounded(40)));
+            line.qty = std::clamp((worth / unit.hargaBeli).rounded(0), Decimal(1), Decimal(200));
+            if (rng.bounded(10) == 0)
+                line.diskonPersen = lineDiscounts[rng.bounded(2)];
+            note.lines.append(line);
+        }
+        note.recompute();
+        if (rng.bounded(10) == 0) {
+            note.diskonPersen = Decimal(1 + int(rng.bounded(2)));
+            note.diskonRp = NoteMath::discountFromPercent(note.total, note.diskonPersen);
+        }
+        if (rng.bounded(5) == 0)
+            note.pajakPersen = Decimal(11);
+        note.recompute();
+        if (rng.bounded(8) == 0) {
+            note.kredit = true;
+            note.uangMuka = NoteMath::money(note.grandTotal * Decimal(10 + int(rng.bounded(41))) / Decimal(100));
+            note.batasTanggal = day.addDays(30);
+            note.keterangan = QStringLiteral("Tempo 30 hari");
+        }
+        const PurchaseStore::Result saved = PurchaseStore::write(m_db, note);
+        if (!saved.ok)
+            return fail(QStringLiteral("HPembelian: ") + saved.error);
+        made.append(saved.idPembelian);
+    }
+    if (!transaction.commit())
+        return fail(transaction.errorText());
+    m_purchases += made;
     return true;
 }

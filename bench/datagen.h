@@ -50,14 +50,15 @@ private:
 // the tables already hold, so two runs of a benchmark compare.
 //
 // Each step writes its rows in one transaction, BatchInsert::kRows rows per
-// INSERT, and adds to what the tables hold: keys continue after the largest
-// stored one. A step that fails returns false with errorText() and leaves
+// INSERT (the documents of the transaction steps through their own stores,
+// so that the server's triggers write what they write for a user), and adds
+// to what the tables hold: keys continue after the largest stored one. A step that fails returns false with errorText() and leaves
 // none of its rows. Steps depend on earlier ones only through what this
 // object recorded (units before items, categories and suppliers before
 // items), so call them in the order they are declared.
 //
-// Growing the generator: the transaction steps to come (purchases(n),
-// sales(n), payments(n), ...) are added as further member functions beside
+// Growing the generator: the transaction steps to come (sales(n),
+// payments(n), ...) are added as further member functions beside
 // these, drawing suppliers, customers and item units from the lists below.
 // They never change the signature of a step above, nor the rows it writes
 // (each step has a random stream of its own, seeded by the seed, the step
@@ -105,6 +106,26 @@ public:
     // 40 repeats an earlier item's and one in 50 is empty. Needs units() and
     // categories(); suppliers() is optional (most items then name one).
     bool items(int count, int unitsPerItem);
+    // `notes` purchase notes of `linesPerNote` regular lines each, written by
+    // the purchase store itself (PurchaseStore::write, the body of save(),
+    // inside this step's one transaction), so the server's triggers move the
+    // stock, write the kind-1 card rows and the daily report rows, and
+    // GetHargaBeli sets each unit's HargaBeli, as a save from the window
+    // would. Each note is from one of supplierIds() (any, evenly), entered by
+    // the first user; its lines are distinct units of itemUnits() at their
+    // generated buying price, as many (1 to 200) as make the line worth
+    // about 50,000 to 2,000,000 Rupiah, one line in ten with a discount of
+    // 2.5% or 5%. One note in ten has a note discount of 1% or 2%, one in
+    // five 11% tax; one in eight is a credit note with a down payment of 10%
+    // to 50% of its grand total, due in 30 days. Notes are dated in order,
+    // about ten a day, from the day of the latest stored note (with none,
+    // the day after kStartDate, so that the opening stock comes first on
+    // every card); "No. SPB" numbers run on per month after the largest
+    // stored. Keys are the store's own (BuatNotaBeli); the stream's first key
+    // is the next of them. Needs suppliers() and items(). The store writes a
+    // note statement by statement: about 35 notes of 30 lines a second on a
+    // local server.
+    bool purchases(int notes, int linesPerNote);
 
     QString errorText() const { return m_error; }
 
@@ -113,10 +134,14 @@ public:
     const QList<int> &categoryIds() const { return m_categories; }
     const QStringList &supplierIds() const { return m_suppliers; }
     const QStringList &customerIds() const { return m_customers; }
+    // Buying prices as items() wrote them; purchases() moves the stored
+    // HargaBeli of the units it buys but not these.
     const QList<ItemUnit> &itemUnits() const { return m_itemUnits; }
+    // The system numbers (IDPembelian) purchases() saved, in order.
+    const QStringList &purchaseIds() const { return m_purchases; }
 
 private:
-    enum class Step { Units = 1, Categories, Suppliers, Customers, Items };
+    enum class Step { Units = 1, Categories, Suppliers, Customers, Items, Purchases };
     QRandomGenerator stream(Step step, qint64 firstKey) const;
     // The first key after the largest one `sql` gives (0 for none).
     bool nextKey(const QString &sql, qint64 *key);
@@ -131,4 +156,5 @@ private:
     QStringList m_suppliers;
     QStringList m_customers;
     QList<ItemUnit> m_itemUnits;
+    QStringList m_purchases;
 };

@@ -11,3 +11,4 @@ export QT_QPA_PLATFORM=offscreen DAGANG_TEST_HOST=127.0.0.1 DAGANG_TEST_PORT=$po
 build/bin/bench_numbertext
 build/bin/bench_database
 build/bin/bench_items
+build/bin/bench_purchases

@@ -1,0 +1,445 @@
+// Saving a purchase note of 30 lines through PurchaseStore::save (one
+// workstation, the server's triggers on) over 50,000 items in three units
+// each with 2,000 notes of history, against the baseline of the same rows
+// (the header and the 30 lines, one transaction, plain INSERTs with bound
+// values) into trigger-free copies of HPembelian and DPembelian that hold
+// the same history. Beside them, where a save's time goes (the store's
+// statements timed kind by kind) and the same save with the lines in one
+// INSERT and GetHargaBeli in one SELECT. All are measured in turns, note by
+// note, so that whatever else the machine is doing weighs on each alike.
+// Figures are milliseconds per note until its commit returned.
+
+#include "datagen.h"
+#include "purchasestore.h"
+#include "session.h"
+#include "sqlstatement.h"
+#include "testdatabase.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kItems = 50000;
+constexpr int kUnitsPerItem = 3;
+constexpr int kCategories = 200;
+constexpr int kSuppliers = 300;
+constexpr int kHistoryNotes = 2000;
+constexpr int kLines = 30;
+constexpr int kSaves = 50;
+constexpr int kWarmUp = 3;
+constexpr int kProfileNotes = 20;
+// The targets: the store's median, and its ratio to the baseline's.
+constexpr double kTargetMs = 15;
+constexpr double kTargetRatio = 3;
+
+// The store's own statements (purchasestore.cpp), for any table of the
+// same shape.
+QString headerInsert(const QString &table)
+{
+    return QStringLiteral("INSERT INTO %1 VALUES (:IDPembelian, :IDUser, :IDSupplier, :Tanggal, :NoBuktiToko, "
+                          ":NoBuktiSupplier, :BayarKredit, :UangMuka, :Sisa, :BatasTanggal, :Keterangan, :Total, "
+                          ":DiskonPersen, :DiskonRp, :TOTALPAJAK, :PajakPersen, :GrandTotal)")
+        .arg(table);
+}
+QString lineInsert(const QString &table)
+{
+    return QStringLiteral("INSERT INTO %1 VALUES (:IDPembelian, :IDSatuan, :IDTypeBarang, :HargaSat, :Qty, "
+                          ":DiskonPersen, :DiskonRp, :HargaStlhDiskon, :Subtotal, :FlagBonus)")
+        .arg(table);
+}
+
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Figures {
+    double median = 0;
+    double p90 = 0;
+    double max = 0;
+};
+
+Figures figures(QList<double> values)
+{
+    Figures f;
+    if (values.isEmpty())
+        return f;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    f.median = n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+    f.p90 = values.at(std::max<qsizetype>(0, qsizetype(std::ceil(0.9 * double(n))) - 1)); // nearest rank
+    f.max = values.last();
+    return f;
+}
+
+bool insertHeader(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
+{
+    SqlStatement header(Session::db(), headerInsert(table));
+    header.bind({{QStringLiteral("IDPembelian"), id},
+                 {QStringLiteral("IDUser"), note.idUser},
+                 {QStringLiteral("IDSupplier"), note.idSupplier},
+                 {QStringLiteral("Tanggal"), note.tanggal},
+                 {QStringLiteral("NoBuktiToko"), note.noBuktiToko},
+                 {QStringLiteral("NoBuktiSupplier"), note.noBuktiSupplier},
+                 {QStringLiteral("BayarKredit"), note.kredit ? QStringLiteral("1") : QStringLiteral("0")},
+                 {QStringLiteral("UangMuka"), note.storedUangMuka().toDb()},
+                 {QStringLiteral("Sisa"), note.sisa().toDb()},
+                 {QStringLiteral("BatasTanggal"), note.storedBatasTanggal()},
+                 {QStringLiteral("Keterangan"), note.storedKeterangan()},
+                 {QStringLiteral("Total"), note.total.toDb()},
+                 {QStringLiteral("DiskonPersen"), note.diskonPersen.toDb()},
+                 {QStringLiteral("DiskonRp"), note.diskonRp.toDb()},
+                 {QStringLiteral("TOTALPAJAK"), note.totalPajak.toDb()},
+                 {QStringLiteral("PajakPersen"), note.pajakPersen.toDb()},
+                 {QStringLiteral("GrandTotal"), note.grandTotal.toDb()}});
+    if (!header.exec()) {
+        *error = header.errorText();
+        return false;
+    }
+    return true;
+}
+
+bool insertLines(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
+{
+    for (const PurchaseLine &l : note.lines) {
+        SqlStatement line(Session::db(), lineInsert(table));
+        line.bind({{QStringLiteral("IDPembelian"), id},
+                   {QStringLiteral("IDSatuan"), l.idSatuan},
+                   {QStringLiteral("IDTypeBarang"), l.idTypeBarang},
+                   {QStringLiteral("HargaSat"), l.hargaSat.toDb()},
+                   {QStringLiteral("Qty"), l.qty.toDb()},
+                   {QStringLiteral("DiskonPersen"), l.diskonPersen.toDb()},
+                   {QStringLiteral("DiskonRp"), l.diskonRp.toDb()},
+                   {QStringLiteral("HargaStlhDiskon"), l.hargaStlhDiskon.toDb()},
+                   {QStringLiteral("Subtotal"), l.subtotal.toDb()},
+                   {QStringLiteral("FlagBonus"), QStringLiteral("0")}});
+        if (!line.exec()) {
+            *error = line.errorText();
+            return false;
+        }
+    }
+    return true;
+}
+
+// All the lines of `note` in one INSERT of as many rows.
+bool insertLinesAtOnce(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
+{
+    QStringList rows;
+    for (qsizetype i = 0; i < note.lines.size(); ++i)
+        rows << QStringLiteral("(:IDPembelian, :IDSatuan%1, :IDTypeBarang%1, :HargaSat%1, :Qty%1, :DiskonPersen%1, "
+                               ":DiskonRp%1, :HargaStlhDiskon%1, :Subtotal%1, '0')")
+                    .arg(i);
+    SqlStatement st(Session::db(), QStringLiteral("INSERT INTO %1 VALUES ").arg(table) + rows.join(QLatin1Char(',')));
+    st.bind(QStringLiteral("IDPembelian"), id);
+    for (qsizetype i = 0; i < note.lines.size(); ++i) {
+        const PurchaseLine &l = note.lines.at(i);
+        const QString n = QString::number(i);
+        st.bind({{QStringLiteral("IDSatuan") + n, l.idSatuan},
+                 {QStringLiteral("IDTypeBarang") + n, l.idTypeBarang},
+                 {QStringLiteral("HargaSat") + n, l.hargaSat.toDb()},
+                 {QStringLiteral("Qty") + n, l.qty.toDb()},
+                 {QStringLiteral("DiskonPersen") + n, l.diskonPersen.toDb()},
+                 {QStringLiteral("DiskonRp") + n, l.diskonRp.toDb()},
+                 {QStringLiteral("HargaStlhDiskon") + n, l.hargaStlhDiskon.toDb()},
+                 {QStringLiteral("Subtotal") + n, l.subtotal.toDb()}});
+    }
+    if (!st.exec()) {
+        *error = st.errorText();
+        return false;
+    }
+    return true;
+}
+
+// GetHargaBeli for every regular line of the note, in one statement: the
+// same prices as one call after each line, since each call reads all the
+// lines stored by then and the last call of a unit sees them all.
+bool pricesAtOnce(const QString &id, QString *error)
+{
+    SqlStatement prices(Session::db(), QStringLiteral("SELECT GetHargaBeli(IDTypeBarang, IDSatuan) FROM DPembelian "
+                                                      "WHERE IDPembelian = :IDPembelian AND FlagBonus = '0'"));
+    prices.bind(QStringLiteral("IDPembelian"), id);
+    if (!prices.exec()) {
+        *error = prices.errorText();
+        return false;
+    }
+    return true;
+}
+
+// The baseline: the rows of `note` under the key `id` straight into the
+// trigger-free copies, in one transaction, and nothing else.
+bool insertPlain(const PurchaseNote &note, const QString &id, QString *error)
+{
+    SqlTransaction transaction(Session::db());
+    if (!transaction.started()) {
+        *error = transaction.errorText();
+        return false;
+    }
+    if (!insertHeader(QStringLiteral("BenchHPembelian"), note, id, error)
+        || !insertLines(QStringLiteral("BenchDPembelian"), note, id, error))
+        return false;
+    if (!transaction.commit()) {
+        *error = transaction.errorText();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class BenchPurchases : public QObject
+{
+    Q_OBJECT
+    // The kinds of statement a save runs, as the profile times them, and
+    // two other ways to the same rows that a save does not take.
+    enum Kind { Supplier, Number, Header, Lines, Prices, Commit, PlainLines, PricesAtOnce, Kinds };
+
+    TestDatabase m_db{QStringLiteral("benchpurchases")};
+    double m_catalogueSeconds = 0;
+    double m_historySeconds = 0;
+    QList<BenchData::ItemUnit> m_items;
+    QStringList m_suppliers;
+    QDate m_day; // of every measured note: the day after the history
+    QRandomGenerator m_rng{7};
+    int m_notes = 0;
+    int m_plainKeys = 0;
+    QList<double> m_store;
+    QList<double> m_plain;
+    QList<double> m_proposed;
+    QList<QList<double>> m_profile = QList<QList<double>>(Kinds);
+
+    // A new cash note of kLines distinct item units at their buying price.
+    PurchaseNote nextNote()
+    {
+        ++m_notes;
+        PurchaseNote note;
+        note.idUser = QStringLiteral("1");
+        note.idSupplier = m_suppliers.at(m_rng.bounded(int(m_suppliers.size())));
+        note.tanggal = m_day;
+        note.noBuktiToko = QStringLiteral("PB%1").arg(m_notes, 4, 10, QLatin1Char('0')) + m_day.toString(QStringLiteral("/MM/yy"));
+        note.noBuktiSupplier = QStringLiteral("SJ-%1").arg(m_notes);
+        QSet<int> taken;
+        while (note.lines.size() < kLines) {
+            const int k = m_rng.bounded(int(m_items.size()));
+            if (taken.contains(k))
+                continue;
+            taken.insert(k);
+            PurchaseLine line;
+            line.idTypeBarang = m_items.at(k).item;
+            line.idSatuan = m_items.at(k).unit;
+            line.hargaSat = m_items.at(k).hargaBeli;
+            line.qty = Decimal(1 + int(m_rng.bounded(20)));
+            note.lines.append(line);
+        }
+        note.recompute();
+        return note;
+    }
+
+    QString plainKey() { return QStringLiteral("BX%1").arg(++m_plainKeys, 8, 10, QLatin1Char('0')); }
+
+    // Saves `note` the way PurchaseStore::save does, statement by statement
+    // as it issues them, timing each kind; then the two other ways before
+    // the commit. Times in ms into `took` (indexed by Kind).
+    void profiledSave(const PurchaseNote &note, QList<double> &took)
+    {
+        const QSqlDatabase db = Session::db();
+        QElapsedTimer timer;
+        QString error;
+        SqlTransaction transaction(db);
+        QVERIFY2(transaction.started(), qPrintable(transaction.errorText()));
+
+        timer.start();
+        SqlStatement supplier(db, QStringLiteral("SELECT NamaLengkap, Flag FROM MasterSupplier WHERE IDSupplier = :IDSupplier"));
+        supplier.bind(QStringLiteral("IDSupplier"), note.idSupplier);
+        QVERIFY2(supplier.execFirst(), qPrintable(supplier.errorText()));
+        took[Supplier] = msSince(timer);
+
+        timer.start();
+        SqlStatement number(db, QStringLiteral("SELECT BuatNotaBeli()"));
+        QVERIFY2(number.execFirst(), qPrintable(number.errorText()));
+        const QString id = number.query().value(0).toString();
+        took[Number] = msSince(timer);
+
+        timer.start();
+        QVERIFY2(insertHeader(QStringLiteral("HPembelian"), note, id, &error), qPrintable(error));
+        took[Header] = msSince(timer);
+
+        // Each line's GetHargaBeli right after its insert, as the store runs them.
+        for (const PurchaseLine &l : note.lines) {
+            PurchaseNote one;
+            one.lines = {l};
+            timer.start();
+            QVERIFY2(insertLines(QStringLiteral("DPembelian"), one, id, &error), qPrintable(error));
+            took[Lines] += msSince(timer);
+            timer.start();
+            SqlStatement price(db, QStringLiteral("SELECT GetHargaBeli(:IDTypeBarang, :IDSatuan)"));
+            price.bind({{QStringLiteral("IDTypeBarang"), l.idTypeBarang}, {QStringLiteral("IDSatuan"), l.idSatuan}});
+            QVERIFY2(price.exec(), qPrintable(price.errorText()));
+            took[Prices] += msSince(timer);
+        }
+
+        timer.start();
+        QVERIFY2(insertLines(QStringLiteral("BenchDPembelian"), note, plainKey(), &error), qPrintable(error));
+        took[PlainLines] = msSince(timer);
+
+        timer.start();
+        QVERIFY2(pricesAtOnce(id, &error), qPrintable(error));
+        took[PricesAtOnce] = msSince(timer);
+
+        timer.start();
+        QVERIFY2(transaction.commit(), qPrintable(transaction.errorText()));
+        took[Commit] = msSince(timer);
+    }
+
+    // The save as it could be, with the same rows and effects: the store's
+    // statements, but the lines in one INSERT (the trigger still runs for
+    // each, in order) and GetHargaBeli of all of them in one SELECT after.
+    // Returns the ms from the transaction's start to its commit.
+    double proposedSave(const PurchaseNote &note)
+    {
+        const QSqlDatabase db = Session::db();
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        SqlTransaction transaction(db);
+        SqlStatement supplier(db, QStringLiteral("SELECT NamaLengkap, Flag FROM MasterSupplier WHERE IDSupplier = :IDSupplier"));
+        supplier.bind(QStringLiteral("IDSupplier"), note.idSupplier);
+        SqlStatement number(db, QStringLiteral("SELECT BuatNotaBeli()"));
+        const bool ok = transaction.started() && supplier.execFirst() && number.execFirst()
+                        && insertHeader(QStringLiteral("HPembelian"), note, number.query().value(0).toString(), &error)
+                        && insertLinesAtOnce(QStringLiteral("DPembelian"), note, number.query().value(0).toString(), &error)
+                        && pricesAtOnce(number.query().value(0).toString(), &error) && transaction.commit();
+        const double ms = msSince(timer);
+        if (!ok)
+            qFatal("proposed save: %s%s%s%s", qPrintable(transaction.errorText()), qPrintable(supplier.errorText()),
+                   qPrintable(number.errorText()), qPrintable(error));
+        return ms;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        REQUIRE_DATABASE(m_db);
+        Session::setProgramFolder(TestDatabase::programDir());
+        QElapsedTimer timer;
+        timer.start();
+        BenchData data(Session::db());
+        QVERIFY2(data.units(), qPrintable(data.errorText()));
+        QVERIFY2(data.categories(kCategories), qPrintable(data.errorText()));
+        QVERIFY2(data.suppliers(kSuppliers), qPrintable(data.errorText()));
+        QVERIFY2(data.items(kItems, kUnitsPerItem), qPrintable(data.errorText()));
+        m_catalogueSeconds = double(timer.restart()) / 1000;
+        QVERIFY2(data.purchases(kHistoryNotes, kLines), qPrintable(data.errorText()));
+        m_historySeconds = double(timer.elapsed()) / 1000;
+        m_items = data.itemUnits();
+        m_suppliers = data.supplierIds();
+        QString error;
+        // The copies hold the same history, so their indexes are as deep.
+        QVERIFY2(m_db.runSql("CREATE TABLE BenchHPembelian LIKE HPembelian;"
+                             "CREATE TABLE BenchDPembelian LIKE DPembelian;"
+                             "INSERT INTO BenchHPembelian SELECT * FROM HPembelian;"
+                             "INSERT INTO BenchDPembelian SELECT * FROM DPembelian;"
+                             "ANALYZE TABLE MasterTypeBarang, DSatuan, HPembelian, DPembelian, LaporanPembelianHarian, "
+                             "KartuStok, BenchHPembelian, BenchDPembelian;",
+                             &error),
+                 qPrintable(error));
+        SqlStatement last(Session::db(), QStringLiteral("SELECT MAX(Tanggal) FROM HPembelian"));
+        QVERIFY2(last.execFirst(), qPrintable(last.errorText()));
+        m_day = last.query().value(0).toDate().addDays(1);
+    }
+
+    // Each round saves a new note through the store, writes the same rows
+    // plainly, saves a third note through the profile and a fourth the
+    // proposed way, so that whatever else the machine is doing weighs on all
+    // of them alike. The first rounds warm up and are not counted.
+    void saveThirtyLineNote()
+    {
+        for (int round = 0; round < kWarmUp + kSaves; ++round) {
+            const PurchaseNote note = nextNote();
+            QElapsedTimer timer;
+            timer.start();
+            const PurchaseStore::Result saved = PurchaseStore::save(Session::db(), note);
+            const double storeMs = msSince(timer);
+            QVERIFY2(saved.ok, qPrintable(saved.error));
+
+            QString error;
+            timer.start();
+            const bool plain = insertPlain(note, plainKey(), &error);
+            const double plainMs = msSince(timer);
+            QVERIFY2(plain, qPrintable(error));
+
+            QList<double> took(Kinds);
+            profiledSave(nextNote(), took);
+            if (QTest::currentTestFailed())
+                return;
+            const double proposedMs = proposedSave(nextNote());
+
+            if (round >= kWarmUp) {
+                m_store << storeMs;
+                m_plain << plainMs;
+                m_proposed << proposedMs;
+                for (int k = 0; k < Kinds; ++k)
+                    m_profile[k] << took.at(k);
+            }
+        }
+        // What the saves left: a card row and a report row per line.
+        const QString perLine = QString::number(3 * (kWarmUp + kSaves) * kLines);
+        for (const char *table : {"KartuStok WHERE NoNota", "LaporanPembelianHarian WHERE NotaBeli"})
+            QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 IN (SELECT IDPembelian FROM HPembelian "
+                                                         "WHERE Tanggal = '%2')")
+                                              .arg(QLatin1String(table), m_day.toString(Qt::ISODate))),
+                     perLine);
+    }
+
+    void cleanupTestCase()
+    {
+        const Figures store = figures(m_store);
+        const Figures plain = figures(m_plain);
+        const double ratio = plain.median > 0 ? store.median / plain.median : 0;
+        std::printf("\nPurchase notes of %d lines over %d items (%d units each), %d suppliers and %d stored notes of "
+                    "%d lines.\nCatalogue written in %.1f s; the history through the store in %.1f s (%.0f notes a "
+                    "second).\n%d rounds (after %d unmeasured); ms per note.\n\n",
+                    kLines, kItems, kUnitsPerItem, kSuppliers, kHistoryNotes, kLines, m_catalogueSeconds,
+                    m_historySeconds, m_historySeconds > 0 ? kHistoryNotes / m_historySeconds : 0, kSaves, kWarmUp);
+        std::printf("%-66s %8s %8s %8s\n", "case", "median", "p90", "max");
+        const auto line = [](const char *name, const Figures &f) {
+            std::printf("%-66s %8.1f %8.1f %8.1f\n", name, f.median, f.p90, f.max);
+        };
+        line("PurchaseStore::save (triggers on)", store);
+        line("baseline: plain INSERTs into trigger-free copies", plain);
+        std::printf("\nratio of the medians: %.2f (target: store median <= %.0f ms: %s; ratio <= %.0f: %s)\n\n", ratio,
+                    kTargetMs, store.median <= kTargetMs ? "met" : "NOT met", kTargetRatio,
+                    ratio <= kTargetRatio ? "met" : "NOT met");
+
+        std::printf("Where a save's time goes: the store's statements kind by kind, each note's total per kind:\n\n");
+        QList<double> sums(m_profile.at(0).size());
+        const auto kind = [&](const char *name, Kind k, bool ofTheSave) {
+            line(name, figures(m_profile.at(k)));
+            if (ofTheSave)
+                for (qsizetype i = 0; i < sums.size(); ++i)
+                    sums[i] += m_profile.at(k).at(i);
+        };
+        kind("SELECT the supplier (name, credit check)", Supplier, true);
+        kind("SELECT BuatNotaBeli()", Number, true);
+        kind("INSERT the header", Header, true);
+        kind("INSERT each line (trigger: header, CatatGerakStok, report row)", Lines, true);
+        kind("SELECT GetHargaBeli after each line", Prices, true);
+        kind("COMMIT", Commit, true);
+        line("all of them", figures(sums));
+        kind("  other way: the lines into the trigger-free copy", PlainLines, false);
+        kind("  other way: GetHargaBeli of all the lines in one SELECT", PricesAtOnce, false);
+        const Figures proposed = figures(m_proposed);
+        std::printf("\n");
+        line("proposed save: lines in one INSERT, GetHargaBeli in one SELECT", proposed);
+        std::printf("ratio of its median to the baseline's: %.2f\n\n", plain.median > 0 ? proposed.median / plain.median : 0);
+        std::fflush(stdout);
+    }
+};
+
+QTEST_MAIN(BenchPurchases)
+#include "bench_purchases.moc"
