@@ -1,5 +1,6 @@
 #include "itemlineentry.h"
 
+#include "entryfields.h"
 #include "messages.h"
 #include "notemath.h"
 #include "numberedits.h"
@@ -24,14 +25,7 @@ ItemLineEntry::ItemLineEntry(const QString &suffix, QWidget *parent)
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_code->setObjectName(QStringLiteral("EditKode") + suffix);
     limitTyping(m_code, 20);
-    connect(m_code, &QLineEdit::textEdited, m_code, [this](const QString &text) {
-        // Codes are upper case as the server stores them.
-        if (text != text.toUpper()) {
-            const int at = m_code->cursorPosition();
-            m_code->setText(text.toUpper());
-            m_code->setCursorPosition(at);
-        }
-    });
+    upperCaseTyping(m_code);
     m_name->setObjectName(QStringLiteral("EditNamaBarang") + suffix);
     m_name->setReadOnly(true);
     m_name->setFocusPolicy(Qt::NoFocus);

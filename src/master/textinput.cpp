@@ -2,7 +2,6 @@
 
 #include "numberedits.h"
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 QPlainTextEdit *memoEdit(QWidget *parent, const QString &objectName, int typingLimit)
@@ -13,16 +12,4 @@ QPlainTextEdit *memoEdit(QWidget *parent, const QString &objectName, int typingL
     memo->setFixedHeight(52);
     limitTyping(memo, typingLimit);
     return memo;
-}
-
-void upperCaseTyping(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper == text)
-            return;
-        const int caret = edit->cursorPosition();
-        edit->setText(upper);
-        edit->setCursorPosition(caret);
-    });
 }

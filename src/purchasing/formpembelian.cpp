@@ -31,18 +31,6 @@
 
 namespace {
 
-QList<LineTableView::Column> gridColumns(LineTable::Field last)
-{
-    return {{LineTable::Kode, QStringLiteral("Kode"), 90},
-            {LineTable::NamaBarang, QStringLiteral("Nama Barang"), 260},
-            {LineTable::Satuan, QStringLiteral("Satuan"), 70},
-            {LineTable::HargaSat, QStringLiteral("Harga Sat."), 100},
-            {LineTable::Qty, QStringLiteral("Qty"), 60},
-            {LineTable::DiscPersen, QStringLiteral("Disc(%)"), 60},
-            {LineTable::DiscRp, QStringLiteral("Disc(Rp)"), 90},
-            {last, QStringLiteral("Subtotal"), 110}};
-}
-
 const QList<LineTable::Field> kPriceColumns = {LineTable::HargaSat, LineTable::DiscPersen, LineTable::DiscRp,
                                                LineTable::Subtotal, LineTable::SubtotalSblmPajak};
 
@@ -65,8 +53,8 @@ TFormPembelian::TFormPembelian(QWidget *parent)
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_returnGrid->setObjectName(QStringLiteral("DBGrid2"));
     m_qtyLabel->setObjectName(QStringLiteral("LabelQty"));
-    m_grid->setColumns(gridColumns(LineTable::Subtotal));
-    m_returnGrid->setColumns(gridColumns(LineTable::SubtotalSblmPajak));
+    m_grid->setColumns(LineTableView::noteColumns(LineTable::Subtotal));
+    m_returnGrid->setColumns(LineTableView::noteColumns(LineTable::SubtotalSblmPajak));
     m_grid->addCompanion(m_entry->code());
     m_returnGrid->addCompanion(m_returnEntry->code());
     m_entry->addField(QStringLiteral("Harga Jual Eceran"), m_hje);
@@ -271,19 +259,8 @@ PurchaseNote TFormPembelian::note() const
     n.pajakPersen = m_totals->taxPercent();
     auto toLines = [](const LineTable *table) {
         QVector<PurchaseLine> lines;
-        for (int row = 0; row < table->count(); ++row) {
-            PurchaseLine l;
-            l.idTypeBarang = table->id(row, LineTable::IDTypeBarang);
-            l.kode = table->text(row, LineTable::Kode);
-            l.namaBarang = table->text(row, LineTable::NamaBarang);
-            l.idSatuan = table->id(row, LineTable::IDSatuan);
-            l.satuan = table->text(row, LineTable::Satuan);
-            l.hargaSat = table->decimal(row, LineTable::HargaSat);
-            l.qty = table->decimal(row, LineTable::Qty);
-            l.diskonPersen = table->decimal(row, LineTable::DiscPersen);
-            l.diskonRp = table->decimal(row, LineTable::DiscRp);
-            lines << l;
-        }
+        for (int row = 0; row < table->count(); ++row)
+            lines << PurchaseLine(table->value(row));
         return lines;
     };
     n.lines = toLines(m_lines);

@@ -1,6 +1,7 @@
 #include "purchaseheaderfields.h"
 
 #include "buttons.h"
+#include "entryfields.h"
 #include "messages.h"
 #include "numberedits.h"
 #include "session.h"
@@ -12,43 +13,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLineEdit *field(QWidget *parent, const QString &name, int length, bool readOnly = false)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (length > 0)
-        limitTyping(edit, length);
-    if (readOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
-    return edit;
-}
-
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *edit = new QDateEdit(parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
-} // namespace
-
 PurchaseHeaderFields::PurchaseHeaderFields(QWidget *parent)
-    : QWidget(parent), m_date(dateField(this, QStringLiteral("EditTanggal"))),
-      m_noBukti(field(this, QStringLiteral("EditNoBukti"), 20)),
+    : QWidget(parent), m_date(dateEdit(this, QStringLiteral("EditTanggal"))),
+      m_noBukti(entryEdit(this, QStringLiteral("EditNoBukti"), 20)),
       m_generate(makeButton(this, QStringLiteral("TombolNoBukti"), QStringLiteral("No. Baru"))),
-      m_noBuktiSupp(field(this, QStringLiteral("EditNoBuktiSupp"), 20)),
-      m_supplierCode(field(this, QStringLiteral("EditKodeSupplier"), 5)),
+      m_noBuktiSupp(entryEdit(this, QStringLiteral("EditNoBuktiSupp"), 20)),
+      m_supplierCode(entryEdit(this, QStringLiteral("EditKodeSupplier"), 5)),
       m_pickSupplier(makeButton(this, QStringLiteral("TombolCariSupplier"), QStringLiteral("F3"))),
       m_newSupplier(makeButton(this, QStringLiteral("TombolSupplierBaru"), QStringLiteral("+"))),
-      m_supplierName(field(this, QStringLiteral("EditNamaSupplier"), 0, true)),
-      m_supplierAddress(field(this, QStringLiteral("EditAlamatSupplier"), 0, true)),
-      m_user(field(this, QStringLiteral("EditUserAktif"), 0, true)),
+      m_supplierName(shownEdit(this, QStringLiteral("EditNamaSupplier"))),
+      m_supplierAddress(shownEdit(this, QStringLiteral("EditAlamatSupplier"))),
+      m_user(shownEdit(this, QStringLiteral("EditUserAktif"))),
       m_credit(new CreditTerms(this,
                                {QStringLiteral("&Pembayaran secara kredit?  [Alt+p / F5]"),
                                 QStringLiteral("Masukkan kode/nama supplier untuk melakukan pembayaran secara kredit!!!"),
@@ -89,13 +64,7 @@ PurchaseHeaderFields::PurchaseHeaderFields(QWidget *parent)
     grid->setColumnStretch(4, 1);
 
     connect(m_generate, &QPushButton::clicked, this, &PurchaseHeaderFields::generateNoBukti);
-    connect(m_supplierCode, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (text != text.toUpper()) {
-            const int at = m_supplierCode->cursorPosition();
-            m_supplierCode->setText(text.toUpper());
-            m_supplierCode->setCursorPosition(at);
-        }
-    });
+    upperCaseTyping(m_supplierCode);
     connect(m_supplierCode, &QLineEdit::textChanged, this, [this] {
         if (lookUpSupplier())
             Q_EMIT supplierFound();

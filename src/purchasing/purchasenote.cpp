@@ -4,7 +4,7 @@
 
 void PurchaseLine::recompute()
 {
-    const NoteMath::LineValues v = NoteMath::line({hargaSat, qty, diskonPersen, diskonRp, Decimal()});
+    const NoteMath::LineValues v = NoteMath::line({hargaSat, qty, diskonPersen, diskonRp, Decimal()}) /* purchases carry no line tax */;
     hargaStlhDiskon = v.hargaStlhDiskon;
     subtotal = v.subtotalSblmPajak;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decimal.h"
+#include "notemath.h"
 
 #include <QDate>
 #include <QString>
@@ -9,19 +10,13 @@
 // One purchase note as the purchase window yields it and the purchase store
 // saves it: no widgets, every amount an exact decimal in rupiah, every
 // quantity in the line's own unit.
-struct PurchaseLine {
-    int idTypeBarang = 0;
-    QString kode;              // the item code as entered
-    QString namaBarang;
-    int idSatuan = 0;
-    QString satuan;
-    Decimal hargaSat;          // price per unit
-    Decimal qty;
-    Decimal diskonPersen;      // line discount in percent
-    Decimal diskonRp;          // line discount per unit
-    Decimal hargaStlhDiskon;   // derived: see PurchaseNote::recompute()
+struct PurchaseLine : NoteLineValue {
+    PurchaseLine() = default;
+    explicit PurchaseLine(const NoteLineValue &entered) : NoteLineValue(entered) {}
+
+    Decimal hargaStlhDiskon;   // derived: see recompute()
     Decimal subtotal;          // derived
-    // Filled by recompute() from the fields above (NoteMath::line).
+    // Filled by recompute() from the fields above (NoteMath::line, no tax).
     void recompute();
 };
 

@@ -14,9 +14,6 @@ const QString kInsertHeader = QStringLiteral(
     "INSERT INTO HPembelian VALUES (:IDPembelian, :IDUser, :IDSupplier, :Tanggal, :NoBuktiToko, :NoBuktiSupplier, "
     ":BayarKredit, :UangMuka, :Sisa, :BatasTanggal, :Keterangan, :Total, :DiskonPersen, :DiskonRp, :TOTALPAJAK, "
     ":PajakPersen, :GrandTotal)");
-const QString kInsertLine = QStringLiteral(
-    "INSERT INTO DPembelian VALUES (:IDPembelian, :IDSatuan, :IDTypeBarang, :HargaSat, :Qty, :DiskonPersen, "
-    ":DiskonRp, :HargaStlhDiskon, :Subtotal, :FlagBonus)");
 
 Result failed(const QString &error)
 {
@@ -25,24 +22,11 @@ Result failed(const QString &error)
     return r;
 }
 
-bool insertLine(const QSqlDatabase &db, const QString &id, const PurchaseLine &l, bool returned, QString *error)
+QVariantList lineRow(const QString &id, const PurchaseLine &l, bool returned)
 {
-    SqlStatement st(db, kInsertLine);
-    st.bind({{QStringLiteral("IDPembelian"), id},
-             {QStringLiteral("IDSatuan"), l.idSatuan},
-             {QStringLiteral("IDTypeBarang"), l.idTypeBarang},
-             {QStringLiteral("HargaSat"), l.hargaSat.toDb()},
-             {QStringLiteral("Qty"), l.qty.toDb()},
-             {QStringLiteral("DiskonPersen"), l.diskonPersen.toDb()},
-             {QStringLiteral("DiskonRp"), l.diskonRp.toDb()},
-             {QStringLiteral("HargaStlhDiskon"), l.hargaStlhDiskon.toDb()},
-             {QStringLiteral("Subtotal"), l.subtotal.toDb()},
-             {QStringLiteral("FlagBonus"), returned ? QStringLiteral("1") : QStringLiteral("0")}});
-    if (!st.exec()) {
-        *error = st.errorText();
-        return false;
-    }
-    return true;
+    return {id, l.idSatuan, l.idTypeBarang, l.hargaSat.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
+            l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(), l.subtotal.toDb(),
+            returned ? QStringLiteral("1") : QStringLiteral("0")};
 }
 
 // The returned-goods effects that the program writes itself.
@@ -125,19 +109,30 @@ Result write(const QSqlDatabase &db, const PurchaseNote &note)
     if (!header.exec())
         return failed(header.errorText());
 
-    QString error;
-    for (const PurchaseLine &l : note.lines) {
-        if (!insertLine(db, id, l, false, &error))
-            return failed(error);
-        SqlStatement price(db, QStringLiteral("SELECT GetHargaBeli(:IDTypeBarang, :IDSatuan)"));
-        price.bind({{QStringLiteral("IDTypeBarang"), l.idTypeBarang}, {QStringLiteral("IDSatuan"), l.idSatuan}});
-        if (!price.exec())
-            return failed(price.errorText());
+    // The regular lines in one statement (their triggers move the stock
+    // row by row, in order), then each unit's purchase price once: every
+    // GetHargaBeli reads all lines stored by then, so the result is the
+    // same as after each line.
+    RowsInsert lines(db, QStringLiteral("DPembelian"));
+    for (const PurchaseLine &l : note.lines)
+        lines.add(lineRow(id, l, false));
+    if (!lines.exec())
+        return failed(lines.errorText());
+    if (!note.lines.isEmpty()) {
+        SqlStatement prices(db, QStringLiteral(
+            "SELECT GetHargaBeli(IDTypeBarang, IDSatuan) FROM DPembelian WHERE IDPembelian = :id AND FlagBonus = '0'"));
+        prices.bind(QStringLiteral("id"), id);
+        if (!prices.exec())
+            return failed(prices.errorText());
     }
     const bool withRegularLines = !note.lines.isEmpty();
+    QString error;
     for (const PurchaseLine &l : note.returned) {
-        if (!insertLine(db, id, l, true, &error)
-            || !writeReturned(db, id, l, withRegularLines, supplierName, note.tanggal, &error))
+        RowsInsert line(db, QStringLiteral("DPembelian"));
+        line.add(lineRow(id, l, true));
+        if (!line.exec())
+            return failed(line.errorText());
+        if (!writeReturned(db, id, l, withRegularLines, supplierName, note.tanggal, &error))
             return failed(error);
     }
     Result r;
@@ -148,15 +143,7 @@ Result write(const QSqlDatabase &db, const PurchaseNote &note)
 
 Result save(const QSqlDatabase &db, const PurchaseNote &note)
 {
-    SqlTransaction transaction(db);
-    if (!transaction.started())
-        return failed(transaction.errorText());
-    Result r = write(db, note);
-    if (!r.ok)
-        return r; // rolled back
-    if (!transaction.commit())
-        return failed(transaction.errorText());
-    return r;
+    return inOneTransaction<Result>(db, [&] { return write(db, note); });
 }
 
 } // namespace PurchaseStore

@@ -16,7 +16,8 @@ struct Result {
 };
 
 // Saves `note` in one transaction: BuatNotaBeli, the header, the regular
-// lines in order (each followed by GetHargaBeli; the server moves their
+// lines in order (one statement, then GetHargaBeli for their units; the
+// server moves their
 // stock), then the returned-goods lines in order with their effects written
 // here: with regular lines on the note the supplier now delivers what it
 // owed (Gantung down, Stok unchanged, card remark "Gantung Kurang"); without

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decimal.h"
+#include "notemath.h"
 
 #include <QDateTime>
 #include <QString>
@@ -9,17 +10,10 @@
 // One sales note as the sales window yields it and the sales store saves
 // it: no widgets, every amount an exact decimal in rupiah, every quantity
 // in the line's own unit.
-struct SalesLine {
-    int idTypeBarang = 0;
-    QString kode;
-    QString namaBarang;
-    int idSatuan = 0;
-    QString satuan;
-    Decimal hargaSat;
-    Decimal tax;               // percent (0 on plain sales notes)
-    Decimal qty;
-    Decimal diskonPersen;
-    Decimal diskonRp;          // per unit
+struct SalesLine : NoteLineValue {
+    SalesLine() = default;
+    explicit SalesLine(const NoteLineValue &entered) : NoteLineValue(entered) {}
+
     // Derived by recompute() (NoteMath::line).
     Decimal hargaStlhDiskon;
     Decimal subtotal;          // with tax

@@ -1,7 +1,9 @@
 #include "salesstore.h"
 
-#include "salesqueries.h"
 #include "sqlstatement.h"
+
+#include <QHash>
+#include <QPair>
 
 namespace SalesStore {
 
@@ -12,11 +14,11 @@ const QString kInsertHeader = QStringLiteral(
     ":BayarKredit, :UangMuka, :Sisa, :BatasTanggal, :Keterangan, :Total, :DiskonPersen, :DiskonRp, :TotalPajak, "
     ":PajakPersen, :GrandTotal, '0', :kaliexpedisi, :hargaexpedisi, :idrutepengiriman, :keteranganexpedisi, "
     ":totalexpedisi)");
-const QString kInsertLine = QStringLiteral(
-    "INSERT INTO DPenjualan (IDSatuan, IDPenjualan, IDTypeBarang, HargaSat, Tax, Qty, DiskonPersen, DiskonRp, "
-    "HargaStlhDiskon, Subtotal, SubTotalSblmPajak, FlagBonus, HargaBeli) "
-    "VALUES (:IDSatuan, :IDPenjualan, :IDTypeBarang, :HargaSat, :Tax, :Qty, :DiskonPersen, :DiskonRp, "
-    ":HargaStlhDiskon, :Subtotal, :SubTotalSblmPajak, :FlagBonus, :HargaBeli)");
+const QStringList kLineColumns = {
+    QStringLiteral("IDSatuan"), QStringLiteral("IDPenjualan"), QStringLiteral("IDTypeBarang"),
+    QStringLiteral("HargaSat"), QStringLiteral("Tax"), QStringLiteral("Qty"), QStringLiteral("DiskonPersen"),
+    QStringLiteral("DiskonRp"), QStringLiteral("HargaStlhDiskon"), QStringLiteral("Subtotal"),
+    QStringLiteral("SubTotalSblmPajak"), QStringLiteral("FlagBonus"), QStringLiteral("HargaBeli")};
 
 Result failed(const QString &error)
 {
@@ -25,32 +27,42 @@ Result failed(const QString &error)
     return r;
 }
 
-bool insertLine(const QSqlDatabase &db, const QString &id, const SalesLine &l, bool returned, QString *error)
+// The purchase price of every unit the note names, read before the lines
+// are written: their trigger changes DSatuan, which the insert itself may
+// then not read.
+bool costs(const QSqlDatabase &db, const SalesNote &note, QHash<QPair<int, int>, Decimal> *found, QString *error)
 {
-    // The purchase price at the save, read on its own: the line's trigger
-    // changes DSatuan, which the insert itself may then not read.
-    const auto cost = SalesQueries::cost(db, l.idTypeBarang, l.idSatuan, error);
-    if (!cost)
-        return false;
-    SqlStatement st(db, kInsertLine);
-    st.bind({{QStringLiteral("IDSatuan"), l.idSatuan},
-             {QStringLiteral("IDPenjualan"), id},
-             {QStringLiteral("IDTypeBarang"), l.idTypeBarang},
-             {QStringLiteral("HargaSat"), l.hargaSat.toDb()},
-             {QStringLiteral("Tax"), l.tax.toDb()},
-             {QStringLiteral("Qty"), l.qty.toDb()},
-             {QStringLiteral("DiskonPersen"), l.diskonPersen.toDb()},
-             {QStringLiteral("DiskonRp"), l.diskonRp.toDb()},
-             {QStringLiteral("HargaStlhDiskon"), l.hargaStlhDiskon.toDb()},
-             {QStringLiteral("Subtotal"), l.subtotal.toDb()},
-             {QStringLiteral("SubTotalSblmPajak"), l.subtotalSblmPajak.toDb()},
-             {QStringLiteral("FlagBonus"), returned ? QStringLiteral("1") : QStringLiteral("0")},
-             {QStringLiteral("HargaBeli"), cost->toDb()}});
+    QStringList pairs;
+    QVariantList values;
+    for (const QVector<SalesLine> *list : {&note.lines, &note.returned})
+        for (const SalesLine &l : *list) {
+            pairs << QStringLiteral("(:i%1, :u%1)").arg(pairs.size());
+            values << l.idTypeBarang << l.idSatuan;
+        }
+    if (pairs.isEmpty())
+        return true;
+    SqlStatement st(db, QStringLiteral("SELECT IDTypeBarang, IDSatuan, IFNULL(HargaBeli, 0) FROM DSatuan "
+                                       "WHERE (IDTypeBarang, IDSatuan) IN (%1)").arg(pairs.join(QStringLiteral(", "))));
+    for (int i = 0; i < pairs.size(); ++i) {
+        st.bind(QStringLiteral("i%1").arg(i), values.at(2 * i));
+        st.bind(QStringLiteral("u%1").arg(i), values.at(2 * i + 1));
+    }
     if (!st.exec()) {
         *error = st.errorText();
         return false;
     }
+    while (st.query().next())
+        found->insert({st.query().value(0).toInt(), st.query().value(1).toInt()}, Decimal::fromDb(st.query().value(2)));
     return true;
+}
+
+void addLine(RowsInsert &rows, const QString &id, const SalesLine &l, bool returned,
+             const QHash<QPair<int, int>, Decimal> &cost)
+{
+    rows.add({l.idSatuan, id, l.idTypeBarang, l.hargaSat.toDb(), l.tax.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
+              l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(), l.subtotal.toDb(), l.subtotalSblmPajak.toDb(),
+              returned ? QStringLiteral("1") : QStringLiteral("0"),
+              cost.value({l.idTypeBarang, l.idSatuan}).toDb()});
 }
 
 } // namespace
@@ -99,13 +111,19 @@ Result write(const QSqlDatabase &db, const SalesNote &note)
     if (!header.exec())
         return failed(header.errorText());
 
+    // Every line in one statement, sold lines first, each in the order
+    // entered; the triggers move the stock row by row.
     QString error;
+    QHash<QPair<int, int>, Decimal> cost;
+    if (!costs(db, note, &cost, &error))
+        return failed(error);
+    RowsInsert lines(db, QStringLiteral("DPenjualan"), kLineColumns);
     for (const SalesLine &l : note.lines)
-        if (!insertLine(db, id, l, false, &error))
-            return failed(error);
+        addLine(lines, id, l, false, cost);
     for (const SalesLine &l : note.returned)
-        if (!insertLine(db, id, l, true, &error))
-            return failed(error);
+        addLine(lines, id, l, true, cost);
+    if (!lines.exec())
+        return failed(lines.errorText());
     Result r;
     r.ok = true;
     r.idPenjualan = id;
@@ -114,15 +132,7 @@ Result write(const QSqlDatabase &db, const SalesNote &note)
 
 Result save(const QSqlDatabase &db, const SalesNote &note)
 {
-    SqlTransaction transaction(db);
-    if (!transaction.started())
-        return failed(transaction.errorText());
-    Result r = write(db, note);
-    if (!r.ok)
-        return r; // rolled back
-    if (!transaction.commit())
-        return failed(transaction.errorText());
-    return r;
+    return inOneTransaction<Result>(db, [&] { return write(db, note); });
 }
 
 } // namespace SalesStore

@@ -46,6 +46,16 @@ bool ScriptedMessages::answer(const QString &kind, const QString &text)
 bool ScriptedMessages::askYesNo(const QString &text) { return answer(QStringLiteral("yesno"), text); }
 bool ScriptedMessages::askOkCancel(const QString &text) { return answer(QStringLiteral("okcancel"), text); }
 
+Messages::Answer ScriptedMessages::askYesNoCancel(const QString &text)
+{
+    shown.append({QStringLiteral("yesnocancel"), text});
+    if (threeWay.isEmpty()) {
+        unexpected << text;
+        return Answer::Cancel;
+    }
+    return threeWay.dequeue();
+}
+
 std::optional<QString> ScriptedMessages::input(const QString &, const QString &prompt, const QString &)
 {
     shown.append({QStringLiteral("input"), prompt});

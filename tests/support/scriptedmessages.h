@@ -14,7 +14,7 @@ class ScriptedMessages : public Messages
 {
 public:
     struct Shown {
-        QString kind; // "information", "warning", "error", "yesno", "okcancel", "input", "open", "save", "folder", "preview"
+        QString kind; // "information", "warning", "error", "yesno", "okcancel", "yesnocancel", "input", "open", "save", "folder", "preview"
         QString text;
     };
 
@@ -22,6 +22,7 @@ public:
     ~ScriptedMessages() override;
 
     QQueue<bool> answers;        // Yes/No and OK/Cancel
+    QQueue<Answer> threeWay;     // Yes/No/Cancel (unanswered: Cancel)
     QQueue<std::optional<QString>> inputs;
     QQueue<QString> files;       // open, save and folder choosers
     QList<Shown> shown;
@@ -37,6 +38,7 @@ public:
     void error(const QString &text) override;
     bool askYesNo(const QString &text) override;
     bool askOkCancel(const QString &text) override;
+    Answer askYesNoCancel(const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt, const QString &initial) override;
     QString openFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFile(const QString &caption, const QString &path, const QString &filter) override;

@@ -12,6 +12,22 @@
 // two decimals, the way FormatUang shows them: the nearest hundredth, an
 // exact half to the even hundredth ("money"). Totals sum the two-decimal
 // values the lines hold.
+// A note line as entered, exact: the item and unit with their shown code
+// and names, and the figures its derived values come from. Every note's
+// line type (purchase, sale, consignment) starts from it.
+struct NoteLineValue {
+    int idTypeBarang = 0;
+    QString kode;              // the item code as entered
+    QString namaBarang;
+    int idSatuan = 0;
+    QString satuan;
+    Decimal hargaSat;          // price per unit
+    Decimal qty;               // in the line's unit
+    Decimal diskonPersen;      // line discount in percent
+    Decimal diskonRp;          // line discount per unit
+    Decimal tax;               // tax percent (0 where a note has none)
+};
+
 namespace NoteMath {
 
 // A hundredth, an exact half to the even one: what FormatUang would show.

@@ -196,3 +196,41 @@ void SqlTransaction::rollback()
         m_db.rollback();
     }
 }
+
+RowsInsert::RowsInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns)
+    : m_db(db), m_table(table), m_columns(columns)
+{
+}
+
+void RowsInsert::add(const QVariantList &row)
+{
+    m_rows << row;
+}
+
+bool RowsInsert::exec()
+{
+    if (m_rows.isEmpty())
+        return true;
+    QStringList tuples;
+    int n = 0;
+    for (const QVariantList &row : std::as_const(m_rows)) {
+        QStringList names;
+        for (int i = 0; i < row.size(); ++i)
+            names << QStringLiteral(":v%1").arg(n++);
+        tuples << QLatin1Char('(') + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + m_table;
+    if (!m_columns.isEmpty())
+        sql += QStringLiteral(" (") + m_columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+    sql += QStringLiteral(" VALUES ") + tuples.join(QStringLiteral(", "));
+    SqlStatement st(m_db, sql);
+    n = 0;
+    for (const QVariantList &row : std::as_const(m_rows))
+        for (const QVariant &value : row)
+            st.bind(QStringLiteral("v%1").arg(n++), value);
+    if (!st.exec()) {
+        m_error = st.errorText();
+        return false;
+    }
+    return true;
+}

@@ -89,3 +89,49 @@ private:
     bool m_open = false;
     QString m_error;
 };
+
+// One INSERT of many rows ("INSERT INTO t (c1, c2) VALUES (..), (..)"), every
+// value bound: one round trip to the server instead of one per row. Row
+// triggers still fire per row, in the order added. `table` and `columns`
+// come from code, never from a user; empty `columns` inserts by position.
+class RowsInsert
+{
+public:
+    RowsInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns = {});
+    // A value per column, in the columns' order.
+    void add(const QVariantList &row);
+    int count() const { return int(m_rows.size()); }
+    // Runs the statement (nothing to do without rows); false with
+    // errorText() on an error.
+    bool exec();
+    QString errorText() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    QString m_table;
+    QStringList m_columns;
+    QList<QVariantList> m_rows;
+    QString m_error;
+};
+
+// Runs `write` inside one transaction of its own: commits when the result
+// says `ok`, rolls back otherwise. `Result` has `bool ok` and `QString error`;
+// a transaction that cannot start or commit answers its error and keeps
+// nothing. A store's save() is this around its write().
+template <typename Result, typename Write>
+Result inOneTransaction(const QSqlDatabase &db, Write write)
+{
+    SqlTransaction transaction(db);
+    if (!transaction.started()) {
+        Result failed;
+        failed.error = transaction.errorText();
+        return failed;
+    }
+    Result result = write();
+    if (result.ok && !transaction.commit()) {
+        Result failed;
+        failed.error = transaction.errorText();
+        return failed;
+    }
+    return result;
+}

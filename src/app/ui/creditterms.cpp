@@ -1,5 +1,6 @@
 #include "creditterms.h"
 
+#include "entryfields.h"
 #include "messages.h"
 #include "numberedits.h"
 
@@ -11,17 +12,13 @@ CreditTerms::CreditTerms(QWidget *parent, const Texts &texts, Lookup lookup, int
     : QObject(parent), m_texts(texts), m_lookup(std::move(lookup)), m_box(new QCheckBox(texts.checkbox, parent)),
       m_downPayment(NumberEdits::makeNumberEdit(parent, QStringLiteral("EditUangMuka"), NumberEdits::Figure::Money,
                                                 downPaymentLength)),
-      m_dueDate(new QDateEdit(parent)), m_remark(new QLineEdit(parent))
+      m_dueDate(dateEdit(parent, QStringLiteral("EditBatasPelunasan"))),
+      m_remark(entryEdit(parent, QStringLiteral("EditKeterangan"), 255))
 {
     m_box->setObjectName(QStringLiteral("CheckBayar"));
-    m_dueDate->setObjectName(QStringLiteral("EditBatasPelunasan"));
-    m_dueDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dueDate->setCalendarPopup(true);
     // The earliest date stands for "no due date" and shows blank.
     m_dueDate->setMinimumDate(QDate(2000, 1, 1));
     m_dueDate->setSpecialValueText(QStringLiteral(" "));
-    m_remark->setObjectName(QStringLiteral("EditKeterangan"));
-    limitTyping(m_remark, 255);
     connect(m_box, &QCheckBox::toggled, this, &CreditTerms::toggled);
     setEmpty();
 }

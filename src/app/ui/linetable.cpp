@@ -166,6 +166,22 @@ LineFigures LineTable::figures(int row) const
     return {decimal(row, HargaSat), decimal(row, Qty), decimal(row, DiscPersen), decimal(row, DiscRp)};
 }
 
+NoteLineValue LineTable::value(int row) const
+{
+    NoteLineValue v;
+    v.idTypeBarang = id(row, IDTypeBarang);
+    v.kode = text(row, Kode);
+    v.namaBarang = text(row, NamaBarang);
+    v.idSatuan = id(row, IDSatuan);
+    v.satuan = text(row, Satuan);
+    v.hargaSat = decimal(row, HargaSat);
+    v.qty = decimal(row, Qty);
+    v.diskonPersen = decimal(row, DiscPersen);
+    v.diskonRp = decimal(row, DiscRp);
+    v.tax = decimal(row, Tax);
+    return v;
+}
+
 int LineTable::findLine(int idTypeBarang, int idSatuan) const
 {
     const QString item = QString::number(idTypeBarang);
@@ -231,6 +247,18 @@ bool LineTable::setHeaderData(int section, Qt::Orientation orientation, const QV
 }
 
 // --- The grid ---
+
+QList<LineTableView::Column> LineTableView::noteColumns(LineTable::Field last)
+{
+    return {{LineTable::Kode, QStringLiteral("Kode"), 90},
+            {LineTable::NamaBarang, QStringLiteral("Nama Barang"), 280},
+            {LineTable::Satuan, QStringLiteral("Satuan"), 70},
+            {LineTable::HargaSat, QStringLiteral("Harga Sat."), 100},
+            {LineTable::Qty, QStringLiteral("Qty"), 60},
+            {LineTable::DiscPersen, QStringLiteral("Disc(%)"), 60},
+            {LineTable::DiscRp, QStringLiteral("Disc(Rp)"), 90},
+            {last, QStringLiteral("Subtotal"), 110}};
+}
 
 LineTableView::LineTableView(LineTable *table, QWidget *parent) : QTableView(parent), m_table(table)
 {

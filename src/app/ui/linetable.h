@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decimal.h"
+#include "notemath.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -96,6 +97,9 @@ public:
     int id(int row, Field field) const { return text(row, field).toInt(); }
     NoteLine line(int row) const;
     LineFigures figures(int row) const;
+    // The line as a note value: ids, code and names, and its figures read
+    // exactly (Tax without its "%").
+    NoteLineValue value(int row) const;
 
     // The row that holds this item in this unit; -1 when none.
     int findLine(int idTypeBarang, int idSatuan) const;
@@ -142,6 +146,10 @@ public:
     };
 
     explicit LineTableView(LineTable *table, QWidget *parent = nullptr);
+
+    // The columns of a note's line list: "Kode", "Nama Barang", "Satuan",
+    // "Harga Sat.", "Qty", "Disc(%)", "Disc(Rp)" and `last` as "Subtotal".
+    static QList<Column> noteColumns(LineTable::Field last);
 
     LineTable *table() const { return m_table; }
     // Shows these columns in this order with these titles; the other fields

@@ -77,6 +77,21 @@ bool DialogMessages::askOkCancel(const QString &text)
         == QMessageBox::Ok;
 }
 
+Messages::Answer DialogMessages::askYesNoCancel(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    switch (QMessageBox::question(parentWindow(), caption(), shown(lines),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 std::optional<QString> DialogMessages::input(const QString &title, const QString &prompt, const QString &initial)
 {
     bool ok = false;

@@ -38,6 +38,10 @@ public:
     virtual bool askYesNo(const QString &text) = 0;
     // OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString &text) = 0;
+    // Yes/No/Cancel question (Cancel also when the box is closed). Lines in
+    // `text` may be separated by a lone CR.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer askYesNoCancel(const QString &text) = 0;
     // A one-line input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString &title, const QString &prompt, const QString &initial) = 0;
     // File and folder choosers; an empty text when cancelled. `filter` is in
@@ -65,6 +69,7 @@ public:
     void error(const QString &text) override;
     bool askYesNo(const QString &text) override;
     bool askOkCancel(const QString &text) override;
+    Answer askYesNoCancel(const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt, const QString &initial) override;
     QString openFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFile(const QString &caption, const QString &path, const QString &filter) override;
