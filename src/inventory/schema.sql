@@ -19,3 +19,30 @@ CREATE TABLE IF NOT EXISTS KartuStok (
   KEY ix_kartustok_kartu (IDTypeBarang, IDSatuan, Tanggal),
   KEY ix_kartustok_tanggal (Tanggal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Unit splitting: one row per split note, keyed by its system number
+-- (BuatNotaPecahStok). Inserted by position as the number and three zeros;
+-- the BEFORE INSERT trigger (server.sql) puts the server's date and time
+-- into Tanggal and Jam. Status is kept 0. The notes of a day are listed by
+-- Tanggal in the order of Jam.
+CREATE TABLE IF NOT EXISTS HPecahStok (
+  IDPecahStok VARCHAR(10) NOT NULL PRIMARY KEY,
+  Tanggal DATE NOT NULL,
+  Jam TIME NOT NULL,
+  Status INT NOT NULL DEFAULT 0,
+  KEY ix_hpecahstok_tanggal (Tanggal, Jam)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- One row per line of a split note, inserted by position in exactly this
+-- column order: JumlahBesar of the larger unit taken apart into JumlahKecil
+-- of the smaller unit (whole numbers). Within a note an item and its two
+-- units occur once; the key also serves the lines of one note.
+CREATE TABLE IF NOT EXISTS DPecahStok (
+  IDPecahStok VARCHAR(10) NOT NULL,
+  IDTypeBarang INT NOT NULL,
+  IDSatuanBesar INT NOT NULL,
+  JumlahBesar BIGINT NOT NULL DEFAULT 0,
+  IDSatuanKecil INT NOT NULL,
+  JumlahKecil BIGINT NOT NULL DEFAULT 0,
+  UNIQUE KEY ux_dpecahstok_baris (IDPecahStok, IDTypeBarang, IDSatuanBesar, IDSatuanKecil)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -36,3 +36,59 @@ BEGIN
 END $$
 
 DELIMITER ;
+
+-- Unit splitting: the date of a note and the stock of its lines. A session
+-- that sets @TanpaGerakStok = 1 (a bulk deletion of old periods) deletes
+-- lines without moving stock or writing card rows.
+DELIMITER $$
+
+-- A note is dated by the server when it is inserted: the program passes 0
+-- for Tanggal and Jam.
+DROP TRIGGER IF EXISTS HPecahStokTanggal $$
+CREATE TRIGGER HPecahStokTanggal BEFORE INSERT ON HPecahStok FOR EACH ROW
+BEGIN
+  SET NEW.Tanggal = CURDATE();
+  SET NEW.Jam = CURTIME();
+END $$
+
+-- A line takes JumlahBesar of the larger unit out and brings JumlahKecil of
+-- the smaller unit in, each as a kind-5 "Pecah Stok" card row dated by its
+-- note's date and time. A line without its note is refused, so a save that
+-- lost its header rolls back instead of moving stock for nothing.
+DROP TRIGGER IF EXISTS DPecahStokTambah $$
+CREATE TRIGGER DPecahStokTambah AFTER INSERT ON DPecahStok FOR EACH ROW
+BEGIN
+  DECLARE vTanggal DATETIME;
+  DECLARE vPesan VARCHAR(255);
+  SET vTanggal = (SELECT TIMESTAMP(Tanggal, Jam) FROM HPecahStok WHERE IDPecahStok = NEW.IDPecahStok);
+  IF vTanggal IS NULL THEN
+    SET vPesan = CONCAT('Nota pecah stok ', IFNULL(NEW.IDPecahStok, '-'), ' tidak ditemukan');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    CALL CatatGerakStok(NEW.IDTypeBarang, NEW.IDSatuanBesar, vTanggal, 5, NEW.IDPecahStok, 'Pecah Stok', 0, NEW.JumlahBesar);
+    CALL CatatGerakStok(NEW.IDTypeBarang, NEW.IDSatuanKecil, vTanggal, 5, NEW.IDPecahStok, 'Pecah Stok', NEW.JumlahKecil, 0);
+  END IF;
+END $$
+
+-- A deleted line is reversed, dated now, as kind 10 "Edit Pecah Stok": the
+-- larger unit comes back in, the smaller unit goes out again (an edit of a
+-- note shows as reversals plus fresh kind-5 rows).
+DROP TRIGGER IF EXISTS DPecahStokHapus $$
+CREATE TRIGGER DPecahStokHapus AFTER DELETE ON DPecahStok FOR EACH ROW
+BEGIN
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuanBesar, NULL, 10, OLD.IDPecahStok, 'Edit Pecah Stok', OLD.JumlahBesar, 0);
+    CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuanKecil, NULL, 10, OLD.IDPecahStok, 'Edit Pecah Stok', 0, OLD.JumlahKecil);
+  END IF;
+END $$
+
+-- Deleting a note deletes its lines one by one, so their trigger reverses
+-- the stock (no ON DELETE CASCADE, which fires no triggers).
+DROP TRIGGER IF EXISTS HPecahStokHapus $$
+CREATE TRIGGER HPecahStokHapus BEFORE DELETE ON HPecahStok FOR EACH ROW
+BEGIN
+  DELETE FROM DPecahStok WHERE IDPecahStok = OLD.IDPecahStok;
+END $$
+
+DELIMITER ;
