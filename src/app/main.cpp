@@ -5,6 +5,7 @@
 #include "formlogin.h"
 #include "formutama.h"
 #include "indonesiantexts.h"
+#include "payableswindows.h"
 #include "singleinstance.h"
 #include "tdm.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     TFormLogin login;
     TFormUtama utama;
     login.setMainWindow(&utama);
+    login.setAfterLogin(showDuePayablesReminder);
     QObject::connect(&guard, &SingleInstance::activationRequested, &login, [&login] {
         QWidget *front = QApplication::activeModalWidget();
         if (!front)

@@ -62,3 +62,34 @@ CREATE TABLE IF NOT EXISTS LaporanPembelianHarian (
   KEY ix_lapbeli_nota (NotaBeli),
   KEY ix_lapbeli_barang (KodeTypeBarang, KodeSatuan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Payables: payments to suppliers against credit purchase notes.
+
+-- One row per payment, keyed by its number (BuatNotaBayarHutang).
+-- Inserted by position: exactly these five columns in this order. Tanggal
+-- is the payment date (midnight), or the moment of a quick settlement.
+-- IDSupplier "00000" is the supplier without name.
+CREATE TABLE IF NOT EXISTS HBayarHutang (
+  IDBayarHutang VARCHAR(10) NOT NULL PRIMARY KEY,
+  IDSupplier VARCHAR(5) NOT NULL DEFAULT '',
+  IDUser VARCHAR(20) NOT NULL DEFAULT '',
+  Tanggal DATETIME NOT NULL,
+  Keterangan VARCHAR(255) NOT NULL DEFAULT '',
+  -- The payment picker by date and by supplier.
+  KEY ix_hbayarhutang_tanggal (Tanggal),
+  KEY ix_hbayarhutang_supplier (IDSupplier, Tanggal)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- One row per note paid in a payment, inserted by position in exactly this
+-- column order (the payment first). A note occurs at most once in a
+-- payment. Uang lowers the note's HPembelian.Sisa on the server
+-- (server.sql).
+CREATE TABLE IF NOT EXISTS DBayarHutang (
+  IDBayarHutang VARCHAR(10) NOT NULL,
+  IDPembelian VARCHAR(10) NOT NULL,
+  Uang DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Keterangan VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (IDBayarHutang, IDPembelian),
+  -- A note's payments (the payables list, its latest payment date).
+  KEY ix_dbayarhutang_nota (IDPembelian)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

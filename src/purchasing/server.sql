@@ -73,3 +73,80 @@ BEGIN
 END $$
 
 DELIMITER ;
+
+-- Payables: a credit note's open amount follows its payments.
+-- Invariant kept by the triggers below for every purchase note:
+--   Sisa = its open amount when saved - SUM(Uang of its DBayarHutang rows)
+-- (a quick settlement sets Sisa to 0 itself right after its line, which
+-- changes nothing), and no payment line ever takes Sisa below 0.
+DELIMITER $$
+
+-- The date of a purchase note's latest payment as "dd-mm-yy", or "-" when
+-- it has none (a column of the payables list).
+DROP FUNCTION IF EXISTS CekBayarHutangTerkahir $$
+CREATE FUNCTION CekBayarHutangTerkahir(pIDPembelian VARCHAR(10)) RETURNS VARCHAR(10) CHARSET utf8mb4
+  READS SQL DATA
+BEGIN
+  DECLARE vTanggal DATETIME DEFAULT NULL;
+  SELECT MAX(h.Tanggal) INTO vTanggal
+    FROM DBayarHutang d JOIN HBayarHutang h ON h.IDBayarHutang = d.IDBayarHutang
+   WHERE d.IDPembelian = pIDPembelian;
+  RETURN IFNULL(DATE_FORMAT(vTanggal, '%d-%m-%y'), '-');
+END $$
+
+-- Takes a payment of `pUang` off a note's open amount. The note row is
+-- locked first, so payments of one note from several workstations queue
+-- here and each sees what the one before left: a payment above that, of 0
+-- or less, or for a note that does not exist is refused, and the caller's
+-- transaction rolls back.
+DROP PROCEDURE IF EXISTS BayarHutangNota $$
+CREATE PROCEDURE BayarHutangNota(pIDPembelian VARCHAR(10), pUang DECIMAL(18,2))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vSisa DECIMAL(18,2) DEFAULT NULL;
+  DECLARE vPesan VARCHAR(128);
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vSisa = NULL;
+  IF pUang IS NULL OR pUang <= 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jumlah pembayaran hutang harus lebih dari 0';
+  END IF;
+  SELECT Sisa INTO vSisa FROM HPembelian WHERE IDPembelian = pIDPembelian FOR UPDATE;
+  IF vSisa IS NULL THEN
+    SET vPesan = CONCAT('Nota pembelian ', IFNULL(pIDPembelian, ''), ' tidak ditemukan');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  IF pUang > vSisa THEN
+    SET vPesan = CONCAT('Pembayaran melebihi sisa hutang nota ', pIDPembelian, ' (sisa ', vSisa, ')');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  UPDATE HPembelian SET Sisa = Sisa - pUang WHERE IDPembelian = pIDPembelian;
+END $$
+
+-- A payment line lowers its note's Sisa by Uang (refused above the open
+-- amount, see BayarHutangNota).
+DROP TRIGGER IF EXISTS DBayarHutangTambah $$
+CREATE TRIGGER DBayarHutangTambah AFTER INSERT ON DBayarHutang FOR EACH ROW
+  CALL BayarHutangNota(NEW.IDPembelian, NEW.Uang) $$
+
+-- A changed payment line gives its old amount back to its old note, then
+-- takes the new amount off its note as an insert would.
+DROP TRIGGER IF EXISTS DBayarHutangUbah $$
+CREATE TRIGGER DBayarHutangUbah AFTER UPDATE ON DBayarHutang FOR EACH ROW
+BEGIN
+  UPDATE HPembelian SET Sisa = Sisa + OLD.Uang WHERE IDPembelian = OLD.IDPembelian;
+  CALL BayarHutangNota(NEW.IDPembelian, NEW.Uang);
+END $$
+
+-- A deleted payment line gives its amount back to its note's Sisa (a note
+-- that is gone has nothing to give back to).
+DROP TRIGGER IF EXISTS DBayarHutangHapus $$
+CREATE TRIGGER DBayarHutangHapus AFTER DELETE ON DBayarHutang FOR EACH ROW
+  UPDATE HPembelian SET Sisa = Sisa + OLD.Uang WHERE IDPembelian = OLD.IDPembelian $$
+
+-- Deleting a payment deletes its lines one by one first, so their trigger
+-- gives every note its amount back (no ON DELETE CASCADE, which fires no
+-- triggers): no line outlives its payment.
+DROP TRIGGER IF EXISTS HBayarHutangHapus $$
+CREATE TRIGGER HBayarHutangHapus BEFORE DELETE ON HBayarHutang FOR EACH ROW
+  DELETE FROM DBayarHutang WHERE IDBayarHutang = OLD.IDBayarHutang $$
+
+DELIMITER ;

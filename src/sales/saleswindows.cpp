@@ -1,6 +1,7 @@
 #include "saleswindows.h"
 
 #include "formpenjualan.h"
+#include "receivableswindows.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 
@@ -11,4 +12,7 @@ void registerSalesWindows()
         window.showMaximized();
         window.exec();
     });
+    WindowRegistry::add(QStringLiteral("PelunasanPiutang"), [] { sharedWindow<TFormBayarPiutang>().exec(); });
+    WindowRegistry::add(QStringLiteral("KoreksiPelunasanPiutang"), [] { sharedWindow<TFormPilihBayarPiutang>().exec(); });
+    WindowRegistry::add(QStringLiteral("DaftarPiutang"), [] { sharedWindow<TFormDaftarPiutang>().exec(); });
 }

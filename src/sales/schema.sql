@@ -70,3 +70,33 @@ CREATE TABLE IF NOT EXISTS LaporanPenjualanHarian (
   KEY ix_lapjual_nota (NotaJual),
   KEY ix_lapjual_barang (KodeTypeBarang, KodeSatuan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Receivables: customers' payments against credit sales notes.
+
+-- One row per payment, keyed by its number (BuatNotaBayarPiutang).
+-- Inserted by position: exactly these five columns in this order. Tanggal
+-- is the payment date (midnight), or the moment of a quick settlement.
+-- IDCustomer "00000" is the walk-in customer.
+CREATE TABLE IF NOT EXISTS HBayarPiutang (
+  IDBayarPiutang VARCHAR(10) NOT NULL PRIMARY KEY,
+  IDCustomer VARCHAR(5) NOT NULL DEFAULT '',
+  IDUser VARCHAR(20) NOT NULL DEFAULT '',
+  Tanggal DATETIME NOT NULL,
+  Keterangan VARCHAR(255) NOT NULL DEFAULT '',
+  -- The payment picker by date and by customer.
+  KEY ix_hbayarpiutang_tanggal (Tanggal),
+  KEY ix_hbayarpiutang_customer (IDCustomer, Tanggal)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- One row per note paid in a payment, inserted by position in exactly this
+-- column order (the note first). A note occurs at most once in a payment.
+-- Uang lowers the note's HPenjualan.Sisa on the server (server.sql).
+CREATE TABLE IF NOT EXISTS DBayarPiutang (
+  IDPenjualan VARCHAR(10) NOT NULL,
+  IDBayarPiutang VARCHAR(10) NOT NULL,
+  Uang DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Keterangan VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (IDBayarPiutang, IDPenjualan),
+  -- A note's payments (the receivables list, its latest payment date).
+  KEY ix_dbayarpiutang_nota (IDPenjualan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

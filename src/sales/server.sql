@@ -52,3 +52,80 @@ BEGIN
 END $$
 
 DELIMITER ;
+
+-- Receivables: a credit note's open amount follows its payments.
+-- Invariant kept by the triggers below for every sales note:
+--   Sisa = its open amount when saved - SUM(Uang of its DBayarPiutang rows)
+-- (a quick settlement sets Sisa to 0 itself right after its line, which
+-- changes nothing), and no payment line ever takes Sisa below 0.
+DELIMITER $$
+
+-- The date of a sales note's latest payment as "dd-mm-yy", or "-" when it
+-- has none (a column of the receivables list).
+DROP FUNCTION IF EXISTS CekBayarPiutangTerkahir $$
+CREATE FUNCTION CekBayarPiutangTerkahir(pIDPenjualan VARCHAR(10)) RETURNS VARCHAR(10) CHARSET utf8mb4
+  READS SQL DATA
+BEGIN
+  DECLARE vTanggal DATETIME DEFAULT NULL;
+  SELECT MAX(h.Tanggal) INTO vTanggal
+    FROM DBayarPiutang d JOIN HBayarPiutang h ON h.IDBayarPiutang = d.IDBayarPiutang
+   WHERE d.IDPenjualan = pIDPenjualan;
+  RETURN IFNULL(DATE_FORMAT(vTanggal, '%d-%m-%y'), '-');
+END $$
+
+-- Takes a payment of `pUang` off a note's open amount. The note row is
+-- locked first, so payments of one note from several workstations queue
+-- here and each sees what the one before left: a payment above that, of 0
+-- or less, or for a note that does not exist is refused, and the caller's
+-- transaction rolls back.
+DROP PROCEDURE IF EXISTS BayarPiutangNota $$
+CREATE PROCEDURE BayarPiutangNota(pIDPenjualan VARCHAR(10), pUang DECIMAL(18,2))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vSisa DECIMAL(18,2) DEFAULT NULL;
+  DECLARE vPesan VARCHAR(128);
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vSisa = NULL;
+  IF pUang IS NULL OR pUang <= 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jumlah pembayaran piutang harus lebih dari 0';
+  END IF;
+  SELECT Sisa INTO vSisa FROM HPenjualan WHERE IDPenjualan = pIDPenjualan FOR UPDATE;
+  IF vSisa IS NULL THEN
+    SET vPesan = CONCAT('Nota penjualan ', IFNULL(pIDPenjualan, ''), ' tidak ditemukan');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  IF pUang > vSisa THEN
+    SET vPesan = CONCAT('Pembayaran melebihi sisa piutang nota ', pIDPenjualan, ' (sisa ', vSisa, ')');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  UPDATE HPenjualan SET Sisa = Sisa - pUang WHERE IDPenjualan = pIDPenjualan;
+END $$
+
+-- A payment line lowers its note's Sisa by Uang (refused above the open
+-- amount, see BayarPiutangNota).
+DROP TRIGGER IF EXISTS DBayarPiutangTambah $$
+CREATE TRIGGER DBayarPiutangTambah AFTER INSERT ON DBayarPiutang FOR EACH ROW
+  CALL BayarPiutangNota(NEW.IDPenjualan, NEW.Uang) $$
+
+-- A changed payment line gives its old amount back to its old note, then
+-- takes the new amount off its note as an insert would.
+DROP TRIGGER IF EXISTS DBayarPiutangUbah $$
+CREATE TRIGGER DBayarPiutangUbah AFTER UPDATE ON DBayarPiutang FOR EACH ROW
+BEGIN
+  UPDATE HPenjualan SET Sisa = Sisa + OLD.Uang WHERE IDPenjualan = OLD.IDPenjualan;
+  CALL BayarPiutangNota(NEW.IDPenjualan, NEW.Uang);
+END $$
+
+-- A deleted payment line gives its amount back to its note's Sisa (a note
+-- that is gone has nothing to give back to).
+DROP TRIGGER IF EXISTS DBayarPiutangHapus $$
+CREATE TRIGGER DBayarPiutangHapus AFTER DELETE ON DBayarPiutang FOR EACH ROW
+  UPDATE HPenjualan SET Sisa = Sisa + OLD.Uang WHERE IDPenjualan = OLD.IDPenjualan $$
+
+-- Deleting a payment deletes its lines one by one first, so their trigger
+-- gives every note its amount back (no ON DELETE CASCADE, which fires no
+-- triggers): no line outlives its payment.
+DROP TRIGGER IF EXISTS HBayarPiutangHapus $$
+CREATE TRIGGER HBayarPiutangHapus BEFORE DELETE ON HBayarPiutang FOR EACH ROW
+  DELETE FROM DBayarPiutang WHERE IDBayarPiutang = OLD.IDBayarPiutang $$
+
+DELIMITER ;
