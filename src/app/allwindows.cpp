@@ -1,6 +1,7 @@
 #include "allwindows.h"
 
 #include "appwindows.h"
+#include "consignmentwindows.h"
 #include "inventorywindows.h"
 #include "masterwindows.h"
 #include "purchasewindows.h"
@@ -13,4 +14,5 @@ void registerAllWindows()
     registerInventoryWindows();
     registerPurchaseWindows();
     registerSalesWindows();
+    registerConsignmentWindows();
 }

@@ -3,6 +3,7 @@
 #include "activeuser.h"
 #include "buttons.h"
 #include "enterkeys.h"
+#include "entryfields.h"
 #include "formpreviewnotajual.h"
 #include "itemlineentry.h"
 #include "linetable.h"
@@ -29,55 +30,25 @@
 
 namespace {
 
-QLineEdit *textField(QWidget *parent, const QString &name, int length, bool readOnly = false)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (length > 0)
-        limitTyping(edit, length);
-    if (readOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
-    return edit;
-}
-
-// Codes and the shipping text are typed in upper case.
-void upperCase(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        if (text != text.toUpper()) {
-            const int at = edit->cursorPosition();
-            edit->setText(text.toUpper());
-            edit->setCursorPosition(at);
-        }
-    });
-}
-
-QList<LineTableView::Column> gridColumns(LineTable::Field last)
-{
-    return {{LineTable::Kode, QStringLiteral("Kode"), 90},
-            {LineTable::NamaBarang, QStringLiteral("Nama Barang"), 280},
-            {LineTable::Satuan, QStringLiteral("Satuan"), 70},
-            {LineTable::HargaSat, QStringLiteral("Harga Sat."), 100},
-            {LineTable::Qty, QStringLiteral("Qty"), 60},
-            {LineTable::DiscPersen, QStringLiteral("Disc(%)"), 60},
-            {LineTable::DiscRp, QStringLiteral("Disc(Rp)"), 90},
-            {last, QStringLiteral("Subtotal"), 110}};
-}
-
 const QList<LineTable::Field> kHiddenWithoutPrices = {LineTable::DiscPersen, LineTable::DiscRp, LineTable::Subtotal,
                                                       LineTable::SubtotalSblmPajak};
+
+// The "-> Titipan" handler the consignment windows register.
+std::function<void(const TFormPenjualan::HandOver &)> &handOverHandler()
+{
+    static std::function<void(const TFormPenjualan::HandOver &)> handler;
+    return handler;
+}
 
 } // namespace
 
 TFormPenjualan::TFormPenjualan(QWidget *parent)
     : NoteWindow(QStringLiteral("TFormPenjualan"), QStringLiteral("  Modul Penjualan"), parent),
-      m_date(new QDateEdit(this)), m_noBukti(textField(this, QStringLiteral("EditNoBukti"), 20)),
-      m_customerCode(textField(this, QStringLiteral("EditKodeCustomer"), 5)),
-      m_customerName(textField(this, QStringLiteral("EditNamaCustomer"), 0, true)),
-      m_customerAddress(textField(this, QStringLiteral("EditAlamat"), 0, true)),
-      m_user(textField(this, QStringLiteral("EditUserAktif"), 0, true)), m_noteType(new QComboBox(this)),
+      m_date(dateEdit(this, QStringLiteral("EditTanggal"))), m_noBukti(entryEdit(this, QStringLiteral("EditNoBukti"), 20)),
+      m_customerCode(entryEdit(this, QStringLiteral("EditKodeCustomer"), 5)),
+      m_customerName(shownEdit(this, QStringLiteral("EditNamaCustomer"))),
+      m_customerAddress(shownEdit(this, QStringLiteral("EditAlamat"))),
+      m_user(shownEdit(this, QStringLiteral("EditUserAktif"))), m_noteType(new QComboBox(this)),
       m_finish(makeButton(this, QStringLiteral("RzBitBtn7"), QStringLiteral("Finish"))),
       m_credit(new CreditTerms(this,
                                {QStringLiteral("&Pembayaran secara kredit?   [Alt+P / F5]"),
@@ -91,18 +62,15 @@ TFormPenjualan::TFormPenjualan(QWidget *parent)
       m_returnGrid(new LineTableView(m_returned, this)),
       m_totals(new NoteTotals({false, NumberEdits::Keys::AllowMinus}, this)),
       m_totalsBox(new QGroupBox(QStringLiteral("Total"), this)),
-      m_shippingText(textField(this, QStringLiteral("EditKeteranganExpedisi"), 124)),
+      m_shippingText(entryEdit(this, QStringLiteral("EditKeteranganExpedisi"), 124)),
       m_shippingTimes(NumberEdits::makeNumberEdit(this, QStringLiteral("EditKaliExpedisi"), NumberEdits::Figure::Money, 5)),
       m_shippingPrice(NumberEdits::makeNumberEdit(this, QStringLiteral("EditHargaExpedisi"), NumberEdits::Figure::Money, 5)),
-      m_shippingTotal(textField(this, QStringLiteral("EditTotalExpedisi"), 0, true)),
+      m_shippingTotal(shownEdit(this, QStringLiteral("EditTotalExpedisi"))),
       m_qtyLabel(new QLabel(QStringLiteral("0"), this)),
       m_correction(makeButton(this, QStringLiteral("TombolKoreksi"), QStringLiteral("Koreksi Penjualan[F2]"))),
       m_costBook(makeButton(this, QStringLiteral("TombolKas"), QStringLiteral("KAS[F4]"))),
       m_consignment(makeButton(this, QStringLiteral("RzBitBtn8"), QStringLiteral("-> Titipan")))
 {
-    m_date->setObjectName(QStringLiteral("EditTanggal"));
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_date->setCalendarPopup(true);
     m_noteType->setObjectName(QStringLiteral("edittipenota"));
     m_noteType->addItems({QStringLiteral("Add"), QStringLiteral("Unique")});
     m_hjg->setObjectName(QStringLiteral("EditHJG"));
@@ -112,15 +80,15 @@ TFormPenjualan::TFormPenjualan(QWidget *parent)
     m_returned->setObjectName(QStringLiteral("VBonus"));
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_returnGrid->setObjectName(QStringLiteral("DBGrid2"));
-    m_grid->setColumns(gridColumns(LineTable::SubtotalSblmPajak));
-    m_returnGrid->setColumns(gridColumns(LineTable::Subtotal));
+    m_grid->setColumns(LineTableView::noteColumns(LineTable::SubtotalSblmPajak));
+    m_returnGrid->setColumns(LineTableView::noteColumns(LineTable::Subtotal));
     m_grid->addCompanion(m_entry->code());
     m_returnGrid->addCompanion(m_returnEntry->code());
     m_grid->setDeleteQuestion(QStringLiteral("Apakah yakin item barang akan dihapus?"));
     m_returnGrid->setDeleteQuestion(QStringLiteral("Apakah yakin item bonus akan dihapus?"));
     m_shippingTotal->setAlignment(Qt::AlignRight);
-    upperCase(m_customerCode);
-    upperCase(m_shippingText);
+    upperCaseTyping(m_customerCode);
+    upperCaseTyping(m_shippingText);
     m_entry->setUnitPrice([this](const ItemUnit &u) {
         return m_priceLevel == 2 ? u.hargaGrosir : m_priceLevel == 3 ? u.harga3 : u.harga;
     });
@@ -192,7 +160,7 @@ void TFormPenjualan::buildLayout()
     connect(closeButton, &QPushButton::clicked, this, &TFormPenjualan::reject);
     connect(m_correction, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("KoreksiPenjualan")); });
     connect(m_costBook, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("BukuBiaya")); });
-    connect(m_consignment, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("Titipan")); });
+    connect(m_consignment, &QPushButton::clicked, this, &TFormPenjualan::handOver);
 
     auto *header = new QGridLayout;
     auto label = [this](const QString &text, QWidget *buddy) {
@@ -342,9 +310,30 @@ void TFormPenjualan::showEvent(QShowEvent *event)
     applySettings();
     m_correction->setEnabled(WindowRegistry::has(QStringLiteral("KoreksiPenjualan")));
     m_costBook->setEnabled(WindowRegistry::has(QStringLiteral("BukuBiaya")));
-    m_consignment->setEnabled(WindowRegistry::has(QStringLiteral("Titipan")));
+    m_consignment->setEnabled(bool(handOverHandler()));
     findChild<QPushButton *>(QStringLiteral("RzBitBtn9"))->setEnabled(activeUser().rights.has(Rights::Master));
     EnterKeys::focus(m_entry->code());
+}
+
+void TFormPenjualan::setHandOver(std::function<void(const HandOver &)> handler)
+{
+    handOverHandler() = std::move(handler);
+}
+
+void TFormPenjualan::handOver()
+{
+    if (!handOverHandler())
+        return;
+    HandOver sale;
+    for (int row = 0; row < m_lines->count(); ++row)
+        sale.lines << m_lines->line(row);
+    sale.customerName = m_customerName->text();
+    sale.customerAddress = m_customerAddress->text();
+    sale.emptyLines = [this] {
+        m_lines->clear();
+        m_returned->clear();
+    };
+    handOverHandler()(sale);
 }
 
 void TFormPenjualan::applySettings()
@@ -419,20 +408,8 @@ SalesNote TFormPenjualan::note() const
     n.keteranganExpedisi = m_shippingText->text();
     auto toLines = [](const LineTable *table) {
         QVector<SalesLine> lines;
-        for (int row = 0; row < table->count(); ++row) {
-            SalesLine l;
-            l.idTypeBarang = table->id(row, LineTable::IDTypeBarang);
-            l.kode = table->text(row, LineTable::Kode);
-            l.namaBarang = table->text(row, LineTable::NamaBarang);
-            l.idSatuan = table->id(row, LineTable::IDSatuan);
-            l.satuan = table->text(row, LineTable::Satuan);
-            l.hargaSat = table->decimal(row, LineTable::HargaSat);
-            l.tax = table->decimal(row, LineTable::Tax);
-            l.qty = table->decimal(row, LineTable::Qty);
-            l.diskonPersen = table->decimal(row, LineTable::DiscPersen);
-            l.diskonRp = table->decimal(row, LineTable::DiscRp);
-            lines << l;
-        }
+        for (int row = 0; row < table->count(); ++row)
+            lines << SalesLine(table->value(row));
         return lines;
     };
     n.lines = toLines(m_lines);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "creditterms.h"
+#include "linetable.h"
 #include "notewindow.h"
 #include "salesnote.h"
 #include "salesqueries.h"
 
+#include <functional>
 #include <optional>
 
 class ItemLineEntry;
@@ -33,6 +35,20 @@ public:
     SalesNote note() const;
     int priceLevel() const { return m_priceLevel; }
 
+    // "-> Titipan": what a sale hands over to the consignment delivery. The
+    // handler takes the sold lines and the customer shown, empties this
+    // window's lines through emptyLines() (both lists: nothing is saved,
+    // the lines taken back are dropped) and shows its own window. Sales
+    // knows no consignment: the consignment windows register the handler,
+    // and the button is enabled only once one is registered.
+    struct HandOver {
+        QVector<NoteLine> lines;      // the sold lines as VDaftar holds them
+        QString customerName;
+        QString customerAddress;
+        std::function<void()> emptyLines;
+    };
+    static void setHandOver(std::function<void(const HandOver &)> handler);
+
     ItemLineEntry *entry() const { return m_entry; }
     ItemLineEntry *returnEntry() const { return m_returnEntry; }
     LineTable *lines() const { return m_lines; }
@@ -57,6 +73,7 @@ private:
     void chainEnter();
     void applySettings();
     void saveAndMaybePrint(bool print);
+    void handOver();
 
     // The customer, the route and the note number (formpenjualan_customer.cpp).
     bool lookUpCustomer(bool saving = false);

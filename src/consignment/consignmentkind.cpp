@@ -1,0 +1,66 @@
+#include "consignmentkind.h"
+
+const ConsignmentKind &ConsignmentKind::delivery()
+{
+    static const ConsignmentKind kind = [] {
+        ConsignmentKind k;
+        k.id = Id::Delivery;
+        k.headerTable = QStringLiteral("HTitipan");
+        k.keyColumn = QStringLiteral("IDTitipan");
+        k.lineTable = QStringLiteral("DTitipan");
+        k.numberFunction = QStringLiteral("BuatNotaTitipan");
+        k.objectName = QStringLiteral("TFormTitipan");
+        k.caption = QStringLiteral("  Modul Titipan");
+        k.saveFailure = QStringLiteral("Terjadi kesalahan dengan kode:!!! ");
+        k.agentMarkups = true;
+        k.onePrice = true;
+        k.printSavesTime = true;
+        k.printSortsByName = true;
+        k.printTitle = QStringLiteral("Nota Titipan");
+        return k;
+    }();
+    return kind;
+}
+
+const ConsignmentKind &ConsignmentKind::sold()
+{
+    static const ConsignmentKind kind = [] {
+        ConsignmentKind k;
+        k.id = Id::Sold;
+        k.headerTable = QStringLiteral("HTitipanTerjual");
+        k.keyColumn = QStringLiteral("IDTitipanTerjual");
+        k.lineTable = QStringLiteral("DTitipanTerjual");
+        k.numberFunction = QStringLiteral("BuatNotaTitipanTerjual");
+        k.objectName = QStringLiteral("TFormTitipanTerjual");
+        k.caption = QStringLiteral("Modul Titipan Terjual");
+        k.saveFailure = QStringLiteral("Gagal disimpan, terdapat kesalahan!!!");
+        k.agentCodeOfFive = true;
+        k.agentNumberShown = true;
+        k.printTitle = QStringLiteral("Nota Titipan Terjual");
+        return k;
+    }();
+    return kind;
+}
+
+const ConsignmentKind &ConsignmentKind::returned()
+{
+    static const ConsignmentKind kind = [] {
+        ConsignmentKind k;
+        k.id = Id::Returned;
+        k.headerTable = QStringLiteral("HKembaliTitipan");
+        k.keyColumn = QStringLiteral("IDKembaliTitipan");
+        k.lineTable = QStringLiteral("DKembaliTitipan");
+        k.numberFunction = QStringLiteral("BuatNotaKembaliTitipan");
+        k.discountColumns = false;
+        k.objectName = QStringLiteral("TFormKembaliTitipan");
+        k.caption = QStringLiteral("  Modul Kembali Titipan");
+        k.saveFailure = QStringLiteral("Gagal disimpan, terdapat kesalahan!!! ");
+        k.agentCodeOfFive = true;
+        k.agentNumberShown = true;
+        k.discountFields = false;
+        k.editStartsInQty = true;
+        k.printTitle = QStringLiteral("Nota Kembali Titipan");
+        return k;
+    }();
+    return kind;
+}

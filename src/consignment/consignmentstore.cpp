@@ -1,0 +1,105 @@
+#include "consignmentstore.h"
+
+#include "sqlstatement.h"
+
+namespace ConsignmentStore {
+
+namespace {
+
+Result failed(const QString &error)
+{
+    Result r;
+    r.error = error;
+    return r;
+}
+
+QString headerSql(const ConsignmentKind &kind)
+{
+    const QString columns = kind.discountColumns
+        ? QStringLiteral(":id, :IDUser, :IDAgen, :Tanggal, :NoBuktiToko, :NoBuktiAgen, 0, :DiskonRp, 0, :GrandTotal")
+        : QStringLiteral(":id, :IDUser, :IDAgen, :Tanggal, :NoBuktiToko, :NoBuktiAgen, 0");
+    return QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(kind.headerTable, columns);
+}
+
+QString lineSql(const ConsignmentKind &kind)
+{
+    return QStringLiteral("INSERT INTO %1 VALUES (:id, :IDSatuan, :IDTypeBarang, :HargaSat, :Qty, :PersenBagi, "
+                          ":Subtotal)").arg(kind.lineTable);
+}
+
+} // namespace
+
+Result write(const QSqlDatabase &db, const ConsignmentKind &kind, const ConsignmentNote &note)
+{
+    SqlStatement number(db, QStringLiteral("SELECT %1()").arg(kind.numberFunction));
+    if (!number.execFirst())
+        return failed(number.errorText().isEmpty() ? kind.numberFunction + QStringLiteral(" tidak memberi nomor")
+                                                   : number.errorText());
+    const QString id = number.query().value(0).toString();
+
+    SqlStatement header(db, headerSql(kind));
+    header.bind({{QStringLiteral("id"), id},
+                 {QStringLiteral("IDUser"), note.idUser},
+                 {QStringLiteral("IDAgen"), note.idAgen},
+                 {QStringLiteral("Tanggal"), note.tanggal},
+                 {QStringLiteral("NoBuktiToko"), note.noBuktiToko},
+                 {QStringLiteral("NoBuktiAgen"), note.noBuktiAgen},
+                 {QStringLiteral("DiskonRp"), NoteMath::money(note.diskonRp).toDb()},
+                 {QStringLiteral("GrandTotal"), note.grandTotal().toDb()}});
+    if (!header.exec())
+        return failed(header.errorText());
+
+    const QString insertLine = lineSql(kind);
+    for (const ConsignmentLine &l : note.lines) {
+        SqlStatement line(db, insertLine);
+        line.bind({{QStringLiteral("id"), id},
+                   {QStringLiteral("IDSatuan"), l.idSatuan},
+                   {QStringLiteral("IDTypeBarang"), l.idTypeBarang},
+                   {QStringLiteral("HargaSat"), l.hargaSat.toDb()},
+                   {QStringLiteral("Qty"), l.qty.toDb()},
+                   {QStringLiteral("PersenBagi"), l.persenBagi.toDb()},
+                   {QStringLiteral("Subtotal"), l.subtotal().toDb()}});
+        if (!line.exec())
+            return failed(line.errorText());
+    }
+    Result r;
+    r.ok = true;
+    r.id = id;
+    return r;
+}
+
+Result save(const QSqlDatabase &db, const ConsignmentKind &kind, const ConsignmentNote &note)
+{
+    return inOneTransaction<Result>(db, [&] { return write(db, kind, note); });
+}
+
+namespace {
+
+Result deleteNote(const QSqlDatabase &db, const ConsignmentKind &kind, const QString &id)
+{
+    SqlStatement st(db, QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(kind.headerTable, kind.keyColumn));
+    st.bind(QStringLiteral("id"), id);
+    if (!st.exec())
+        return failed(st.errorText());
+    Result r;
+    r.ok = true;
+    r.id = id;
+    return r;
+}
+
+} // namespace
+
+Result replace(const QSqlDatabase &db, const ConsignmentKind &kind, const QString &oldId, const ConsignmentNote &note)
+{
+    return inOneTransaction<Result>(db, [&] {
+        const Result removed = deleteNote(db, kind, oldId);
+        return removed.ok ? write(db, kind, note) : removed;
+    });
+}
+
+Result remove(const QSqlDatabase &db, const ConsignmentKind &kind, const QString &id)
+{
+    return inOneTransaction<Result>(db, [&] { return deleteNote(db, kind, id); });
+}
+
+} // namespace ConsignmentStore

@@ -1,0 +1,243 @@
+#include "formtitipan.h"
+
+#include "buttons.h"
+#include "consignmentlines.h"
+#include "consignmentpicklists.h"
+#include "consignmentqueries.h"
+#include "enterkeys.h"
+#include "entryfields.h"
+#include "itemlineentry.h"
+#include "linetable.h"
+#include "messages.h"
+#include "notemath.h"
+#include "numbertext.h"
+#include "session.h"
+#include "settingawal.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kZero = QStringLiteral("0");
+
+} // namespace
+
+TFormTitipan::TFormTitipan(QWidget *parent)
+    : ConsignmentWindow(ConsignmentKind::delivery(), parent), m_entry(new ItemLineEntry(QString(), this)),
+      m_entryBox(new QGroupBox(QStringLiteral(" Item Barang "), this)),
+      m_share(entryEdit(this, QStringLiteral("EditPersenBagi"), 5)), m_hjg(new QLabel(this)), m_stock(new QLabel(this))
+{
+    m_entryBox->setObjectName(QStringLiteral("GroupItem"));
+    m_hjg->setObjectName(QStringLiteral("EditHJG"));
+    m_stock->setObjectName(QStringLiteral("EditStok"));
+    // The entry's share is hidden: a new line carries "0"; the line dialog
+    // sets a line's share.
+    m_share->setText(kZero);
+    m_share->hide();
+    m_entry->setDiscountsVisible(false);
+    m_entry->setUnitPrice([](const ItemUnit &u) { return u.harga; });
+    m_entry->addField(QStringLiteral("Harga Grosir"), m_hjg);
+    m_entry->addField(QStringLiteral("Stok"), m_stock);
+    auto *pickButton = makeButton(this, QStringLiteral("TombolCariBarang"), QStringLiteral("F3"));
+    connect(pickButton, &QPushButton::clicked, this, &TFormTitipan::pickForEntry);
+    auto *row = new QHBoxLayout(m_entryBox);
+    row->addWidget(m_entry, 1);
+    row->addWidget(pickButton, 0, Qt::AlignBottom);
+    row->addWidget(m_share);
+    setEntry(m_entryBox, m_entry->code());
+
+    connect(m_entry->code(), &QLineEdit::textChanged, this, &TFormTitipan::codeChanged);
+    connect(m_entry, &ItemLineEntry::unitChosen, this, &TFormTitipan::priceUnit);
+    m_entry->units()->installEventFilter(this);
+
+    EnterKeys *keys = enterKeys();
+    keys->onEnter(m_entry->code(), [this] { lookUpCode(); });
+    keys->chain({m_entry->units(), m_entry->price(), m_entry->qty()});
+    keys->onEnter(m_entry->qty(), [this] { addLine(); });
+    keys->shiftEnterTo(m_entry->qty(), m_entry->price());
+    clearNote();
+}
+
+void TFormTitipan::showEvent(QShowEvent *event)
+{
+    ConsignmentWindow::showEvent(event);
+    m_hjg->clear();
+    m_stock->clear();
+    m_lookUp = true;
+}
+
+void TFormTitipan::clearEntry()
+{
+    m_entry->clear();
+    m_share->setText(kZero);
+    m_hjg->clear();
+    m_stock->clear();
+}
+
+void TFormTitipan::agentPicked(const QSqlRecord &row)
+{
+    m_markupAmount = Decimal::fromDb(row.value(QStringLiteral("tambahanrupiah")));
+    m_markupPercent = Decimal::fromDb(row.value(QStringLiteral("tambahanpersen")));
+}
+
+// Every change of the code while the lookup is on: five characters are
+// looked up, any other length empties the entry. Typed letters arrive
+// twice (as typed, then in upper case): only the upper-case text counts.
+void TFormTitipan::codeChanged(const QString &code)
+{
+    if (!m_lookUp || code != code.toUpper())
+        return;
+    if (code.size() == 5) {
+        lookUpCode();
+        return;
+    }
+    m_entry->clearSelection();
+    m_share->setText(kZero);
+    m_hjg->clear();
+    m_stock->clear();
+}
+
+void TFormTitipan::lookUpCode()
+{
+    if (m_entry->code()->text().isEmpty() || !m_entry->lookUpCode()) {
+        m_entry->clearSelection();
+        m_hjg->clear();
+        m_stock->clear();
+        return;
+    }
+    m_entry->qty()->setText(kZero);
+    m_share->setText(kZero);
+    m_entry->units()->setFocus();
+}
+
+void TFormTitipan::pickForEntry()
+{
+    if (agentCode().isEmpty()) {
+        messages().error(QStringLiteral("Agen belum dipilih"));
+        EnterKeys::focus(agentField());
+        return;
+    }
+    const std::optional<QSqlRecord> row = ConsignmentPickLists::deliveryItem();
+    if (!row) {
+        EnterKeys::focus(m_entry->code());
+        return;
+    }
+    m_lookUp = false;
+    const bool chosen = m_entry->selectById(row->value(QStringLiteral("IDTypeBarang")).toInt(),
+                                            row->value(QStringLiteral("IDSatuan")).toInt(),
+                                            row->value(QStringLiteral("Kode")).toString());
+    m_lookUp = true;
+    if (!chosen) {
+        EnterKeys::focus(m_entry->code());
+        return;
+    }
+    m_entry->qty()->setText(kZero);
+    m_share->setText(kZero);
+    m_entry->units()->setFocus();
+}
+
+// The chosen unit's selling price (also the entry box's caption), its
+// wholesale price and shop stock, the low-stock warning, the last price
+// charged to the agent for the item in that unit (unless "HargaSistem"),
+// then the agent's markups on top.
+void TFormTitipan::priceUnit()
+{
+    const ItemUnit *unit = m_entry->unit();
+    if (!m_entry->hasItem() || !unit) {
+        m_hjg->clear();
+        m_stock->clear();
+        return;
+    }
+    Decimal price = unit->harga;
+    m_entryBox->setTitle(NoteMath::moneyText(price));
+    m_hjg->setText(NoteMath::moneyText(unit->hargaGrosir));
+    m_stock->setText(NumberText::FormatAngka(NumberText::plain(unit->stok)));
+    if (unit->stok.rounded(0) < Decimal(1))
+        messages().information(QStringLiteral("Stok barang kurang dari 1"));
+
+    QString error;
+    const std::optional<SettingAwal> settings = SettingAwal::read(Session::db(), &error);
+    if (!settings) {
+        messages().error(error);
+    } else if (settings->lastSalePrice()) {
+        const std::optional<Decimal> last = ConsignmentQueries::lastDeliveryPrice(
+            Session::db(), agentCode(), m_entry->item()->idTypeBarang, unit->idSatuan, &error);
+        if (last)
+            price = *last;
+        else if (!error.isEmpty())
+            messages().error(error);
+    }
+    price = price * (m_markupPercent + Decimal(100)) / Decimal(100) + m_markupAmount;
+    m_entry->price()->setText(NoteMath::moneyText(price));
+}
+
+bool TFormTitipan::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving the list for another field of the window: its own popup and
+    // a message box over the window do not count. One check is queued at a
+    // time.
+    if (watched == m_entry->units() && event->type() == QEvent::FocusOut && !m_unitCheckQueued) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            m_unitCheckQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_unitCheckQueued = false;
+                unitLeft();
+            });
+        }
+    }
+    return ConsignmentWindow::eventFilter(watched, event);
+}
+
+// Leaving the unit list on an item and unit already listed: that line in
+// the line dialog, then the code emptied, so no second line is added.
+void TFormTitipan::unitLeft()
+{
+    const ItemUnit *unit = m_entry->unit();
+    if (!isVisible() || !m_entry->hasItem() || !unit)
+        return;
+    const int row = lines()->findLine(m_entry->item()->idTypeBarang, unit->idSatuan);
+    if (row < 0)
+        return;
+    grid()->setCurrentLine(row);
+    editLine(row);
+    clearEntry();
+    EnterKeys::focus(m_entry->code());
+}
+
+void TFormTitipan::addLine()
+{
+    const ItemUnit *unit = m_entry->unit();
+    if (!m_entry->hasItem() || !unit) {
+        messages().error(QStringLiteral("Kode barang tidak ditemukan"));
+        EnterKeys::focus(m_entry->code());
+        return;
+    }
+    ConsignmentLines::Line line;
+    line.idTypeBarang = m_entry->item()->idTypeBarang;
+    line.kode = m_entry->code()->text();
+    line.namaBarang = m_entry->name()->text();
+    line.idSatuan = unit->idSatuan;
+    line.satuan = unit->satuan;
+    line.hargaSat = NumberText::FormatUang(m_entry->price()->text());
+    line.qty = NumberText::FormatAngka(m_entry->qty()->text());
+    line.persenBagi = NumberText::FormatAngka(m_share->text());
+    lines()->append(line);
+    clearEntry();
+    EnterKeys::focus(m_entry->code());
+}
+
+void TFormTitipan::takeOver(const QString &idAgen, const QVector<NoteLine> &sold)
+{
+    setAgentCode(idAgen);
+    lines()->clear();
+    for (const NoteLine &l : sold)
+        lines()->append({l.idTypeBarang, l.kode, l.namaBarang, l.idSatuan, l.satuan, l.hargaSat, l.qty, kZero});
+}

@@ -1,0 +1,155 @@
+-- Consignment: the stock that consignment lines move between the shop
+-- (DSatuan and its card) and the agents' holdings (DSatuanAgen).
+--
+-- The rule for the three note kinds, written once in CatatGerakTitipan:
+--
+--   line event             shop stock and card row            holding of the header's agent
+--   delivery insert/delete -Qty kind 99 / +Qty kind 98         +Qty (price and share := the line's) / -Qty
+--   sold insert/delete     unchanged, kind 95 / 94 (0 and 0)   -Qty / +Qty
+--   return insert/delete   +Qty kind 97 / -Qty kind 96         -Qty / +Qty
+--
+-- An insert is dated by its note, a delete now. Card rows carry the note id
+-- and the agent's name (sold kinds add " terjual " and the quantity). A
+-- session that sets @TanpaGerakStok = 1 (a bulk deletion of old periods)
+-- deletes lines without moving stock, holdings or writing card rows.
+DELIMITER $$
+
+-- A quantity as plain number text: "," as decimal sign, no grouping, no
+-- trailing fraction zeros ("2.50" -> "2,5", "4.00" -> "4").
+DROP FUNCTION IF EXISTS TeksAngkaPolos $$
+CREATE FUNCTION TeksAngkaPolos(pAngka DECIMAL(18,2)) RETURNS VARCHAR(40) CHARSET utf8mb4 DETERMINISTIC
+BEGIN
+  DECLARE vTeks VARCHAR(40) DEFAULT CAST(IFNULL(pAngka, 0) AS CHAR);
+  IF LOCATE('.', vTeks) > 0 THEN
+    SET vTeks = TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM vTeks));
+  END IF;
+  RETURN REPLACE(vTeks, '.', ',');
+END $$
+
+-- Adds pQty to what the agent holds of the item in the unit. A holding that
+-- does not exist yet is made with pQty and the line's price and share; an
+-- existing one takes the line's price and share only when pAmbilHarga is
+-- set (a delivery). Rows are never deleted, so a holding that went to 0
+-- keeps the last price and share the sold and return notes offer.
+DROP PROCEDURE IF EXISTS CatatStokAgen $$
+CREATE PROCEDURE CatatStokAgen(pIDAgen VARCHAR(5), pIDTypeBarang INT, pIDSatuan INT, pQty DECIMAL(18,2),
+                               pHarga DECIMAL(18,2), pPersenBagi DECIMAL(9,2), pAmbilHarga TINYINT)
+  MODIFIES SQL DATA
+BEGIN
+  INSERT INTO DSatuanAgen (IDAgen, IDTypeBarang, IDSatuan, Stok, Harga, PersenBagi)
+    VALUES (pIDAgen, pIDTypeBarang, pIDSatuan, IFNULL(pQty, 0), IFNULL(pHarga, 0), IFNULL(pPersenBagi, 0))
+    ON DUPLICATE KEY UPDATE
+      Stok = Stok + IFNULL(pQty, 0),
+      Harga = IF(pAmbilHarga, IFNULL(pHarga, 0), Harga),
+      PersenBagi = IF(pAmbilHarga, IFNULL(pPersenBagi, 0), PersenBagi);
+END $$
+
+-- One consignment line event by the rule above: the shop's movement through
+-- CatatGerakStok (which refuses an item and unit without a DSatuan row,
+-- naming both) and the agent's holding through CatatStokAgen. pJenis is
+-- the card kind: 99/98 delivery, 95/94 sold, 97/96 return, the first of
+-- each pair for an insert. pTanggal is the note's date (used by inserts;
+-- deletes are dated now). The line triggers of the three note kinds call
+-- this and nothing else.
+DROP PROCEDURE IF EXISTS CatatGerakTitipan $$
+CREATE PROCEDURE CatatGerakTitipan(pJenis INT, pIDNota VARCHAR(10), pIDAgen VARCHAR(5), pTanggal DATETIME,
+                                   pIDTypeBarang INT, pIDSatuan INT, pQty DECIMAL(18,2),
+                                   pHarga DECIMAL(18,2), pPersenBagi DECIMAL(9,2))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vQty DECIMAL(18,2) DEFAULT IFNULL(pQty, 0);
+  DECLARE vMasuk DECIMAL(18,2) DEFAULT 0;
+  DECLARE vKeluar DECIMAL(18,2) DEFAULT 0;
+  DECLARE vAgen DECIMAL(18,2) DEFAULT 0;
+  DECLARE vTanggal DATETIME DEFAULT NULL;
+  DECLARE vKeterangan VARCHAR(255);
+  CASE pJenis
+    WHEN 99 THEN SET vKeluar = vQty, vAgen = vQty, vTanggal = pTanggal;
+    WHEN 98 THEN SET vMasuk = vQty, vAgen = -vQty;
+    WHEN 95 THEN SET vAgen = -vQty, vTanggal = pTanggal;
+    WHEN 94 THEN SET vAgen = vQty;
+    WHEN 97 THEN SET vMasuk = vQty, vAgen = -vQty, vTanggal = pTanggal;
+    WHEN 96 THEN SET vKeluar = vQty, vAgen = vQty;
+    ELSE SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jenis gerak titipan tidak dikenal';
+  END CASE;
+  SET vKeterangan = IFNULL((SELECT NamaLengkap FROM MasterAgen WHERE IDAgen = pIDAgen), '');
+  IF pJenis IN (95, 94) THEN
+    SET vKeterangan = CONCAT(vKeterangan, ' terjual ', TeksAngkaPolos(vQty));
+  END IF;
+  CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, pJenis, pIDNota, vKeterangan, vMasuk, vKeluar);
+  CALL CatatStokAgen(pIDAgen, pIDTypeBarang, pIDSatuan, vAgen, pHarga, pPersenBagi, pJenis = 99);
+END $$
+
+-- A delivery line hands its quantity to the note's agent (kind 99, dated
+-- by the note). A line without its note is refused, whatever
+-- @TanpaGerakStok says, so no line can stand without an agent.
+DROP TRIGGER IF EXISTS DTitipanTambah $$
+CREATE TRIGGER DTitipanTambah AFTER INSERT ON DTitipan FOR EACH ROW
+BEGIN
+  DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vTanggal DATETIME DEFAULT NULL;
+  DECLARE vPesan VARCHAR(255);
+  SELECT IDAgen, Tanggal INTO vAgen, vTanggal FROM HTitipan WHERE IDTitipan = NEW.IDTitipan;
+  IF vAgen IS NULL THEN
+    SET vPesan = CONCAT('Nota titipan ', IFNULL(NEW.IDTitipan, '-'), ' tidak ada (barang ',
+                        IFNULL(NEW.IDTypeBarang, '-'), ', satuan ', IFNULL(NEW.IDSatuan, '-'), ')');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    CALL CatatGerakTitipan(99, NEW.IDTitipan, vAgen, vTanggal, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Qty,
+                           NEW.HargaSat, NEW.PersenBagi);
+  END IF;
+END $$
+
+-- A deleted delivery line comes back to the shop, dated now (kind 98), and
+-- leaves the agent's holding (a correction shows as reversals plus fresh
+-- rows).
+DROP TRIGGER IF EXISTS DTitipanHapus $$
+CREATE TRIGGER DTitipanHapus AFTER DELETE ON DTitipan FOR EACH ROW
+BEGIN
+  DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vPesan VARCHAR(255);
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    SELECT IDAgen INTO vAgen FROM HTitipan WHERE IDTitipan = OLD.IDTitipan;
+    IF vAgen IS NULL THEN
+      SET vPesan = CONCAT('Nota titipan ', IFNULL(OLD.IDTitipan, '-'), ' tidak ada (barang ',
+                          IFNULL(OLD.IDTypeBarang, '-'), ', satuan ', IFNULL(OLD.IDSatuan, '-'), ')');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+    END IF;
+    CALL CatatGerakTitipan(98, OLD.IDTitipan, vAgen, NULL, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
+                           OLD.HargaSat, OLD.PersenBagi);
+  END IF;
+END $$
+
+-- A line's movement is fixed once written: what it moved can only be
+-- taken back by deleting it (a correction deletes and writes anew), so a
+-- change in place is refused rather than leave the stock and the holding
+-- behind.
+DROP TRIGGER IF EXISTS DTitipanUbah $$
+CREATE TRIGGER DTitipanUbah BEFORE UPDATE ON DTitipan FOR EACH ROW
+BEGIN
+  IF NOT (NEW.IDTitipan <=> OLD.IDTitipan AND NEW.IDTypeBarang <=> OLD.IDTypeBarang
+          AND NEW.IDSatuan <=> OLD.IDSatuan AND NEW.Qty <=> OLD.Qty) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Baris nota titipan tidak dapat diubah; hapus lalu simpan ulang';
+  END IF;
+END $$
+
+-- The agent and key of a note carry its lines' holdings: refused in place.
+DROP TRIGGER IF EXISTS HTitipanUbah $$
+CREATE TRIGGER HTitipanUbah BEFORE UPDATE ON HTitipan FOR EACH ROW
+BEGIN
+  IF NOT (NEW.IDTitipan <=> OLD.IDTitipan AND NEW.IDAgen <=> OLD.IDAgen) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Agen nota titipan tidak dapat diubah; hapus lalu simpan ulang';
+  END IF;
+END $$
+
+-- Deleting a note deletes its lines one by one, so their trigger reverses
+-- the stock and the holding (no ON DELETE CASCADE, which fires no
+-- triggers).
+DROP TRIGGER IF EXISTS HTitipanHapus $$
+CREATE TRIGGER HTitipanHapus BEFORE DELETE ON HTitipan FOR EACH ROW
+BEGIN
+  DELETE FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
+END $$
+
+DELIMITER ;
