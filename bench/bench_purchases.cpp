@@ -1,13 +1,13 @@
 // Saving a purchase note of 30 lines through PurchaseStore::save (one
 // workstation, the server's triggers on) over 50,000 items in three units
 // each with 2,000 notes of history, against the baseline of the same rows
-// (the header and the 30 lines, one transaction, plain INSERTs with bound
-// values) into trigger-free copies of HPembelian and DPembelian that hold
-// the same history. Beside them, where a save's time goes (the store's
-// statements timed kind by kind) and the same save with the lines in one
-// INSERT and GetHargaBeli in one SELECT. All are measured in turns, note by
-// note, so that whatever else the machine is doing weighs on each alike.
-// Figures are milliseconds per note until its commit returned.
+// (the header and the 30 lines in one multi-row INSERT, one transaction,
+// bound values) into trigger-free copies of HPembelian and DPembelian that
+// hold the same history. Beside them, where a save's time goes (the store's
+// statements timed kind by kind) and the earlier baseline with one INSERT
+// per line. All are measured in turns, note by note, so that whatever else
+// the machine is doing weighs on each alike. Figures are milliseconds per
+// note until its commit returned.
 
 #include "datagen.h"
 #include "purchasestore.h"
@@ -53,6 +53,9 @@ QString lineInsert(const QString &table)
                           ":DiskonPersen, :DiskonRp, :HargaStlhDiskon, :Subtotal, :FlagBonus)")
         .arg(table);
 }
+// GetHargaBeli of every regular line of the note, once, after the lines.
+const QString kPrices = QStringLiteral(
+    "SELECT GetHargaBeli(IDTypeBarang, IDSatuan) FROM DPembelian WHERE IDPembelian = :id AND FlagBonus = '0'");
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -105,7 +108,9 @@ bool insertHeader(const QString &table, const PurchaseNote &note, const QString 
     return true;
 }
 
-bool insertLines(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
+// The lines one INSERT each (the store's statements before it wrote them
+// at once; the earlier baseline).
+bool insertLinesOneByOne(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
 {
     for (const PurchaseLine &l : note.lines) {
         SqlStatement line(Session::db(), lineInsert(table));
@@ -127,53 +132,25 @@ bool insertLines(const QString &table, const PurchaseNote &note, const QString &
     return true;
 }
 
-// All the lines of `note` in one INSERT of as many rows.
-bool insertLinesAtOnce(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
+// All the lines of `note` in one INSERT of as many rows, by position, as
+// the store writes them.
+bool insertLines(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
 {
-    QStringList rows;
-    for (qsizetype i = 0; i < note.lines.size(); ++i)
-        rows << QStringLiteral("(:IDPembelian, :IDSatuan%1, :IDTypeBarang%1, :HargaSat%1, :Qty%1, :DiskonPersen%1, "
-                               ":DiskonRp%1, :HargaStlhDiskon%1, :Subtotal%1, '0')")
-                    .arg(i);
-    SqlStatement st(Session::db(), QStringLiteral("INSERT INTO %1 VALUES ").arg(table) + rows.join(QLatin1Char(',')));
-    st.bind(QStringLiteral("IDPembelian"), id);
-    for (qsizetype i = 0; i < note.lines.size(); ++i) {
-        const PurchaseLine &l = note.lines.at(i);
-        const QString n = QString::number(i);
-        st.bind({{QStringLiteral("IDSatuan") + n, l.idSatuan},
-                 {QStringLiteral("IDTypeBarang") + n, l.idTypeBarang},
-                 {QStringLiteral("HargaSat") + n, l.hargaSat.toDb()},
-                 {QStringLiteral("Qty") + n, l.qty.toDb()},
-                 {QStringLiteral("DiskonPersen") + n, l.diskonPersen.toDb()},
-                 {QStringLiteral("DiskonRp") + n, l.diskonRp.toDb()},
-                 {QStringLiteral("HargaStlhDiskon") + n, l.hargaStlhDiskon.toDb()},
-                 {QStringLiteral("Subtotal") + n, l.subtotal.toDb()}});
-    }
-    if (!st.exec()) {
-        *error = st.errorText();
-        return false;
-    }
-    return true;
-}
-
-// GetHargaBeli for every regular line of the note, in one statement: the
-// same prices as one call after each line, since each call reads all the
-// lines stored by then and the last call of a unit sees them all.
-bool pricesAtOnce(const QString &id, QString *error)
-{
-    SqlStatement prices(Session::db(), QStringLiteral("SELECT GetHargaBeli(IDTypeBarang, IDSatuan) FROM DPembelian "
-                                                      "WHERE IDPembelian = :IDPembelian AND FlagBonus = '0'"));
-    prices.bind(QStringLiteral("IDPembelian"), id);
-    if (!prices.exec()) {
-        *error = prices.errorText();
+    RowsInsert rows(Session::db(), table);
+    for (const PurchaseLine &l : note.lines)
+        rows.add({id, l.idSatuan, l.idTypeBarang, l.hargaSat.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
+                  l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(), l.subtotal.toDb(), QStringLiteral("0")});
+    if (!rows.exec()) {
+        *error = rows.errorText();
         return false;
     }
     return true;
 }
 
 // The baseline: the rows of `note` under the key `id` straight into the
-// trigger-free copies, in one transaction, and nothing else.
-bool insertPlain(const PurchaseNote &note, const QString &id, QString *error)
+// trigger-free copies, in one transaction, and nothing else; the lines in
+// one INSERT, or (`oneByOne`, the earlier baseline) one INSERT each.
+bool insertPlain(const PurchaseNote &note, const QString &id, bool oneByOne, QString *error)
 {
     SqlTransaction transaction(Session::db());
     if (!transaction.started()) {
@@ -181,7 +158,7 @@ bool insertPlain(const PurchaseNote &note, const QString &id, QString *error)
         return false;
     }
     if (!insertHeader(QStringLiteral("BenchHPembelian"), note, id, error)
-        || !insertLines(QStringLiteral("BenchDPembelian"), note, id, error))
+        || !(oneByOne ? insertLinesOneByOne : insertLines)(QStringLiteral("BenchDPembelian"), note, id, error))
         return false;
     if (!transaction.commit()) {
         *error = transaction.errorText();
@@ -196,8 +173,8 @@ class BenchPurchases : public QObject
 {
     Q_OBJECT
     // The kinds of statement a save runs, as the profile times them, and
-    // two other ways to the same rows that a save does not take.
-    enum Kind { Supplier, Number, Header, Lines, Prices, Commit, PlainLines, PricesAtOnce, Kinds };
+    // the same lines into the trigger-free copy, which a save does not do.
+    enum Kind { Supplier, Number, Header, Lines, Prices, Commit, PlainLines, Kinds };
 
     TestDatabase m_db{QStringLiteral("benchpurchases")};
     double m_catalogueSeconds = 0;
@@ -210,7 +187,7 @@ class BenchPurchases : public QObject
     int m_plainKeys = 0;
     QList<double> m_store;
     QList<double> m_plain;
-    QList<double> m_proposed;
+    QList<double> m_oneByOne;
     QList<QList<double>> m_profile = QList<QList<double>>(Kinds);
 
     // A new cash note of kLines distinct item units at their buying price.
@@ -243,8 +220,9 @@ class BenchPurchases : public QObject
     QString plainKey() { return QStringLiteral("BX%1").arg(++m_plainKeys, 8, 10, QLatin1Char('0')); }
 
     // Saves `note` the way PurchaseStore::save does, statement by statement
-    // as it issues them, timing each kind; then the two other ways before
-    // the commit. Times in ms into `took` (indexed by Kind).
+    // as it issues them, timing each kind; the same lines go into the
+    // trigger-free copy before the commit. Times in ms into `took` (indexed
+    // by Kind).
     void profiledSave(const PurchaseNote &note, QList<double> &took)
     {
         const QSqlDatabase db = Session::db();
@@ -269,56 +247,24 @@ class BenchPurchases : public QObject
         QVERIFY2(insertHeader(QStringLiteral("HPembelian"), note, id, &error), qPrintable(error));
         took[Header] = msSince(timer);
 
-        // Each line's GetHargaBeli right after its insert, as the store runs them.
-        for (const PurchaseLine &l : note.lines) {
-            PurchaseNote one;
-            one.lines = {l};
-            timer.start();
-            QVERIFY2(insertLines(QStringLiteral("DPembelian"), one, id, &error), qPrintable(error));
-            took[Lines] += msSince(timer);
-            timer.start();
-            SqlStatement price(db, QStringLiteral("SELECT GetHargaBeli(:IDTypeBarang, :IDSatuan)"));
-            price.bind({{QStringLiteral("IDTypeBarang"), l.idTypeBarang}, {QStringLiteral("IDSatuan"), l.idSatuan}});
-            QVERIFY2(price.exec(), qPrintable(price.errorText()));
-            took[Prices] += msSince(timer);
-        }
+        // The lines in one INSERT (the trigger runs for each, in order), then
+        // GetHargaBeli of all of them in one SELECT, as the store runs them.
+        timer.start();
+        QVERIFY2(insertLines(QStringLiteral("DPembelian"), note, id, &error), qPrintable(error));
+        took[Lines] = msSince(timer);
+        timer.start();
+        SqlStatement prices(db, kPrices);
+        prices.bind(QStringLiteral("id"), id);
+        QVERIFY2(prices.exec(), qPrintable(prices.errorText()));
+        took[Prices] = msSince(timer);
 
         timer.start();
         QVERIFY2(insertLines(QStringLiteral("BenchDPembelian"), note, plainKey(), &error), qPrintable(error));
         took[PlainLines] = msSince(timer);
 
         timer.start();
-        QVERIFY2(pricesAtOnce(id, &error), qPrintable(error));
-        took[PricesAtOnce] = msSince(timer);
-
-        timer.start();
         QVERIFY2(transaction.commit(), qPrintable(transaction.errorText()));
         took[Commit] = msSince(timer);
-    }
-
-    // The save as it could be, with the same rows and effects: the store's
-    // statements, but the lines in one INSERT (the trigger still runs for
-    // each, in order) and GetHargaBeli of all of them in one SELECT after.
-    // Returns the ms from the transaction's start to its commit.
-    double proposedSave(const PurchaseNote &note)
-    {
-        const QSqlDatabase db = Session::db();
-        QElapsedTimer timer;
-        timer.start();
-        QString error;
-        SqlTransaction transaction(db);
-        SqlStatement supplier(db, QStringLiteral("SELECT NamaLengkap, Flag FROM MasterSupplier WHERE IDSupplier = :IDSupplier"));
-        supplier.bind(QStringLiteral("IDSupplier"), note.idSupplier);
-        SqlStatement number(db, QStringLiteral("SELECT BuatNotaBeli()"));
-        const bool ok = transaction.started() && supplier.execFirst() && number.execFirst()
-                        && insertHeader(QStringLiteral("HPembelian"), note, number.query().value(0).toString(), &error)
-                        && insertLinesAtOnce(QStringLiteral("DPembelian"), note, number.query().value(0).toString(), &error)
-                        && pricesAtOnce(number.query().value(0).toString(), &error) && transaction.commit();
-        const double ms = msSince(timer);
-        if (!ok)
-            qFatal("proposed save: %s%s%s%s", qPrintable(transaction.errorText()), qPrintable(supplier.errorText()),
-                   qPrintable(number.errorText()), qPrintable(error));
-        return ms;
     }
 
 private Q_SLOTS:
@@ -354,9 +300,10 @@ private Q_SLOTS:
     }
 
     // Each round saves a new note through the store, writes the same rows
-    // plainly, saves a third note through the profile and a fourth the
-    // proposed way, so that whatever else the machine is doing weighs on all
-    // of them alike. The first rounds warm up and are not counted.
+    // plainly (the lines at once, then one by one) and saves another note
+    // through the profile, so that whatever else the machine is doing
+    // weighs on all of them alike. The first rounds warm up and are not
+    // counted.
     void saveThirtyLineNote()
     {
         for (int round = 0; round < kWarmUp + kSaves; ++round) {
@@ -369,26 +316,29 @@ private Q_SLOTS:
 
             QString error;
             timer.start();
-            const bool plain = insertPlain(note, plainKey(), &error);
+            const bool plain = insertPlain(note, plainKey(), false, &error);
             const double plainMs = msSince(timer);
             QVERIFY2(plain, qPrintable(error));
+            timer.start();
+            const bool oneByOne = insertPlain(note, plainKey(), true, &error);
+            const double oneByOneMs = msSince(timer);
+            QVERIFY2(oneByOne, qPrintable(error));
 
             QList<double> took(Kinds);
             profiledSave(nextNote(), took);
             if (QTest::currentTestFailed())
                 return;
-            const double proposedMs = proposedSave(nextNote());
 
             if (round >= kWarmUp) {
                 m_store << storeMs;
                 m_plain << plainMs;
-                m_proposed << proposedMs;
+                m_oneByOne << oneByOneMs;
                 for (int k = 0; k < Kinds; ++k)
                     m_profile[k] << took.at(k);
             }
         }
         // What the saves left: a card row and a report row per line.
-        const QString perLine = QString::number(3 * (kWarmUp + kSaves) * kLines);
+        const QString perLine = QString::number(2 * (kWarmUp + kSaves) * kLines);
         for (const char *table : {"KartuStok WHERE NoNota", "LaporanPembelianHarian WHERE NotaBeli"})
             QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 IN (SELECT IDPembelian FROM HPembelian "
                                                          "WHERE Tanggal = '%2')")
@@ -411,7 +361,7 @@ private Q_SLOTS:
             std::printf("%-66s %8.1f %8.1f %8.1f\n", name, f.median, f.p90, f.max);
         };
         line("PurchaseStore::save (triggers on)", store);
-        line("baseline: plain INSERTs into trigger-free copies", plain);
+        line("baseline: header and lines (one INSERT) into trigger-free copies", plain);
         std::printf("\nratio of the medians: %.2f (target: store median <= %.0f ms: %s; ratio <= %.0f: %s)\n\n", ratio,
                     kTargetMs, store.median <= kTargetMs ? "met" : "NOT met", kTargetRatio,
                     ratio <= kTargetRatio ? "met" : "NOT met");
@@ -427,16 +377,15 @@ private Q_SLOTS:
         kind("SELECT the supplier (name, credit check)", Supplier, true);
         kind("SELECT BuatNotaBeli()", Number, true);
         kind("INSERT the header", Header, true);
-        kind("INSERT each line (trigger: header, CatatGerakStok, report row)", Lines, true);
-        kind("SELECT GetHargaBeli after each line", Prices, true);
+        kind("INSERT the lines at once (trigger per line: CatatGerakStok, report)", Lines, true);
+        kind("SELECT GetHargaBeli of the note's lines, once", Prices, true);
         kind("COMMIT", Commit, true);
         line("all of them", figures(sums));
-        kind("  other way: the lines into the trigger-free copy", PlainLines, false);
-        kind("  other way: GetHargaBeli of all the lines in one SELECT", PricesAtOnce, false);
-        const Figures proposed = figures(m_proposed);
+        kind("  not in a save: the same lines into the trigger-free copy", PlainLines, false);
+        const Figures oneByOne = figures(m_oneByOne);
         std::printf("\n");
-        line("proposed save: lines in one INSERT, GetHargaBeli in one SELECT", proposed);
-        std::printf("ratio of its median to the baseline's: %.2f\n\n", plain.median > 0 ? proposed.median / plain.median : 0);
+        line("earlier baseline: the lines one INSERT each, trigger-free copies", oneByOne);
+        std::printf("ratio of the store's median to it: %.2f\n\n", oneByOne.median > 0 ? store.median / oneByOne.median : 0);
         std::fflush(stdout);
     }
 };

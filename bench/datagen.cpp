@@ -2,6 +2,7 @@
 
 #include "notemath.h"
 #include "purchasestore.h"
+#include "salesstore.h"
 #include "sqlstatement.h"
 #include "stockkind.h"
 
@@ -9,9 +10,11 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <array>
+#include <deque>
 
 // ---- BatchInsert ----
 
@@ -619,5 +622,752 @@ bool BenchData::purchases(int notes, int linesPerNote)
     if (!transaction.commit())
         return fail(transaction.errorText());
     m_purchases += made;
+    return true;
+}
+
+bool BenchData::creditSales(int notes, int open)
+{
+    if (m_customers.isEmpty())
+        return fail(QStringLiteral("creditSales() needs customers() first"));
+    open = std::clamp(open, 0, notes);
+    // The next key of a kind: past its counter and past every stored key.
+    const auto firstKey = [this](const char *kind, const char *table, const char *column, qint64 *key) {
+        return nextKey(QStringLiteral("SELECT GREATEST((SELECT Nomor FROM NomorDokumen WHERE Jenis = '%1'), "
+                                      "IFNULL((SELECT MAX(CAST(SUBSTRING(%3, 3) AS UNSIGNED)) FROM %2 "
+                                      "WHERE %3 REGEXP '^[A-Z]{2}[0-9]{8}$'), 0))")
+                           .arg(QLatin1String(kind), QLatin1String(table), QLatin1String(column)),
+                       key);
+    };
+    qint64 firstNote = 0;
+    qint64 firstPayment = 0;
+    if (!firstKey("Jual", "HPenjualan", "IDPenjualan", &firstNote)
+        || !firstKey("BayarPiutang", "HBayarPiutang", "IDBayarPiutang", &firstPayment))
+        return false;
+    SqlStatement start(m_db, QStringLiteral("SELECT (SELECT MIN(IDUser) FROM MasterUser), (SELECT MAX(Tanggal) FROM HPenjualan)"));
+    if (!start.execFirst())
+        return fail(start.errorText());
+    if (start.query().value(0).isNull())
+        return fail(QStringLiteral("creditSales() needs a user"));
+    const QString user = start.query().value(0).toString();
+    QDate day = start.query().value(1).toDate().addDays(1);
+    if (!day.isValid())
+        day = QDateTime::fromString(QLatin1String(kStartDate), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date().addDays(1);
+    QRandomGenerator rng = stream(Step::CreditSales, firstNote);
+
+    // Which notes stay open: `open` of the newest 2 x `open`.
+    const int window = std::min(notes, 2 * open);
+    QList<int> newest;
+    for (int i = notes - window; i < notes; ++i)
+        newest.append(i);
+    std::shuffle(newest.begin(), newest.end(), rng);
+    const QSet<int> stillOpen(newest.cbegin(), newest.cbegin() + open);
+
+    constexpr int kNotesPerDay = 100;
+    const auto key = [](const char *prefix, qint64 n) {
+        return QLatin1String(prefix) + QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
+    };
+    // Part of an amount, 10% to 70%, in whole hundreds; at least 100 and
+    // less than the amount.
+    const auto part = [&rng](const Decimal &amount, int fromPercent, int toPercent) {
+        const Decimal share = amount * Decimal(fromPercent + int(rng.bounded(toPercent - fromPercent + 1))) / Decimal(100);
+        return std::clamp((share / Decimal(100)).rounded(0) * Decimal(100), Decimal(100), amount - Decimal(100));
+    };
+
+    SqlTransaction transaction(m_db);
+    if (!transaction.started())
+        return fail(transaction.errorText());
+    BatchInsert headers(m_db, QStringLiteral("HPenjualan"),
+                        {"IDPenjualan", "IDUser", "IDCustomer", "Tanggal", "JenisNota", "NoBuktiToko", "BayarKredit",
+                         "UangMuka", "Sisa", "BatasTanggal", "Keterangan", "Total", "GrandTotal"});
+    BatchInsert payments(m_db, QStringLiteral("HBayarPiutang"),
+                         {"IDBayarPiutang", "IDCustomer", "IDUser", "Tanggal", "Keterangan"});
+    struct Line {
+        QString note;
+        QString payment;
+        Decimal uang;
+    };
+    QList<Line> lines;
+    QHash<QString, int> lastNumber; // the shop's last number of each "/MM/yy"
+    qint64 paymentKey = firstPayment;
+    for (int n = 0; n < notes; ++n) {
+        if (n > 0 && rng.bounded(kNotesPerDay) == 0)
+            day = day.addDays(1);
+        const QString id = key("PJ", firstNote + n);
+        const QString customer = m_customers.at(rng.bounded(int(m_customers.size())));
+        const QString month = day.toString(QStringLiteral("/MM/yy"));
+        const int number = ++lastNumber[month];
+        const Decimal grandTotal(qint64(500) * (200 + rng.bounded(19801)));
+        const Decimal uangMuka = rng.bounded(4) == 0 ? part(grandTotal, 10, 30) : Decimal();
+        const Decimal due = grandTotal - uangMuka;
+        if (!headers.add({id, user, customer, QDateTime(day, QTime(8, 0).addSecs(rng.bounded(36000))),
+                          int(rng.bounded(5)), QStringLiteral("PJB%1").arg(number, 4, 10, QLatin1Char('0')) + month,
+                          QStringLiteral("1"), uangMuka.toDb(), due.toDb(), day.addDays(30), QString(),
+                          grandTotal.toDb(), grandTotal.toDb()}))
+            return fail(QStringLiteral("HPenjualan: ") + headers.errorText());
+
+        QList<Decimal> paid;
+        if (stillOpen.contains(n)) {
+            if (rng.bounded(3) == 0)
+                paid << part(due, 10, 50);
+        } else if (rng.bounded(3) == 0) {
+            const Decimal first = part(due, 30, 70);
+            paid << first << due - first;
+        } else {
+            paid << due;
+        }
+        QDate paidOn = day;
+        for (const Decimal &amount : paid) {
+            paidOn = paidOn.addDays(1 + rng.bounded(45) / int(paid.size()));
+            const QString payment = key("BP", paymentKey++);
+            if (!payments.add({payment, customer, user, paidOn.startOfDay(), QString()}))
+                return fail(QStringLiteral("HBayarPiutang: ") + payments.errorText());
+            lines.append({id, payment, amount});
+        }
+    }
+    if (!headers.flush())
+        return fail(QStringLiteral("HPenjualan: ") + headers.errorText());
+    if (!payments.flush())
+        return fail(QStringLiteral("HBayarPiutang: ") + payments.errorText());
+    // The lines last: their trigger takes each amount off its note.
+    BatchInsert paymentLines(m_db, QStringLiteral("DBayarPiutang"), {"IDPenjualan", "IDBayarPiutang", "Uang", "Keterangan"});
+    for (const Line &l : lines) {
+        if (!paymentLines.add({l.note, l.payment, l.uang.toDb(), QString()}))
+            return fail(QStringLiteral("DBayarPiutang: ") + paymentLines.errorText());
+    }
+    if (!paymentLines.flush())
+        return fail(QStringLiteral("DBayarPiutang: ") + paymentLines.errorText());
+    SqlStatement counters(m_db, QStringLiteral("CALL SelaraskanNomorDokumen()"));
+    if (!counters.exec())
+        return fail(counters.errorText());
+    if (!transaction.commit())
+        return fail(transaction.errorText());
+    return true;
+}
+
+// ---- sales() and history() ----
+
+namespace {
+
+// A unit the transaction steps trade in: what DSatuan holds for it when the
+// step starts, and its stock as the step's notes move it.
+struct MarketUnit {
+    int item = 0;
+    int unit = 0;
+    Decimal hargaBeli;
+    std::array<Decimal, 3> prices; // Harga, HargaGrosir, Harga3: the price levels
+    Decimal stok;
+    Decimal reorderAt;    // stokminimal, at least 1
+    bool waiting = false; // in the reorder queue
+    bool moved = false;   // stock changed by this step
+};
+
+// The item units of a transaction step with their stock, how popular their
+// items are, and the units that sales took to their minimum stock.
+class Market
+{
+public:
+    // Reads DSatuan for `units` (one without a row is left out); `rank`
+    // orders the items from the most popular down.
+    bool load(const QSqlDatabase &db, const QList<BenchData::ItemUnit> &units, QRandomGenerator rank, QString *error)
+    {
+        SqlStatement st(db, QStringLiteral("SELECT IDTypeBarang, IDSatuan, Stok, HargaBeli, Harga, HargaGrosir, Harga3, "
+                                           "stokminimal FROM DSatuan"));
+        if (!st.exec()) {
+            *error = st.errorText();
+            return false;
+        }
+        QHash<quint64, MarketUnit> stored;
+        QSqlQuery &q = st.query();
+        while (q.next()) {
+            MarketUnit u;
+            u.item = q.value(0).toInt();
+            u.unit = q.value(1).toInt();
+            u.stok = Decimal::fromDb(q.value(2));
+            u.hargaBeli = Decimal::fromDb(q.value(3));
+            u.prices = {Decimal::fromDb(q.value(4)), Decimal::fromDb(q.value(5)), Decimal::fromDb(q.value(6))};
+            u.reorderAt = Decimal(std::max(1, q.value(7).toInt()));
+            stored.insert(key(u.item, u.unit), u);
+        }
+        for (const BenchData::ItemUnit &iu : units) {
+            const auto it = stored.constFind(key(iu.item, iu.unit));
+            if (it == stored.cend())
+                continue;
+            if (m_units.isEmpty() || m_units.last().item != iu.item)
+                m_ranked.append({int(m_units.size()), 0});
+            ++m_ranked.last().second;
+            m_units.append(*it);
+        }
+        for (qsizetype i = m_ranked.size() - 1; i > 0; --i)
+            std::swap(m_ranked[i], m_ranked[rank.bounded(int(i + 1))]);
+        return true;
+    }
+
+    qsizetype size() const { return m_units.size(); }
+    MarketUnit &at(int k) { return m_units[k]; }
+    const QList<MarketUnit> &units() const { return m_units; }
+
+    // A unit of a popular item far more often than one of the rest: the
+    // item of rank r (from 0) with the chance sqrt((r+1)/n) - sqrt(r/n),
+    // about 1/sqrt(r); within it the first unit twice as often as the
+    // second, the second twice as often as the third, and so on.
+    int popular(QRandomGenerator &rng) const
+    {
+        const quint64 u = rng.bounded(1u << 24);
+        const qsizetype rank = qsizetype((((u * u) >> 16) * quint64(m_ranked.size())) >> 32);
+        const auto [first, count] = m_ranked.at(rank);
+        quint32 draw = rng.bounded((1u << count) - 1);
+        int position = 0;
+        for (quint32 weight = 1u << (count - 1); draw >= weight; weight >>= 1) {
+            draw -= weight;
+            ++position;
+        }
+        return first + position;
+    }
+    // Any unit, evenly.
+    int even(QRandomGenerator &rng) const { return int(rng.bounded(quint32(m_units.size()))); }
+
+    // Stock out; a unit that gets to its minimum or below joins the queue.
+    void takeOut(int k, const Decimal &qty)
+    {
+        MarketUnit &u = m_units[k];
+        u.stok -= qty;
+        u.moved = true;
+        if (!u.waiting && u.stok <= u.reorderAt) {
+            u.waiting = true;
+            m_reorders.push_back(k);
+        }
+    }
+    void bringIn(int k, const Decimal &qty)
+    {
+        m_units[k].stok += qty;
+        m_units[k].moved = true;
+    }
+    // The unit that has waited longest to be bought, or -1.
+    int nextReorder()
+    {
+        if (m_reorders.empty())
+            return -1;
+        const int k = m_reorders.front();
+        m_reorders.pop_front();
+        m_units[k].waiting = false;
+        return k;
+    }
+
+private:
+    static quint64 key(int item, int unit) { return (quint64(quint32(item)) << 32) | quint32(unit); }
+
+    QList<MarketUnit> m_units;              // in the order of the units given
+    QList<std::pair<int, int>> m_ranked;    // each item's first unit and count, most popular first
+    std::deque<int> m_reorders;
+};
+
+const std::array<Decimal, 2> &lineDiscounts()
+{
+    static const std::array<Decimal, 2> discounts{*Decimal::fromDbText(QStringLiteral("2.5")), Decimal(5)};
+    return discounts;
+}
+
+// The lines of one sales note, sold and taken back, at one price level for
+// the whole note; moves the market's stock. Gives the units of the lines,
+// the sold ones first, in the order of the note.
+QList<int> saleLines(QRandomGenerator &rng, Market &market, int lines, SalesNote *note)
+{
+    const int levelDraw = int(rng.bounded(10));
+    const int level = levelDraw < 7 ? 0 : levelDraw < 9 ? 1 : 2;
+    QList<int> units;
+    QSet<int> taken;
+    Decimal worthLeft; // what the sold lines are worth, less what is taken back
+    while (note->lines.size() < lines) {
+        const int k = market.popular(rng);
+        if (taken.contains(k))
+            continue;
+        const MarketUnit &u = market.at(k);
+        if (u.stok < Decimal(1) && rng.bounded(20) != 0)
+            continue; // out of stock: mostly another unit instead
+        taken.insert(k);
+        SalesLine l;
+        l.idTypeBarang = u.item;
+        l.idSatuan = u.unit;
+        l.hargaSat = u.prices[level];
+        const Decimal worth(qint64(20000) * (1 + rng.bounded(25)));
+        l.qty = l.hargaSat.isZero() ? Decimal(1) : std::clamp((worth / l.hargaSat).rounded(0), Decimal(1), Decimal(100));
+        if (u.stok >= Decimal(1) && l.qty > u.stok)
+            l.qty = u.stok; // quantities are whole: what the shelf holds
+        if (rng.bounded(10) == 0)
+            l.diskonPersen = lineDiscounts()[rng.bounded(2)];
+        worthLeft += l.hargaSat * l.qty;
+        market.takeOut(k, l.qty);
+        note->lines.append(l);
+        units.append(k);
+    }
+    if (rng.bounded(12) == 0) {
+        const int count = 1 + int(rng.bounded(2));
+        // Never more than half of what is left, so that the note stays above 0.
+        for (int tries = 0; tries < 20 && note->returned.size() < count; ++tries) {
+            const int k = market.popular(rng);
+            const MarketUnit &u = market.at(k);
+            SalesLine l;
+            l.idTypeBarang = u.item;
+            l.idSatuan = u.unit;
+            l.hargaSat = u.prices[level];
+            l.qty = Decimal(1 + int(rng.bounded(3)));
+            if (taken.contains(k) || l.hargaSat * l.qty * Decimal(2) > worthLeft)
+                continue;
+            taken.insert(k);
+            worthLeft -= l.hargaSat * l.qty;
+            market.bringIn(k, l.qty);
+            note->returned.append(l);
+            units.append(k);
+        }
+    }
+    return units;
+}
+
+// A sales note's discount and terms (its lines written), and its totals.
+void saleTerms(QRandomGenerator &rng, SalesNote *note)
+{
+    note->recompute();
+    if (rng.bounded(10) == 0) {
+        note->diskonPersen = Decimal(1 + int(rng.bounded(2)));
+        note->diskonRp = NoteMath::discountFromPercent(note->total, note->diskonPersen);
+        note->recompute();
+    }
+    if (rng.bounded(5) == 0) {
+        note->kredit = true;
+        note->uangMuka = NoteMath::money(note->grandTotal * Decimal(int(rng.bounded(51))) / Decimal(100));
+        note->batasTanggal = note->tanggal.date().addDays(30);
+        note->keterangan = QStringLiteral("Tempo 30 hari");
+    }
+}
+
+// The lines of one purchase note: first the units waiting to be bought,
+// lifted above their minimum, then units drawn evenly, each at its stored
+// HargaBeli without discount; moves the market's stock. Gives the units of
+// the lines in the order of the note.
+QList<int> restockLines(QRandomGenerator &rng, Market &market, int lines, PurchaseNote *note)
+{
+    QList<int> units;
+    QSet<int> taken;
+    const auto add = [&](int k) {
+        const MarketUnit &u = market.at(k);
+        PurchaseLine l;
+        l.idTypeBarang = u.item;
+        l.idSatuan = u.unit;
+        l.hargaSat = u.hargaBeli;
+        const Decimal worth(qint64(50000) * (1 + rng.bounded(40)));
+        l.qty = u.hargaBeli.isZero() ? Decimal(1) : std::clamp((worth / u.hargaBeli).rounded(0), Decimal(1), Decimal(200));
+        if (u.stok < u.reorderAt)
+            l.qty += u.reorderAt - u.stok;
+        market.bringIn(k, l.qty);
+        note->lines.append(l);
+        units.append(k);
+        taken.insert(k);
+    };
+    while (units.size() < lines) {
+        const int k = market.nextReorder();
+        if (k < 0)
+            break;
+        if (!taken.contains(k))
+            add(k);
+    }
+    while (units.size() < lines) {
+        const int k = market.even(rng);
+        if (!taken.contains(k))
+            add(k);
+    }
+    return units;
+}
+
+// A purchase note's supplier document, discount, tax and terms as
+// purchases() draws them, and its totals.
+void purchaseTerms(QRandomGenerator &rng, PurchaseNote *note)
+{
+    const int docForm = int(rng.bounded(5));
+    note->noBuktiSupplier = docForm == 0  ? QString()
+                            : docForm < 3 ? QStringLiteral("SJ-") + digits(rng, 6)
+                                          : QStringLiteral("INV/%1/").arg(note->tanggal.year()) + digits(rng, 5);
+    note->recompute();
+    if (rng.bounded(10) == 0) {
+        note->diskonPersen = Decimal(1 + int(rng.bounded(2)));
+        note->diskonRp = NoteMath::discountFromPercent(note->total, note->diskonPersen);
+    }
+    if (rng.bounded(5) == 0)
+        note->pajakPersen = Decimal(11);
+    note->recompute();
+    if (rng.bounded(8) == 0) {
+        note->kredit = true;
+        note->uangMuka = NoteMath::money(note->grandTotal * Decimal(10 + int(rng.bounded(41))) / Decimal(100));
+        note->batasTanggal = note->tanggal.addDays(30);
+        note->keterangan = QStringLiteral("Tempo 30 hari");
+    }
+}
+
+// The shop's own note numbers: `prefix`, four digits and "/MM/yy", running
+// on per month after the largest stored in `table`.
+class MonthlyNumbers
+{
+public:
+    MonthlyNumbers(const QSqlDatabase &db, const QString &table, const QString &prefix)
+        : m_db(db), m_table(table), m_prefix(prefix)
+    {
+    }
+
+    bool next(const QDate &day, QString *number, QString *error)
+    {
+        const QString month = day.toString(QStringLiteral("/MM/yy"));
+        auto last = m_last.find(month);
+        if (last == m_last.end()) {
+            SqlStatement largest(m_db, QStringLiteral("SELECT IFNULL(MAX(CAST(SUBSTRING(NoBuktiToko, %1, 4) AS UNSIGNED)), 0) "
+                                                      "FROM %2 WHERE NoBuktiToko LIKE :Pola")
+                                           .arg(m_prefix.size() + 1)
+                                           .arg(m_table));
+            largest.bind(QStringLiteral("Pola"), m_prefix + QStringLiteral("____") + month);
+            if (!largest.execFirst()) {
+                *error = largest.errorText();
+                return false;
+            }
+            last = m_last.insert(month, largest.query().value(0).toInt());
+        }
+        ++*last;
+        *number = m_prefix + QStringLiteral("%1").arg(*last, 4, 10, QLatin1Char('0')) + month;
+        return true;
+    }
+
+private:
+    QSqlDatabase m_db;
+    QString m_table;
+    QString m_prefix;
+    QHash<QString, int> m_last;
+};
+
+// `count` system numbers of one kind at once, as that many calls of its
+// BuatNota... function inside the caller's transaction would take them:
+// the prefix and the first number.
+bool reserveNumbers(const QSqlDatabase &db, const QString &jenis, int count, QString *prefix, qint64 *first,
+                    QString *error)
+{
+    if (!execSql(db, QStringLiteral("UPDATE NomorDokumen SET Nomor = Nomor + :Banyak WHERE Jenis = :Jenis"),
+                 {{QStringLiteral("Banyak"), count}, {QStringLiteral("Jenis"), jenis}}, error))
+        return false;
+    SqlStatement st(db, QStringLiteral("SELECT Awalan, Nomor FROM NomorDokumen WHERE Jenis = :Jenis"));
+    st.bind(QStringLiteral("Jenis"), jenis);
+    if (!st.execFirst()) {
+        *error = st.errorText().isEmpty() ? QStringLiteral("NomorDokumen: no counter ") + jenis : st.errorText();
+        return false;
+    }
+    *prefix = st.query().value(0).toString();
+    const qint64 last = st.query().value(1).toLongLong();
+    if (QString::number(last).size() > 10 - prefix->size()) {
+        *error = QStringLiteral("NomorDokumen: no room for %1 more numbers of %2").arg(count).arg(jenis);
+        return false;
+    }
+    *first = last - count + 1;
+    return true;
+}
+
+QString documentKey(const QString &prefix, qint64 number)
+{
+    return prefix + QString::number(number).rightJustified(10 - prefix.size(), QLatin1Char('0'));
+}
+
+// The names of a partner table by key.
+bool partnerNames(const QSqlDatabase &db, const QString &table, const QString &keyColumn, QHash<QString, QString> *names,
+                  QString *error)
+{
+    SqlStatement st(db, QStringLiteral("SELECT %1, NamaLengkap FROM %2").arg(keyColumn, table));
+    if (!st.exec()) {
+        *error = st.errorText();
+        return false;
+    }
+    while (st.query().next())
+        names->insert(st.query().value(0).toString(), st.query().value(1).toString());
+    return true;
+}
+
+// The latest of the dates `sql` gives in its columns (invalid for none).
+bool latestMoment(const QSqlDatabase &db, const QString &sql, QDateTime *latest, QString *error)
+{
+    SqlStatement st(db, sql);
+    if (!st.execFirst()) {
+        *error = st.errorText();
+        return false;
+    }
+    for (int c = 0; c < st.query().record().count(); ++c) {
+        const QDateTime t = st.query().value(c).toDateTime();
+        if (t.isValid() && (!latest->isValid() || t > *latest))
+            *latest = t;
+    }
+    return true;
+}
+
+// The session variable the line triggers obey (no stock moved, no card or
+// report row written) for the life of this object.
+class TriggersWriteNothing
+{
+public:
+    explicit TriggersWriteNothing(const QSqlDatabase &db) : m_db(db)
+    {
+        m_on = execSql(m_db, QStringLiteral("SET @TanpaGerakStok = 1"), {}, &m_error);
+    }
+    ~TriggersWriteNothing()
+    {
+        if (m_on)
+            execSql(m_db, QStringLiteral("SET @TanpaGerakStok = NULL"));
+    }
+    TriggersWriteNothing(const TriggersWriteNothing &) = delete;
+    TriggersWriteNothing &operator=(const TriggersWriteNothing &) = delete;
+    bool on() const { return m_on; }
+    QString errorText() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    bool m_on = false;
+    QString m_error;
+};
+
+const QString kMoment = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kDay = QStringLiteral("yyyy-MM-dd");
+
+} // namespace
+
+bool BenchData::sales(int notes, int linesPerNote)
+{
+    if (m_customers.isEmpty() || m_itemUnits.isEmpty())
+        return fail(QStringLiteral("sales() needs customers() and items() first"));
+    if (linesPerNote < 1 || linesPerNote > m_itemUnits.size())
+        return fail(QStringLiteral("sales(): %1 lines per note, but there are %2 item units")
+                        .arg(linesPerNote)
+                        .arg(m_itemUnits.size()));
+    qint64 first = 0;
+    if (!nextKey(QStringLiteral("SELECT IFNULL(MAX(Nomor), 0) FROM NomorDokumen WHERE Jenis = 'Jual'"), &first))
+        return false;
+    SqlStatement user(m_db, QStringLiteral("SELECT MIN(IDUser) FROM MasterUser"));
+    if (!user.execFirst())
+        return fail(user.errorText());
+    if (user.query().value(0).isNull())
+        return fail(QStringLiteral("sales() needs a user"));
+    QDateTime moment = QDateTime(QDateTime::fromString(QLatin1String(kStartDate), kMoment).date().addDays(1), QTime(0, 0));
+    QString error;
+    if (!latestMoment(m_db, QStringLiteral("SELECT (SELECT MAX(Tanggal) FROM HPenjualan), (SELECT MAX(Tanggal) FROM KartuStok)"),
+                      &moment, &error))
+        return fail(error);
+    QRandomGenerator rng = stream(Step::Sales, first);
+
+    SqlTransaction transaction(m_db);
+    if (!transaction.started())
+        return fail(transaction.errorText());
+    Market market;
+    if (!market.load(m_db, m_itemUnits, stream(Step::Popularity, 0), &error))
+        return fail(error);
+    if (market.size() < linesPerNote)
+        return fail(QStringLiteral("sales(): the item units have no DSatuan rows"));
+    MonthlyNumbers numbers(m_db, QStringLiteral("HPenjualan"), QStringLiteral("PJB"));
+    QStringList made;
+    for (int n = 0; n < notes; ++n) {
+        // Three to ten minutes after the note before, from 08:00 to 17:00.
+        moment = moment.addSecs(180 + rng.bounded(421));
+        if (moment.time() < QTime(8, 0))
+            moment = QDateTime(moment.date(), QTime(8, 0));
+        else if (moment.time() > QTime(17, 0))
+            moment = QDateTime(moment.date().addDays(1), QTime(8, 0).addSecs(rng.bounded(600)));
+        SalesNote note;
+        note.idUser = user.query().value(0).toString();
+        note.idCustomer = m_customers.at(rng.bounded(int(m_customers.size())));
+        note.tanggal = moment;
+        if (!numbers.next(moment.date(), &note.noBuktiToko, &error))
+            return fail(error);
+        saleLines(rng, market, linesPerNote, &note);
+        saleTerms(rng, &note);
+        const SalesStore::Result saved = SalesStore::write(m_db, note);
+        if (!saved.ok)
+            return fail(QStringLiteral("HPenjualan: ") + saved.error);
+        made.append(saved.idPenjualan);
+    }
+    if (!transaction.commit())
+        return fail(transaction.errorText());
+    m_sales += made;
+    return true;
+}
+
+bool BenchData::history(int days, int salesNotes, int purchaseNotes, int linesPerNote)
+{
+    if (m_suppliers.isEmpty() || m_customers.isEmpty() || m_itemUnits.isEmpty())
+        return fail(QStringLiteral("history() needs suppliers(), customers() and items() first"));
+    if (days < 1 || salesNotes < 0 || purchaseNotes < 0)
+        return fail(QStringLiteral("history(): %1 days, %2 sales and %3 purchase notes").arg(days).arg(salesNotes).arg(purchaseNotes));
+    if (linesPerNote < 1 || linesPerNote > m_itemUnits.size())
+        return fail(QStringLiteral("history(): %1 lines per note, but there are %2 item units")
+                        .arg(linesPerNote)
+                        .arg(m_itemUnits.size()));
+    qint64 first = 0;
+    if (!nextKey(QStringLiteral("SELECT IFNULL(MAX(Nomor), 0) FROM NomorDokumen WHERE Jenis = 'Jual'"), &first))
+        return false;
+    SqlStatement userQuery(m_db, QStringLiteral("SELECT MIN(IDUser) FROM MasterUser"));
+    if (!userQuery.execFirst())
+        return fail(userQuery.errorText());
+    if (userQuery.query().value(0).isNull())
+        return fail(QStringLiteral("history() needs a user"));
+    const QString user = userQuery.query().value(0).toString();
+    QDateTime latest = QDateTime(QDateTime::fromString(QLatin1String(kStartDate), kMoment).date(), QTime(0, 0));
+    QString error;
+    if (!latestMoment(m_db, QStringLiteral("SELECT (SELECT MAX(Tanggal) FROM KartuStok), (SELECT MAX(Tanggal) FROM HPenjualan), "
+                                           "(SELECT MAX(Tanggal) FROM HPembelian)"),
+                      &latest, &error))
+        return fail(error);
+    const QDate firstDay = latest.date().addDays(1);
+    QRandomGenerator rng = stream(Step::History, first);
+
+    SqlTransaction transaction(m_db);
+    if (!transaction.started())
+        return fail(transaction.errorText());
+    TriggersWriteNothing quiet(m_db);
+    if (!quiet.on())
+        return fail(quiet.errorText());
+    Market market;
+    if (!market.load(m_db, m_itemUnits, stream(Step::Popularity, 0), &error))
+        return fail(error);
+    if (market.size() < linesPerNote)
+        return fail(QStringLiteral("history(): the item units have no DSatuan rows"));
+    QHash<QString, QString> customerNames, supplierNames;
+    if (!partnerNames(m_db, QStringLiteral("MasterCustomer"), QStringLiteral("IDCustomer"), &customerNames, &error)
+        || !partnerNames(m_db, QStringLiteral("MasterSupplier"), QStringLiteral("IDSupplier"), &supplierNames, &error))
+        return fail(error);
+    QString salePrefix, purchasePrefix;
+    qint64 saleNumber = 0, purchaseNumber = 0;
+    if (!reserveNumbers(m_db, QStringLiteral("Jual"), salesNotes, &salePrefix, &saleNumber, &error)
+        || !reserveNumbers(m_db, QStringLiteral("Beli"), purchaseNotes, &purchasePrefix, &purchaseNumber, &error))
+        return fail(error);
+
+    BatchInsert saleHeaders(m_db, QStringLiteral("HPenjualan"),
+                            {"IDPenjualan", "IDUser", "IDCustomer", "Tanggal", "JenisNota", "NoBuktiToko", "BayarKredit",
+                             "UangMuka", "Sisa", "BatasTanggal", "Keterangan", "Total", "DiskonPersen", "DiskonRp",
+                             "TotalPajak", "PajakPersen", "GrandTotal", "flag", "kaliexpedisi", "hargaexpedisiper",
+                             "idrutepengiriman", "keteranganexpedisi", "totalexpedisi"});
+    BatchInsert saleLineRows(m_db, QStringLiteral("DPenjualan"),
+                             {"IDSatuan", "IDPenjualan", "IDTypeBarang", "HargaSat", "Tax", "Qty", "DiskonPersen", "DiskonRp",
+                              "HargaStlhDiskon", "Subtotal", "SubTotalSblmPajak", "FlagBonus", "HargaBeli"});
+    BatchInsert saleReport(m_db, QStringLiteral("LaporanPenjualanHarian"), {"NotaJual", "KodeTypeBarang", "KodeSatuan", "SisaStok"});
+    BatchInsert purchaseHeaders(m_db, QStringLiteral("HPembelian"),
+                                {"IDPembelian", "IDUser", "IDSupplier", "Tanggal", "NoBuktiToko", "NoBuktiSupplier",
+                                 "BayarKredit", "UangMuka", "Sisa", "BatasTanggal", "Keterangan", "Total", "DiskonPersen",
+                                 "DiskonRp", "TOTALPAJAK", "PajakPersen", "GrandTotal"});
+    BatchInsert purchaseLineRows(m_db, QStringLiteral("DPembelian"),
+                                 {"IDPembelian", "IDSatuan", "IDTypeBarang", "HargaSat", "Qty", "DiskonPersen", "DiskonRp",
+                                  "HargaStlhDiskon", "Subtotal", "FlagBonus"});
+    BatchInsert purchaseReport(m_db, QStringLiteral("LaporanPembelianHarian"),
+                               {"NotaBeli", "KodeTypeBarang", "KodeSatuan", "SisaStok"});
+    BatchInsert cardRows(m_db, QStringLiteral("KartuStok"),
+                         {"IDTypeBarang", "IDSatuan", "Tanggal", "Jenis", "NoNota", "Keterangan", "Masuk", "Keluar",
+                          "SisaStok"});
+    MonthlyNumbers saleNumbers(m_db, QStringLiteral("HPenjualan"), QStringLiteral("PJB"));
+    MonthlyNumbers purchaseNumbers(m_db, QStringLiteral("HPembelian"), QStringLiteral("PB"));
+
+    int sale = 0, purchase = 0;
+    for (int d = 0; d < days; ++d) {
+        const QDate day = firstDay.addDays(d);
+        const QString dayText = day.toString(kDay);
+        const QString midnight = dayText + QStringLiteral(" 00:00:00");
+        // The day's purchases, dated by the day (before every sale of it).
+        for (const int end = int(qint64(purchaseNotes) * (d + 1) / days); purchase < end; ++purchase) {
+            PurchaseNote note;
+            note.idUser = user;
+            note.idSupplier = m_suppliers.at(rng.bounded(int(m_suppliers.size())));
+            note.tanggal = day;
+            if (!purchaseNumbers.next(day, &note.noBuktiToko, &error))
+                return fail(error);
+            const QList<int> units = restockLines(rng, market, linesPerNote, &note);
+            purchaseTerms(rng, &note);
+            const QString id = documentKey(purchasePrefix, purchaseNumber++);
+            const QString supplier = supplierNames.value(note.idSupplier);
+            if (!purchaseHeaders.add({id, note.idUser, note.idSupplier, dayText, note.noBuktiToko, note.noBuktiSupplier,
+                                      note.kredit ? QStringLiteral("1") : QStringLiteral("0"), note.storedUangMuka().toDb(),
+                                      note.sisa().toDb(), note.storedBatasTanggal().toString(kDay), note.storedKeterangan(),
+                                      note.total.toDb(), note.diskonPersen.toDb(), note.diskonRp.toDb(),
+                                      note.totalPajak.toDb(), note.pajakPersen.toDb(), note.grandTotal.toDb()}))
+                return fail(purchaseHeaders.errorText());
+            for (qsizetype i = 0; i < note.lines.size(); ++i) {
+                const PurchaseLine &l = note.lines.at(i);
+                const QVariant sisa = market.at(units.at(i)).stok.toDb(); // each unit once a note
+                if (!purchaseLineRows.add({id, l.idSatuan, l.idTypeBarang, l.hargaSat.toDb(), l.qty.toDb(),
+                                           l.diskonPersen.toDb(), l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(),
+                                           l.subtotal.toDb(), QStringLiteral("0")}))
+                    return fail(purchaseLineRows.errorText());
+                if (!cardRows.add({l.idTypeBarang, l.idSatuan, midnight, int(StockKind::Beli), id, supplier, l.qty.toDb(),
+                                   0, sisa}))
+                    return fail(cardRows.errorText());
+                if (!purchaseReport.add({id, l.idTypeBarang, l.idSatuan, sisa}))
+                    return fail(purchaseReport.errorText());
+            }
+        }
+        // Then its sales, spread from 08:00 to 17:00 in order.
+        const int saleEnd = int(qint64(salesNotes) * (d + 1) / days);
+        const int todays = saleEnd - sale;
+        for (int j = 0; sale < saleEnd; ++sale, ++j) {
+            SalesNote note;
+            note.idUser = user;
+            note.idCustomer = m_customers.at(rng.bounded(int(m_customers.size())));
+            const qint64 second = (qint64(j) * 32400 + rng.bounded(32400)) / todays;
+            note.tanggal = QDateTime(day, QTime(8, 0).addSecs(int(second)));
+            if (!saleNumbers.next(day, &note.noBuktiToko, &error))
+                return fail(error);
+            const QList<int> units = saleLines(rng, market, linesPerNote, &note);
+            saleTerms(rng, &note);
+            const QString id = documentKey(salePrefix, saleNumber++);
+            const QString moment = note.tanggal.toString(kMoment);
+            const QString name = customerNames.value(note.idCustomer);
+            const QString customer = name.isEmpty() ? QStringLiteral("Cash") : name;
+            if (!saleHeaders.add({id, note.idUser, note.idCustomer, moment, note.jenisNota, note.noBuktiToko,
+                                  note.kredit ? QStringLiteral("1") : QStringLiteral("0"), note.storedUangMuka().toDb(),
+                                  note.sisa().toDb(), note.storedBatasTanggal().toString(kDay), note.storedKeterangan(),
+                                  note.total.toDb(), note.diskonPersen.toDb(), note.diskonRp.toDb(), note.totalPajak.toDb(),
+                                  note.pajakPersen.toDb(), note.grandTotal.toDb(), QStringLiteral("0"),
+                                  note.kaliExpedisi.toDb(), note.hargaExpedisiPer.toDb(), note.idRutePengiriman,
+                                  note.keteranganExpedisi.toUpper(), note.totalExpedisi.toDb()}))
+                return fail(saleHeaders.errorText());
+            const qsizetype sold = note.lines.size();
+            for (qsizetype i = 0; i < units.size(); ++i) {
+                const bool back = i >= sold;
+                const SalesLine &l = back ? note.returned.at(i - sold) : note.lines.at(i);
+                const MarketUnit &u = market.at(units.at(i));
+                const QVariant sisa = u.stok.toDb(); // each unit once a note
+                if (!saleLineRows.add({l.idSatuan, id, l.idTypeBarang, l.hargaSat.toDb(), l.tax.toDb(), l.qty.toDb(),
+                                       l.diskonPersen.toDb(), l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(),
+                                       l.subtotal.toDb(), l.subtotalSblmPajak.toDb(),
+                                       back ? QStringLiteral("1") : QStringLiteral("0"), u.hargaBeli.toDb()}))
+                    return fail(saleLineRows.errorText());
+                if (!cardRows.add({l.idTypeBarang, l.idSatuan, moment,
+                                   int(back ? StockKind::ReturJual : StockKind::Jual), id, customer,
+                                   back ? l.qty.toDb() : QVariant(0), back ? QVariant(0) : l.qty.toDb(), sisa}))
+                    return fail(cardRows.errorText());
+                if (!saleReport.add({id, l.idTypeBarang, l.idSatuan, sisa}))
+                    return fail(saleReport.errorText());
+            }
+        }
+    }
+    for (BatchInsert *rows : {&purchaseHeaders, &purchaseLineRows, &purchaseReport, &saleHeaders, &saleLineRows,
+                              &saleReport, &cardRows})
+        if (!rows->flush())
+            return fail(rows->errorText());
+
+    // Each unit's stock ends at its last card balance.
+    if (!execSql(m_db, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS BenchStokAkhir"), {}, &error)
+        || !execSql(m_db, QStringLiteral("CREATE TEMPORARY TABLE BenchStokAkhir (IDTypeBarang INT NOT NULL, "
+                                         "IDSatuan INT NOT NULL, Stok DECIMAL(18,2) NOT NULL, "
+                                         "PRIMARY KEY (IDTypeBarang, IDSatuan))"),
+                    {}, &error))
+        return fail(error);
+    BatchInsert ends(m_db, QStringLiteral("BenchStokAkhir"), {"IDTypeBarang", "IDSatuan", "Stok"});
+    for (const MarketUnit &u : market.units())
+        if (u.moved && !ends.add({u.item, u.unit, u.stok.toDb()}))
+            return fail(ends.errorText());
+    if (!ends.flush())
+        return fail(ends.errorText());
+    if (!execSql(m_db, QStringLiteral("UPDATE DSatuan d JOIN BenchStokAkhir b ON b.IDTypeBarang = d.IDTypeBarang "
+                                      "AND b.IDSatuan = d.IDSatuan SET d.Stok = b.Stok"),
+                 {}, &error)
+        || !execSql(m_db, QStringLiteral("DROP TEMPORARY TABLE BenchStokAkhir"), {}, &error))
+        return fail(error);
+    if (!transaction.commit())
+        return fail(transaction.errorText());
     return true;
 }

@@ -51,15 +51,17 @@ private:
 //
 // Each step writes its rows in one transaction, BatchInsert::kRows rows per
 // INSERT (the documents of the transaction steps through their own stores,
-// so that the server's triggers write what they write for a user), and adds
-// to what the tables hold: keys continue after the largest stored one. A step that fails returns false with errorText() and leaves
-// none of its rows. Steps depend on earlier ones only through what this
-// object recorded (units before items, categories and suppliers before
-// items), so call them in the order they are declared.
+// so that the server's triggers write what they write for a user; history()
+// writes the triggers' rows itself, for speed), and adds to what the tables
+// hold: keys continue after the largest stored one. A step that fails
+// returns false with errorText() and leaves none of its rows. Steps depend
+// on earlier ones only through what this object recorded (units before
+// items, categories and suppliers before items), so call them in the order
+// they are declared.
 //
-// Growing the generator: the transaction steps to come (sales(n),
-// payments(n), ...) are added as further member functions beside
-// these, drawing suppliers, customers and item units from the lists below.
+// Growing the generator: the transaction steps to come (payments(n), ...)
+// are added as further member functions beside these, drawing suppliers,
+// customers and item units from the lists below.
 // They never change the signature of a step above, nor the rows it writes
 // (each step has a random stream of its own, seeded by the seed, the step
 // and its first key), so a benchmark written against these calls keeps its
@@ -126,6 +128,72 @@ public:
     // note statement by statement: about 35 notes of 30 lines a second on a
     // local server.
     bool purchases(int notes, int linesPerNote);
+    // `notes` sales notes of `linesPerNote` sold lines each, written by the
+    // sales store itself (SalesStore::write inside this step's one
+    // transaction), so the server's triggers move the stock and write the
+    // kind-2 and kind-4 card rows and the daily report rows, as a save from
+    // the window would. Each note is for one of customerIds() (any, evenly),
+    // entered by the first user, at the price level of the note (the retail
+    // price seven notes in ten, the wholesale price two, the third price one)
+    // of each unit; its lines are distinct units of itemUnits(), the units of
+    // popular items far more often than the rest (the items ranked once by
+    // the seed for every sales step, rank r drawn with a share about
+    // 1/sqrt(r); within an item the first unit twice as often as the second,
+    // and so on), each worth about 20,000 to 500,000 Rupiah (1 to 100 of the
+    // unit) and no more than the stock holds while it holds one; a unit out
+    // of stock is passed over nineteen times in twenty and otherwise sold
+    // below zero. One line
+    // in ten has a discount of 2.5% or 5%, one note in ten a note discount of
+    // 1% or 2%; one note in twelve also takes back one or two units (1 to 3
+    // each, FlagBonus '1', kind 4). One note in five is a credit note with a
+    // down payment of 0% to 50% of its grand total, due in 30 days. Notes are
+    // three to ten minutes apart from 08:00 to 17:00, starting after the
+    // latest stored sales note and card row (with none, the day after
+    // kStartDate); "PJB" numbers run on per month after the largest stored.
+    // Keys are the store's own (BuatNotaJual). Needs customers() and items().
+    // About 30 notes of 30 lines a second on a local server.
+    bool sales(int notes, int linesPerNote);
+    // A period of trade written in bulk, for tables of a realistic size
+    // without the hours the stores would take: `salesNotes` sales notes like
+    // sales() writes and `purchaseNotes` purchase notes, spread evenly over
+    // `days` days that start the day after the latest stored card row or
+    // note (at the earliest the day after kStartDate). Each day's purchases
+    // (dated that day, like purchases() writes them) come first, then its
+    // sales from 08:00 to 17:00. A purchase note buys first the units that
+    // sales took to their minimum stock (stokminimal, at least 1) or below,
+    // in the order they got there, enough to lift them above it, and fills
+    // its other lines with units drawn evenly; every line at the unit's
+    // stored HargaBeli without discount, so that GetHargaBeli keeps it.
+    // Header terms as in purchases(). The rows go in with BatchInsert,
+    // HPenjualan, DPenjualan, HPembelian and DPembelian under
+    // `SET @TanpaGerakStok = 1` (their triggers then write nothing), and the
+    // step writes what the triggers would have written itself, in the same
+    // order: a card row per line (kind 1, 2 or 4, dated by its note, remark
+    // the supplier's or customer's name, "Cash" for a customer without one)
+    // carrying the stock after it, and the daily report rows; DSatuan.Stok
+    // ends at each unit's last balance, so the stock equals the card as the
+    // triggers keep it. System numbers are taken from the counters
+    // (NomorDokumen) as one block per kind. Nothing is added to the lists
+    // below. Needs suppliers(), customers() and items(); about 30,000 lines
+    // a second on a local server.
+    bool history(int days, int salesNotes, int purchaseNotes, int linesPerNote);
+    // `notes` credit sales notes of customerIds() (any, evenly) with the
+    // customers' payments, for the receivables: headers only (HPenjualan,
+    // no lines, so no stock moves), BayarKredit "1", JenisNota 0 to 4,
+    // grand totals of 100,000 to 10,000,000 Rupiah, one in four with a down
+    // payment of 10% to 30%, due in 30 days, entered by the first user.
+    // About a hundred a day, dated in order from the day after the latest
+    // stored sales note (with none, the day after kStartDate); the shop's
+    // numbers "PJB" + four digits + "/MM/yy" run per month. Exactly `open`
+    // of them, drawn from the newest 2 x `open`, still have something open
+    // (one in three of those after a partial payment); every other note is
+    // paid off by one payment, or by two (one in three), 1 to 45 days after
+    // its date. Each payment is one HBayarPiutang with one DBayarPiutang
+    // line, so the server's triggers take every amount off its note's Sisa
+    // as a saved payment would. Keys "PJ" and "BP" continue after the
+    // largest stored and the document counters are raised past them.
+    // Needs customers().
+    bool creditSales(int notes, int open);
 
     QString errorText() const { return m_error; }
 
@@ -139,9 +207,13 @@ public:
     const QList<ItemUnit> &itemUnits() const { return m_itemUnits; }
     // The system numbers (IDPembelian) purchases() saved, in order.
     const QStringList &purchaseIds() const { return m_purchases; }
+    // The system numbers (IDPenjualan) sales() saved, in order.
+    const QStringList &salesIds() const { return m_sales; }
 
 private:
-    enum class Step { Units = 1, Categories, Suppliers, Customers, Items, Purchases };
+    // The random streams; Popularity is no step but the one ranking of the
+    // items that the sales steps draw from.
+    enum class Step { Units = 1, Categories, Suppliers, Customers, Items, Purchases, CreditSales, Sales, History, Popularity };
     QRandomGenerator stream(Step step, qint64 firstKey) const;
     // The first key after the largest one `sql` gives (0 for none).
     bool nextKey(const QString &sql, qint64 *key);
@@ -157,4 +229,5 @@ private:
     QStringList m_customers;
     QList<ItemUnit> m_itemUnits;
     QStringList m_purchases;
+    QStringList m_sales;
 };

@@ -12,3 +12,4 @@ build/bin/bench_numbertext
 build/bin/bench_database
 build/bin/bench_items
 build/bin/bench_purchases
+build/bin/bench_payments
