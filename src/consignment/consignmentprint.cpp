@@ -90,6 +90,8 @@ ReportTemplate layout(const ConsignmentKind &kind)
     ReportGroup note;
     note.key = Expression::field(kind.keyColumn);
     note.keepTogether = true;
+    // A note longer than a page carries its column headings on every page.
+    note.repeatHeader = true;
     ReportBand &header = note.header.emplace(BandKind::GroupHeader);
     header.addItem(ReportItem::rule(0, 0, -1));
     ReportBand &detail = data.detail.emplace(BandKind::Detail);

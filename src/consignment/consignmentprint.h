@@ -9,8 +9,9 @@
 // The printed consignment note, a layout kept in code (215 x 140 mm,
 // margins 6.35 mm left, top and right, 6 mm bottom): the place of issue
 // (the business name) with the note's date, "Kepada Yth :" the agent and
-// "Alamat :" its address; one group per note, kept together on a page,
-// under "No.", "Kategori", "Artikel", "Qty", "Harga", "Subtotal"; the
+// "Alamat :" its address; one group per note, kept together on a page
+// (a note longer than a page repeats the headings on each page), under
+// "No.", "Kategori", "Artikel", "Qty", "Harga", "Subtotal"; the
 // group footer "Total Pcs :", "TOTAL" and, where the kind has a discount,
 // "Diskon" and "NETTO", then "TANDA TERIMA". Every kind prints through
 // here with its own tables.

@@ -159,7 +159,8 @@ void TFormTitipan::priceUnit()
     m_entryBox->setTitle(NoteMath::moneyText(price));
     m_hjg->setText(NoteMath::moneyText(unit->hargaGrosir));
     m_stock->setText(NumberText::FormatAngka(NumberText::plain(unit->stok)));
-    if (unit->stok.rounded(0) < Decimal(1))
+    // Rounded half to even: a stock of 0,5 still warns.
+    if (unit->stok.rounded(0, Decimal::Rounding::HalfEven) < Decimal(1))
         messages().information(QStringLiteral("Stok barang kurang dari 1"));
 
     QString error;

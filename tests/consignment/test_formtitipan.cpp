@@ -74,6 +74,23 @@ void whenShown(std::function<void(QDialog *)> steps)
     });
 }
 
+// A printed text's lines, empty ones left out.
+QStringList textLines(const QString &text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// "5 Maret 2024", as the printed note dates itself.
+QString longDate(const QDate &date)
+{
+    static const char *const months[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                         "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(months[date.month() - 1]))
+        .arg(date.year());
+}
+
 // The line of `text` that holds `word`, blanks squeezed.
 QString lineWith(const QString &text, const QString &word)
 {
@@ -230,16 +247,18 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT CONCAT_WS('|',Subtotal,PersenBagi) FROM DTitipan WHERE IDTypeBarang=8"),
                  QStringLiteral("44000.00|5.00"));
 
-        // The preview as printed.
-        const QString printed = messages.previews.value(0);
-        QCOMPARE(lineWith(printed, "Kepada Yth"), QStringLiteral("No. Nota : TP00000001 Kepada Yth : AGEN SATU"));
-        QVERIFY2(lineWith(printed, "Alamat").endsWith(QStringLiteral("Alamat : Jl. Mawar 1")), qPrintable(printed));
-        QCOMPARE(lineWith(printed, "Artikel"), QStringLiteral("No. Kategori Artikel Qty Harga Subtotal"));
-        QCOMPARE(lineWith(printed, "AQUA"), QStringLiteral("1 MINUMAN AQUA 600 2 1.650,00 3.300"));
-        QCOMPARE(lineWith(printed, "TEH"), QStringLiteral("2 MINUMAN TEH BOTOL 4 11.000,00 44.000"));
-        QCOMPARE(lineWith(printed, "Total Pcs"), QStringLiteral("TANDA TERIMA Total Pcs : 6 TOTAL 47.300"));
-        QCOMPARE(lineWith(printed, "Diskon"), QStringLiteral("Diskon 4.730"));
-        QCOMPARE(lineWith(printed, "NETTO"), QStringLiteral("NETTO 42.570"));
+        // The preview as the agent gets it.
+        const QStringList golden{
+            "NOTA TITIPAN\tTOKO DAGANG, " + longDate(QDate::currentDate()),
+            "No. Nota :\tTP00000001\tKepada Yth :\tAGEN SATU",
+            "No. Bukti :\tNB-7\tAlamat :\tJl. Mawar 1",
+            "No.\tKategori\tArtikel\tQty\tHarga\tSubtotal",
+            "1\tMINUMAN\tAQUA 600\t2\t1.650,00\t3.300",
+            "2\tMINUMAN\tTEH BOTOL\t4\t11.000,00\t44.000",
+            "TANDA TERIMA\tTotal Pcs :\t6\tTOTAL\t47.300",
+            "Diskon\t4.730",
+            "NETTO\t42.570"};
+        QCOMPARE(textLines(messages.previews.value(0)), golden);
 
         // Cleared for the next note; the agent's markups stay.
         QVERIFY(rows(w).isEmpty());
@@ -273,6 +292,65 @@ private Q_SLOTS:
         QCOMPARE(lineWith(pdfText, "NETTO"), QStringLiteral("NETTO 42.570"));
         QCOMPARE(lineWith(pdfText, "TEH BOTOL"), QStringLiteral("2 MINUMAN TEH BOTOL 4 11.000,00 44.000"));
         QCOMPARE(lineWith(pdfText, "Kepada Yth"), QStringLiteral("No. Nota : TP00000001 Kepada Yth : AGEN SATU"));
+    }
+
+    // A note longer than a page: the column headings on every page, the
+    // rows numbered on, the footer once at the end.
+    void longNoteRepeatsTheHeadings()
+    {
+        QString sql = QStringLiteral("SET @TanpaGerakStok=1; INSERT INTO HTitipan (IDTitipan, IDAgen, Tanggal, "
+                                     "GrandTotal) VALUES ('TPL1','A0001','2024-03-05',820000); INSERT INTO DTitipan VALUES ");
+        for (int i = 1; i <= 40; ++i)
+            sql += QStringLiteral("%1('TPL1',1,%2,1000,%3,0,%4)").arg(i > 1 ? "," : "").arg(7 + i % 2).arg(i).arg(i * 1000);
+        QVERIFY(m_db.runSql(sql));
+        const auto report = ConsignmentPrint::prepare(ConsignmentKind::delivery(), QStringLiteral("TPL1"));
+        QVERIFY2(report, qPrintable(report.error()));
+        const auto rendered = report->render();
+        QVERIFY2(rendered, qPrintable(rendered.error()));
+        QCOMPARE(rendered->pageCount(), 2);
+        const QString heading = QStringLiteral("No.\tKategori\tArtikel\tQty\tHarga\tSubtotal");
+        const QString footer = QStringLiteral("TANDA TERIMA\tTotal Pcs :\t820\tTOTAL\t820.000");
+        const QStringList pages = rendered->text().split(QStringLiteral("\f\n"));
+        QCOMPARE(pages.size(), 2);
+        for (const QString &page : pages)
+            QVERIFY2(textLines(page).contains(heading), qPrintable(page));
+        QVERIFY(!pages.at(0).contains(footer) && pages.at(1).contains(footer));
+        const QStringList last = textLines(pages.at(1));
+        QVERIFY2(last.at(last.indexOf(footer) - 1).startsWith(QStringLiteral("40\tMINUMAN\tTEH BOTOL\t")),
+                 qPrintable(pages.at(1)));
+    }
+
+    // Shift+Enter in Qty goes back to the price; F10 and "Tutup Form
+    // [Esc]" ask first, Esc closes at once; the lines wait for the next
+    // showing.
+    void keysThatClearAndClose()
+    {
+        ScriptedMessages messages;
+        open();
+        auto *w = m_window;
+        Driver::type(edit(w, "EditKodeAgen"), "A0002");
+        typeLine("TB001", "6000", "2");
+        edit(w, "EditQty")->setFocus();
+        QTest::keyClick(edit(w, "EditQty"), Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(w->focusWidget(), edit(w, "EditHarga"));
+
+        messages.answers << false << false;
+        QTest::keyClick(w, Qt::Key_F10);
+        Driver::find<QPushButton>(w, "TombolTutup")->click();
+        QVERIFY(w->isVisible());
+        QCOMPARE(rows(w).size(), 1);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(messages.texts("yesno"), (QStringList{"Apakah akan dibersihkan?", "Apakah yakin akan keluar?"}));
+
+        Driver::open(w);
+        QCOMPARE(rows(w).size(), 1);
+        QCOMPARE(Driver::find<QDateEdit>(w, "EditTanggal")->date(), QDate::currentDate());
+        messages.answers << true;
+        QTest::keyClick(w, Qt::Key_F10);
+        QVERIFY(rows(w).isEmpty());
+        QVERIFY(edit(w, "EditKodeAgen")->text().isEmpty());
+        QCOMPARE(label(w, "LabelJumlahNilai"), QStringLiteral("0,00"));
     }
 
     // F9 stores the date alone; the checks before saving come first.
@@ -344,6 +422,32 @@ private Q_SLOTS:
         Driver::type(edit(w, "EditKodeAgen"), "A0002");
         Driver::type(edit(w, "EditKode"), "TB001");
         QCOMPARE(money(w, "EditHarga"), QStringLiteral("5.500,00"));
+    }
+
+    // The low-stock warning looks at the stock rounded to a whole number,
+    // a half to the even one; it only warns.
+    void lowStockWarns_data()
+    {
+        QTest::addColumn<QString>("stok");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("none") << "0" << true;
+        QTest::newRow("half") << "0.5" << true;
+        QTest::newRow("just above half") << "0.51" << false;
+        QTest::newRow("negative") << "-3" << true;
+        QTest::newRow("one") << "1" << false;
+    }
+    void lowStockWarns()
+    {
+        QFETCH(QString, stok);
+        QFETCH(bool, warns);
+        QVERIFY(execSql(Session::db(), QStringLiteral("UPDATE DSatuan SET Stok=:s WHERE IDTypeBarang=8"),
+                        {{QStringLiteral("s"), stok}}));
+        ScriptedMessages messages;
+        open();
+        Driver::type(edit(m_window, "EditKode"), "TB001");
+        QCOMPARE(messages.texts("information"),
+                 warns ? QStringList{"Stok barang kurang dari 1"} : QStringList{});
+        QCOMPARE(Driver::find<QComboBox>(m_window, "EditSatuan")->currentText(), QStringLiteral("PCS"));
     }
 
     // The discount fields: a percent gives the amount; an amount of 0
