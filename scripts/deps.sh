@@ -7,8 +7,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl-dev
   mariadb-server mariadb-client
-  libsodium-dev libboost-dev
+  libsodium-dev libboost-dev libxlsxwriter-dev
   xvfb xauth dbus-daemon fonts-dejavu-core poppler-utils
+  libreoffice-calc-nogui
 )
 
 missing=()
