@@ -1,5 +1,6 @@
 #include "allwindows.h"
 
+#include "accountingwindows.h"
 #include "appwindows.h"
 #include "consignmentwindows.h"
 #include "inventorywindows.h"
@@ -15,4 +16,5 @@ void registerAllWindows()
     registerPurchaseWindows();
     registerSalesWindows();
     registerConsignmentWindows();
+    registerAccountingWindows();
 }
