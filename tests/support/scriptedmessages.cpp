@@ -45,6 +45,7 @@ bool ScriptedMessages::answer(const QString &kind, const QString &text)
 
 bool ScriptedMessages::askYesNo(const QString &text) { return answer(QStringLiteral("yesno"), text); }
 bool ScriptedMessages::askOkCancel(const QString &text) { return answer(QStringLiteral("okcancel"), text); }
+bool ScriptedMessages::askYesCancel(const QString &text) { return answer(QStringLiteral("yescancel"), text); }
 
 Messages::Answer ScriptedMessages::askYesNoCancel(const QString &text)
 {

@@ -14,14 +14,14 @@ class ScriptedMessages : public Messages
 {
 public:
     struct Shown {
-        QString kind; // "information", "warning", "error", "yesno", "okcancel", "yesnocancel", "input", "open", "save", "folder", "preview"
+        QString kind; // "information", "warning", "error", "yesno", "okcancel", "yescancel", "yesnocancel", "input", "open", "save", "folder", "preview"
         QString text;
     };
 
     ScriptedMessages();
     ~ScriptedMessages() override;
 
-    QQueue<bool> answers;        // Yes/No and OK/Cancel
+    QQueue<bool> answers;        // Yes/No, OK/Cancel and Yes/Cancel
     QQueue<Answer> threeWay;     // Yes/No/Cancel (unanswered: Cancel)
     QQueue<std::optional<QString>> inputs;
     QQueue<QString> files;       // open, save and folder choosers
@@ -38,6 +38,7 @@ public:
     void error(const QString &text) override;
     bool askYesNo(const QString &text) override;
     bool askOkCancel(const QString &text) override;
+    bool askYesCancel(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt, const QString &initial) override;
     QString openFile(const QString &caption, const QString &folder, const QString &filter) override;

@@ -77,6 +77,13 @@ bool DialogMessages::askOkCancel(const QString &text)
         == QMessageBox::Ok;
 }
 
+bool DialogMessages::askYesCancel(const QString &text)
+{
+    return QMessageBox::question(parentWindow(), caption(), shown(text), QMessageBox::Yes | QMessageBox::Cancel,
+                                 QMessageBox::Cancel)
+        == QMessageBox::Yes;
+}
+
 Messages::Answer DialogMessages::askYesNoCancel(const QString &text)
 {
     QString lines = text;

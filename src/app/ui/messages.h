@@ -38,6 +38,8 @@ public:
     virtual bool askYesNo(const QString &text) = 0;
     // OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString &text) = 0;
+    // Yes/Cancel question; true for Yes.
+    virtual bool askYesCancel(const QString &text) = 0;
     // Yes/No/Cancel question (Cancel also when the box is closed). Lines in
     // `text` may be separated by a lone CR.
     enum class Answer { Yes, No, Cancel };
@@ -69,6 +71,7 @@ public:
     void error(const QString &text) override;
     bool askYesNo(const QString &text) override;
     bool askOkCancel(const QString &text) override;
+    bool askYesCancel(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt, const QString &initial) override;
     QString openFile(const QString &caption, const QString &folder, const QString &filter) override;
