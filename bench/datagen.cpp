@@ -1,5 +1,6 @@
 #include "datagen.h"
 
+#include "consignmentnote.h"
 #include "notemath.h"
 #include "purchasestore.h"
 #include "salesstore.h"
@@ -349,11 +350,21 @@ bool BenchData::customers(int count)
     return partners(Step::Customers, count);
 }
 
+bool BenchData::agents(int count)
+{
+    return partners(Step::Agents, count);
+}
+
 bool BenchData::partners(Step step, int count)
 {
     const bool suppliers = step == Step::Suppliers;
-    const QString table = suppliers ? QStringLiteral("MasterSupplier") : QStringLiteral("MasterCustomer");
-    const QString keyColumn = suppliers ? QStringLiteral("IDSupplier") : QStringLiteral("IDCustomer");
+    const bool agents = step == Step::Agents;
+    const QString table = suppliers ? QStringLiteral("MasterSupplier")
+                          : agents  ? QStringLiteral("MasterAgen")
+                                    : QStringLiteral("MasterCustomer");
+    const QString keyColumn = suppliers ? QStringLiteral("IDSupplier")
+                              : agents  ? QStringLiteral("IDAgen")
+                                        : QStringLiteral("IDCustomer");
     qint64 first = 0;
     if (!nextKey(QStringLiteral("SELECT IFNULL(MAX(CAST(%1 AS UNSIGNED)), 0) FROM %2 WHERE %1 REGEXP '^[0-9]{5}$'")
                      .arg(keyColumn, table),
@@ -362,7 +373,7 @@ bool BenchData::partners(Step step, int count)
     if (first + count - 1 > 99999)
         return fail(QStringLiteral("%1: no room for %2 more five-digit keys").arg(table).arg(count));
     QVariant branch; // customers belong to the first branch, or to none
-    if (!suppliers) {
+    if (!suppliers && !agents) {
         SqlStatement st(m_db, QStringLiteral("SELECT MIN(idcabang) FROM MasterCabang"));
         if (!st.execFirst())
             return fail(st.errorText());
@@ -373,7 +384,9 @@ bool BenchData::partners(Step step, int count)
     if (!transaction.started())
         return fail(transaction.errorText());
     const QStringList columns =
-        suppliers ? QStringList{"IDSupplier", "NamaLengkap", "Alamat", "Bank",  "Telp",   "NPWP",
+        agents ? QStringList{"IDAgen", "NamaLengkap", "Alamat", "Bank", "Telp", "NPWP", "NamaKasir", "BatasPelunasan",
+                             "Flag", "TambahanRupiah", "TambahanPersen"}
+        : suppliers ? QStringList{"IDSupplier", "NamaLengkap", "Alamat", "Bank",  "Telp",   "NPWP",
                                 "NamaKasir",  "BatasPelunasan", "Flag", "email", "kodepos"}
                   : QStringList{"IDCustomer", "NamaLengkap", "Alamat", "Telp", "KenaPajak", "BatasPelunasan",
                                 "Flag", "idrutepengiriman", "lastclose", "idcabang"};
@@ -383,7 +396,14 @@ bool BenchData::partners(Step step, int count)
         const QString key = QStringLiteral("%1").arg(first + i, 5, 10, QLatin1Char('0'));
         const City &city = pick(rng, kCities);
         bool ok = false;
-        if (suppliers) {
+        if (agents) {
+            const QString person = QLatin1String(pick(rng, kPeople));
+            const int markup = rng.bounded(10);
+            ok = rows.add({key, QStringLiteral("Agen ") + person + QLatin1Char(' ') + QLatin1String(city.name),
+                           address(rng, city), QStringLiteral("BCA ") + digits(rng, 10), phone(rng, city), QString(),
+                           person, 7 * qint64(rng.bounded(5)), QStringLiteral("0"), 0,
+                           markup == 0 ? QStringLiteral("5") : markup == 1 ? QStringLiteral("2.5") : QStringLiteral("0")});
+        } else if (suppliers) {
             const QString firm = QLatin1String(pick(rng, kFirmFirst)) + QLatin1Char(' ') + QLatin1String(pick(rng, kFirmSecond));
             ok = rows.add({key, QLatin1String(pick(rng, kSupplierForms)) + QLatin1Char(' ') + firm, address(rng, city),
                            QStringLiteral("BCA ") + digits(rng, 10), phone(rng, city), QString(), firm,
@@ -409,7 +429,7 @@ bool BenchData::partners(Step step, int count)
         return fail(error);
     if (!transaction.commit())
         return fail(transaction.errorText());
-    (suppliers ? m_suppliers : m_customers) += made;
+    (suppliers ? m_suppliers : agents ? m_agents : m_customers) += made;
     return true;
 }
 
@@ -1366,6 +1386,227 @@ bool BenchData::history(int days, int salesNotes, int purchaseNotes, int linesPe
                                       "AND b.IDSatuan = d.IDSatuan SET d.Stok = b.Stok"),
                  {}, &error)
         || !execSql(m_db, QStringLiteral("DROP TEMPORARY TABLE BenchStokAkhir"), {}, &error))
+        return fail(error);
+    if (!transaction.commit())
+        return fail(transaction.errorText());
+    return true;
+}
+
+// ---- deliveries() ----
+
+bool BenchData::deliveries(int notes, int linesPerNote)
+{
+    if (m_agents.isEmpty() || m_itemUnits.isEmpty())
+        return fail(QStringLiteral("deliveries() needs agents() and items() first"));
+    if (notes < 0 || linesPerNote < 1 || linesPerNote > m_itemUnits.size())
+        return fail(QStringLiteral("deliveries(): %1 notes of %2 lines, but there are %3 item units")
+                        .arg(notes)
+                        .arg(linesPerNote)
+                        .arg(m_itemUnits.size()));
+    qint64 first = 0;
+    if (!nextKey(QStringLiteral("SELECT IFNULL(MAX(Nomor), 0) FROM NomorDokumen WHERE Jenis = 'Titipan'"), &first))
+        return false;
+    SqlStatement userQuery(m_db, QStringLiteral("SELECT MIN(IDUser) FROM MasterUser"));
+    if (!userQuery.execFirst())
+        return fail(userQuery.errorText());
+    if (userQuery.query().value(0).isNull())
+        return fail(QStringLiteral("deliveries() needs a user"));
+    const QString user = userQuery.query().value(0).toString();
+    QDateTime latest = QDateTime(QDateTime::fromString(QLatin1String(kStartDate), kMoment).date(), QTime(0, 0));
+    QString error;
+    if (!latestMoment(m_db, QStringLiteral("SELECT (SELECT MAX(Tanggal) FROM KartuStok), (SELECT MAX(Tanggal) FROM HTitipan)"),
+                      &latest, &error))
+        return fail(error);
+    const QDate firstDay = latest.date().addDays(1);
+    QRandomGenerator rng = stream(Step::Deliveries, first);
+
+    SqlTransaction transaction(m_db);
+    if (!transaction.started())
+        return fail(transaction.errorText());
+    TriggersWriteNothing quiet(m_db);
+    if (!quiet.on())
+        return fail(quiet.errorText());
+    Market market;
+    if (!market.load(m_db, m_itemUnits, stream(Step::Popularity, 0), &error))
+        return fail(error);
+    if (market.size() < linesPerNote)
+        return fail(QStringLiteral("deliveries(): the item units have no DSatuan rows"));
+    QHash<QString, QString> agentNames;
+    if (!partnerNames(m_db, QStringLiteral("MasterAgen"), QStringLiteral("IDAgen"), &agentNames, &error))
+        return fail(error);
+    QString prefix;
+    qint64 number = 0;
+    if (!reserveNumbers(m_db, QStringLiteral("Titipan"), notes, &prefix, &number, &error))
+        return fail(error);
+
+    // Each agent's assortment (market units), share, the position of its
+    // next first delivery, and the cumulative weights notes are drawn by.
+    struct Agent {
+        QList<int> assortment;
+        qsizetype next = 0;
+        Decimal persenBagi;
+        QString name;
+    };
+    static const std::array<Decimal, 4> kShares{Decimal(5), *Decimal::fromDbText(QStringLiteral("7.5")), Decimal(10),
+                                                Decimal(15)};
+    const int units = int(market.size());
+    QList<Agent> agents(m_agents.size());
+    QList<qint64> weights;
+    qint64 weightSum = 0;
+    for (qsizetype a = 0; a < agents.size(); ++a) {
+        Agent &agent = agents[a];
+        agent.name = agentNames.value(m_agents.at(a));
+        agent.persenBagi = kShares[rng.bounded(int(kShares.size()))];
+        const int wanted = a % 40 == 0 ? 5000 : 200 + int(rng.bounded(301));
+        const int size = std::min(units, std::max(linesPerNote, wanted));
+        QSet<int> taken;
+        // By popularity while that finds new units readily, then evenly.
+        for (int tries = 0; agent.assortment.size() < size && tries < 8 * size; ++tries) {
+            const int k = market.popular(rng);
+            if (!taken.contains(k)) {
+                taken.insert(k);
+                agent.assortment.append(k);
+            }
+        }
+        while (agent.assortment.size() < size) {
+            int k = market.even(rng);
+            while (taken.contains(k))
+                k = (k + 1) % units;
+            taken.insert(k);
+            agent.assortment.append(k);
+        }
+        weightSum += size;
+        weights.append(weightSum);
+    }
+
+    BatchInsert headers(m_db, QStringLiteral("HTitipan"),
+                        {"IDTitipan", "IDUser", "IDAgen", "Tanggal", "NoBuktiToko", "NoBuktiAgen", "Total", "DiskonRp",
+                         "DiskonPersen", "GrandTotal"});
+    BatchInsert lineRows(m_db, QStringLiteral("DTitipan"),
+                         {"IDTitipan", "IDSatuan", "IDTypeBarang", "HargaSat", "Qty", "PersenBagi", "Subtotal"});
+    BatchInsert cardRows(m_db, QStringLiteral("KartuStok"),
+                         {"IDTypeBarang", "IDSatuan", "Tanggal", "Jenis", "NoNota", "Keterangan", "Masuk", "Keluar",
+                          "SisaStok"});
+    MonthlyNumbers noteNumbers(m_db, QStringLiteral("HTitipan"), QStringLiteral("TTP"));
+
+    // What each agent comes to hold, by agent and market unit.
+    struct Holding {
+        Decimal stok;
+        Decimal harga;
+        Decimal persenBagi;
+    };
+    QHash<quint64, Holding> holdings;
+    qint64 linesAdded = 0;
+    const int perDay = 40;
+    for (int n = 0; n < notes; ++n) {
+        const QDate day = firstDay.addDays(n / perDay);
+        const qint64 draw = qint64(rng.bounded(quint32(weightSum)));
+        const int a = int(std::upper_bound(weights.cbegin(), weights.cend(), draw) - weights.cbegin());
+        Agent &agent = agents[a];
+        ConsignmentNote note;
+        note.idUser = user;
+        note.idAgen = m_agents.at(a);
+        note.tanggal = QDateTime(day, QTime(0, 0));
+        if (!noteNumbers.next(day, &note.noBuktiToko, &error))
+            return fail(error);
+        QList<int> lineUnits;
+        QSet<int> taken;
+        while (lineUnits.size() < linesPerNote && agent.next < agent.assortment.size()) {
+            const int k = agent.assortment.at(agent.next++);
+            taken.insert(k);
+            lineUnits.append(k);
+        }
+        while (lineUnits.size() < linesPerNote) {
+            const int k = agent.assortment.at(rng.bounded(int(agent.assortment.size())));
+            if (taken.contains(k))
+                continue;
+            taken.insert(k);
+            lineUnits.append(k);
+        }
+        for (const int k : lineUnits) {
+            const MarketUnit &u = market.at(k);
+            ConsignmentLine l;
+            l.idTypeBarang = u.item;
+            l.idSatuan = u.unit;
+            l.hargaSat = u.prices[1];
+            if (rng.bounded(8) == 0)
+                l.hargaSat = (l.hargaSat * Decimal(98 + int(rng.bounded(8))) / Decimal(100)).rounded(0);
+            const Decimal worth(qint64(100000) * (1 + rng.bounded(10)));
+            l.qty = l.hargaSat.isZero() ? Decimal(1) : std::clamp((worth / l.hargaSat).rounded(0), Decimal(1), Decimal(50));
+            l.persenBagi = agent.persenBagi;
+            note.lines.append(l);
+        }
+        if (rng.bounded(10) == 0)
+            note.diskonRp = NoteMath::discountFromPercent(note.total(), Decimal(1 + int(rng.bounded(2))));
+
+        const QString id = documentKey(prefix, number++);
+        const QString dayText = note.tanggal.toString(kMoment);
+        if (!headers.add({id, note.idUser, note.idAgen, dayText, note.noBuktiToko, note.noBuktiAgen, 0,
+                          NoteMath::money(note.diskonRp).toDb(), 0, note.grandTotal().toDb()}))
+            return fail(headers.errorText());
+        // A line needs its note stored (the trigger checks): the headers go
+        // first whenever the lines' batch is written during this note.
+        if (linesAdded % BatchInsert::kRows + note.lines.size() >= BatchInsert::kRows && !headers.flush())
+            return fail(headers.errorText());
+        for (qsizetype i = 0; i < note.lines.size(); ++i) {
+            const ConsignmentLine &l = note.lines.at(i);
+            const int k = lineUnits.at(i);
+            market.takeOut(k, l.qty);
+            if (!lineRows.add({id, l.idSatuan, l.idTypeBarang, l.hargaSat.toDb(), l.qty.toDb(), l.persenBagi.toDb(),
+                               l.subtotal().toDb()}))
+                return fail(lineRows.errorText());
+            if (!cardRows.add({l.idTypeBarang, l.idSatuan, dayText, int(StockKind::Titipan), id, agent.name, 0,
+                               l.qty.toDb(), market.at(k).stok.toDb()}))
+                return fail(cardRows.errorText());
+            Holding &h = holdings[(quint64(quint32(a)) << 32) | quint32(k)];
+            h.stok += l.qty;
+            h.harga = l.hargaSat;
+            h.persenBagi = l.persenBagi;
+        }
+        linesAdded += note.lines.size();
+    }
+    for (BatchInsert *rows : {&headers, &lineRows, &cardRows})
+        if (!rows->flush())
+            return fail(rows->errorText());
+
+    // Each unit's stock ends at its last card balance; each holding takes
+    // the quantities and its latest line's price and share.
+    if (!execSql(m_db, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS BenchStokAkhir"), {}, &error)
+        || !execSql(m_db, QStringLiteral("CREATE TEMPORARY TABLE BenchStokAkhir (IDTypeBarang INT NOT NULL, "
+                                         "IDSatuan INT NOT NULL, Stok DECIMAL(18,2) NOT NULL, "
+                                         "PRIMARY KEY (IDTypeBarang, IDSatuan))"),
+                    {}, &error)
+        || !execSql(m_db, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS BenchStokAgen"), {}, &error)
+        || !execSql(m_db, QStringLiteral("CREATE TEMPORARY TABLE BenchStokAgen LIKE DSatuanAgen"), {}, &error))
+        return fail(error);
+    BatchInsert ends(m_db, QStringLiteral("BenchStokAkhir"), {"IDTypeBarang", "IDSatuan", "Stok"});
+    for (const MarketUnit &u : market.units())
+        if (u.moved && !ends.add({u.item, u.unit, u.stok.toDb()}))
+            return fail(ends.errorText());
+    if (!ends.flush())
+        return fail(ends.errorText());
+    BatchInsert held(m_db, QStringLiteral("BenchStokAgen"),
+                     {"IDAgen", "IDTypeBarang", "IDSatuan", "Stok", "Harga", "PersenBagi"});
+    QList<quint64> heldKeys = holdings.keys();
+    std::sort(heldKeys.begin(), heldKeys.end());
+    for (const quint64 key : heldKeys) {
+        const Holding &h = holdings.value(key);
+        const MarketUnit &u = market.at(int(quint32(key)));
+        if (!held.add({m_agents.at(int(key >> 32)), u.item, u.unit, h.stok.toDb(), h.harga.toDb(), h.persenBagi.toDb()}))
+            return fail(held.errorText());
+    }
+    if (!held.flush())
+        return fail(held.errorText());
+    if (!execSql(m_db, QStringLiteral("UPDATE DSatuan d JOIN BenchStokAkhir b ON b.IDTypeBarang = d.IDTypeBarang "
+                                      "AND b.IDSatuan = d.IDSatuan SET d.Stok = b.Stok"),
+                 {}, &error)
+        || !execSql(m_db, QStringLiteral("INSERT INTO DSatuanAgen (IDAgen, IDTypeBarang, IDSatuan, Stok, Harga, PersenBagi) "
+                                         "SELECT IDAgen, IDTypeBarang, IDSatuan, Stok, Harga, PersenBagi FROM BenchStokAgen "
+                                         "ON DUPLICATE KEY UPDATE Stok = DSatuanAgen.Stok + VALUES(Stok), "
+                                         "Harga = VALUES(Harga), PersenBagi = VALUES(PersenBagi)"),
+                    {}, &error)
+        || !execSql(m_db, QStringLiteral("DROP TEMPORARY TABLE BenchStokAkhir"), {}, &error)
+        || !execSql(m_db, QStringLiteral("DROP TEMPORARY TABLE BenchStokAgen"), {}, &error))
         return fail(error);
     if (!transaction.commit())
         return fail(transaction.errorText());

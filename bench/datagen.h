@@ -194,7 +194,38 @@ public:
     // largest stored and the document counters are raised past them.
     // Needs customers().
     bool creditSales(int notes, int open);
-
+    // `count` agents (MasterAgen, Flag "0") with five-digit keys after the
+    // largest stored, named "Agen " + a person + a city, one in five with a
+    // markup of 2.5% or 5%; the agents' key counter is raised past them.
+    bool agents(int count);
+    // `notes` delivery notes (HTitipan, DTitipan) of `linesPerNote` lines
+    // each to agentIds(), written in bulk like history(): the lines go in
+    // under `SET @TanpaGerakStok = 1` (their trigger then only checks the
+    // note) and the step writes what CatatGerakTitipan would have written
+    // itself, in order: a kind-99 card row per line (dated by its note,
+    // Keluar the quantity, remark the agent's name) carrying the stock after
+    // it, DSatuan.Stok at each unit's last balance (deliveries only take
+    // stock out, so it may end below zero), and each agent's holding
+    // (DSatuanAgen: Stok plus the quantities, Harga and PersenBagi those of
+    // its latest line). Each agent carries an assortment of distinct units
+    // drawn by popularity as sales() draws them: 5,000 for the first agent
+    // and one in forty after it, 200 to 500 for the rest (never fewer than
+    // `linesPerNote`, never more than the units there are); a note goes to
+    // an agent with a chance in proportion to its assortment, and its lines
+    // first run through the assortment in order (so every unit of it is
+    // delivered before any twice, and the agent comes to hold all of it),
+    // then are drawn from it evenly. A line costs the unit's wholesale price
+    // (HargaGrosir; one in eight 2% below to 5% above it, whole Rupiah),
+    // worth about 100,000 to 1,000,000 Rupiah (1 to 50 of the unit), at the
+    // agent's share (5%, 7.5%, 10% or 15%, fixed per agent). One note in ten
+    // has a discount of 1% or 2%. Notes are dated by the day alone (as a
+    // plain save stores them), about forty a day from the day after the
+    // latest stored card row or delivery note (at the earliest the day
+    // after kStartDate); "TTP" numbers run on per month after the largest
+    // stored; system numbers are taken from the counter (NomorDokumen
+    // 'Titipan') as one block. Needs agents() and items(); about 1,000,000
+    // lines in under two minutes on a local server.
+    bool deliveries(int notes, int linesPerNote);
     QString errorText() const { return m_error; }
 
     // What this object has written (or, for units, found), in key order.
@@ -202,6 +233,7 @@ public:
     const QList<int> &categoryIds() const { return m_categories; }
     const QStringList &supplierIds() const { return m_suppliers; }
     const QStringList &customerIds() const { return m_customers; }
+    const QStringList &agentIds() const { return m_agents; }
     // Buying prices as items() wrote them; purchases() moves the stored
     // HargaBeli of the units it buys but not these.
     const QList<ItemUnit> &itemUnits() const { return m_itemUnits; }
@@ -213,7 +245,8 @@ public:
 private:
     // The random streams; Popularity is no step but the one ranking of the
     // items that the sales steps draw from.
-    enum class Step { Units = 1, Categories, Suppliers, Customers, Items, Purchases, CreditSales, Sales, History, Popularity };
+    enum class Step { Units = 1, Categories, Suppliers, Customers, Items, Purchases, CreditSales, Sales, History, Popularity,
+                      Agents, Deliveries };
     QRandomGenerator stream(Step step, qint64 firstKey) const;
     // The first key after the largest one `sql` gives (0 for none).
     bool nextKey(const QString &sql, qint64 *key);
@@ -227,6 +260,7 @@ private:
     QList<int> m_categories;
     QStringList m_suppliers;
     QStringList m_customers;
+    QStringList m_agents;
     QList<ItemUnit> m_itemUnits;
     QStringList m_purchases;
     QStringList m_sales;

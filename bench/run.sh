@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
 port=33063
-scripts/dbserver.sh start build/benchdb "$port"
+DAGANG_DB_BUFFER_POOL=2G scripts/dbserver.sh start build/benchdb "$port"
 trap 'scripts/dbserver.sh stop build/benchdb' EXIT
 export QT_QPA_PLATFORM=offscreen DAGANG_TEST_HOST=127.0.0.1 DAGANG_TEST_PORT=$port
 build/bin/bench_numbertext
@@ -13,3 +13,5 @@ build/bin/bench_database
 build/bin/bench_items
 build/bin/bench_purchases
 build/bin/bench_payments
+build/bin/bench_sales
+build/bin/bench_consignment

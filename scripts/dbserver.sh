@@ -3,7 +3,9 @@
 #   dbserver.sh start DATADIR PORT   initialise when new, start, wait, create
 #                                    the user pemakai/qzv (all privileges)
 #   dbserver.sh stop DATADIR         stop it
-# It listens on 127.0.0.1:PORT only, with lower_case_table_names=1.
+# It listens on 127.0.0.1:PORT only, with lower_case_table_names=1. Its
+# buffer pool is DAGANG_DB_BUFFER_POOL (128M unless set; the benchmarks' data
+# of years of trade wants a shop server's, 2G).
 set -euo pipefail
 
 cmd=${1:?start|stop}
@@ -55,7 +57,7 @@ start)
     --bind-address=127.0.0.1 --pid-file="$pidfile" --user="$user" \
     --log-error="$datadir/error.log" --lower_case_table_names=1 \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
-    --innodb-buffer-pool-size=128M --innodb-log-file-size=48M --skip-log-bin \
+    --innodb-buffer-pool-size="${DAGANG_DB_BUFFER_POOL:-128M}" --innodb-log-file-size=48M --skip-log-bin \
     --max-connections=200 </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 150); do
     if mariadb-admin --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1; then

@@ -21,12 +21,6 @@ QString headerSql(const ConsignmentKind &kind)
     return QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(kind.headerTable, columns);
 }
 
-QString lineSql(const ConsignmentKind &kind)
-{
-    return QStringLiteral("INSERT INTO %1 VALUES (:id, :IDSatuan, :IDTypeBarang, :HargaSat, :Qty, :PersenBagi, "
-                          ":Subtotal)").arg(kind.lineTable);
-}
-
 } // namespace
 
 Result write(const QSqlDatabase &db, const ConsignmentKind &kind, const ConsignmentNote &note)
@@ -49,19 +43,14 @@ Result write(const QSqlDatabase &db, const ConsignmentKind &kind, const Consignm
     if (!header.exec())
         return failed(header.errorText());
 
-    const QString insertLine = lineSql(kind);
-    for (const ConsignmentLine &l : note.lines) {
-        SqlStatement line(db, insertLine);
-        line.bind({{QStringLiteral("id"), id},
-                   {QStringLiteral("IDSatuan"), l.idSatuan},
-                   {QStringLiteral("IDTypeBarang"), l.idTypeBarang},
-                   {QStringLiteral("HargaSat"), l.hargaSat.toDb()},
-                   {QStringLiteral("Qty"), l.qty.toDb()},
-                   {QStringLiteral("PersenBagi"), l.persenBagi.toDb()},
-                   {QStringLiteral("Subtotal"), l.subtotal().toDb()}});
-        if (!line.exec())
-            return failed(line.errorText());
-    }
+    // All lines in one statement: the line trigger still runs row by row in
+    // the lines' order, and a refused line fails the whole statement.
+    RowsInsert lines(db, kind.lineTable);
+    for (const ConsignmentLine &l : note.lines)
+        lines.add({id, l.idSatuan, l.idTypeBarang, l.hargaSat.toDb(), l.qty.toDb(), l.persenBagi.toDb(),
+                   l.subtotal().toDb()});
+    if (!lines.exec())
+        return failed(lines.errorText());
     Result r;
     r.ok = true;
     r.id = id;

@@ -1,6 +1,7 @@
 #include "dbconnection.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlDriver>
 
@@ -11,10 +12,32 @@ struct State {
     bool inTransaction = false;
 };
 
+// One state per connection name. A connection is used by one thread, but
+// several threads of one process (a load driver, a benchmark, a test's
+// second workstation) each add their connection's entry, so the table
+// itself is guarded.
+QMutex &statesLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
 QHash<QString, State> &states()
 {
     static QHash<QString, State> byConnection;
     return byConnection;
+}
+
+State stateOf(const QString &connection)
+{
+    QMutexLocker locker(&statesLock());
+    return states().value(connection);
+}
+
+void setLost(const QString &connection, bool lost)
+{
+    QMutexLocker locker(&statesLock());
+    states()[connection].lost = lost;
 }
 
 QString serverText(const QSqlError &e)
@@ -56,7 +79,7 @@ QString describe(const QSqlDatabase &db, const QSqlError &error)
 {
     const QString server = serverText(error);
     if (isLoss(error)) {
-        states()[db.connectionName()].lost = true;
+        setLost(db.connectionName(), true);
         return lostMessage() + QLatin1Char('\n') + server;
     }
     const QString code = error.nativeErrorCode();
@@ -77,7 +100,7 @@ QString describe(const QSqlDatabase &db, const QSqlError &error)
 
 bool ready(QSqlDatabase &db, QString *error)
 {
-    State &state = states()[db.connectionName()];
+    const State state = stateOf(db.connectionName());
     if (!state.lost)
         return true;
     if (state.inTransaction) {
@@ -87,22 +110,22 @@ bool ready(QSqlDatabase &db, QString *error)
     }
     db.close();
     if (!db.open()) {
-        state.lost = true;
         if (error)
             *error = lostMessage() + QLatin1Char('\n') + serverText(db.lastError());
         return false;
     }
-    state.lost = false;
+    setLost(db.connectionName(), false);
     return true;
 }
 
 bool isLost(const QSqlDatabase &db)
 {
-    return states().value(db.connectionName()).lost;
+    return stateOf(db.connectionName()).lost;
 }
 
 void setInTransaction(const QSqlDatabase &db, bool open)
 {
+    QMutexLocker locker(&statesLock());
     states()[db.connectionName()].inTransaction = open;
 }
 
