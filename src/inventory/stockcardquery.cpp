@@ -3,6 +3,7 @@
 #include "stockkind.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace StockCardQuery {
 
@@ -25,17 +26,26 @@ std::optional<QVector<StockCardLine>> read(const QSqlDatabase &db, const QString
     }
     QVector<StockCardLine> lines;
     QSqlQuery &q = st.query();
+    // The columns' positions once: a year of a busy unit is thousands of rows.
+    const QSqlRecord record = q.record();
+    const int id = record.indexOf(QStringLiteral("IDKartuStok")), tanggal = record.indexOf(QStringLiteral("Tanggal")),
+              jenis = record.indexOf(QStringLiteral("Jenis")), jenisName = record.indexOf(QStringLiteral("_Jenis")),
+              noNota = record.indexOf(QStringLiteral("NoNota")), keterangan = record.indexOf(QStringLiteral("Keterangan")),
+              masuk = record.indexOf(QStringLiteral("Masuk")), keluar = record.indexOf(QStringLiteral("Keluar")),
+              sisaStok = record.indexOf(QStringLiteral("SisaStok"));
+    if (q.size() > 0)
+        lines.reserve(q.size());
     while (q.next()) {
         StockCardLine line;
-        line.idKartuStok = q.value(QStringLiteral("IDKartuStok")).toInt();
-        line.tanggal = q.value(QStringLiteral("Tanggal")).toDateTime();
-        line.jenis = q.value(QStringLiteral("Jenis")).toInt();
-        line.jenisName = q.value(QStringLiteral("_Jenis")).toString();
-        line.noNota = q.value(QStringLiteral("NoNota")).toString();
-        line.keterangan = q.value(QStringLiteral("Keterangan")).toString();
-        line.masuk = Decimal::fromDb(q.value(QStringLiteral("Masuk")));
-        line.keluar = Decimal::fromDb(q.value(QStringLiteral("Keluar")));
-        line.sisaStok = Decimal::fromDb(q.value(QStringLiteral("SisaStok")));
+        line.idKartuStok = q.value(id).toInt();
+        line.tanggal = q.value(tanggal).toDateTime();
+        line.jenis = q.value(jenis).toInt();
+        line.jenisName = q.value(jenisName).toString();
+        line.noNota = q.value(noNota).toString();
+        line.keterangan = q.value(keterangan).toString();
+        line.masuk = Decimal::fromDb(q.value(masuk));
+        line.keluar = Decimal::fromDb(q.value(keluar));
+        line.sisaStok = Decimal::fromDb(q.value(sisaStok));
         lines << line;
     }
     return lines;
