@@ -14,15 +14,60 @@
 -- both sides are dropped just before; the caller then loads function.sql
 -- into pTujuan, which creates the triggers again. Names are compared and
 -- quoted here; they never come from a user. information_schema is read one
--- database at a time (TABLE_SCHEMA = one name): the server then opens only
--- that database's tables, and a table another database is altering at the
--- same moment cannot fail the restore ("skipped since its definition is
--- being modified by concurrent DDL").
+-- database at a time, the name written into the statement as a literal
+-- (EXECUTE IMMEDIATE): only then does the server open that database's
+-- tables alone; compared with a variable it reads every database, and a
+-- table that another database is altering at the same moment fails the
+-- restore ("skipped since its definition is being modified by concurrent
+-- DDL").
 DELIMITER $$
 
 DROP FUNCTION IF EXISTS NamaTerkutip $$
 CREATE FUNCTION NamaTerkutip(pNama VARCHAR(64)) RETURNS VARCHAR(130) CHARSET utf8mb4 DETERMINISTIC
   RETURN CONCAT('`', REPLACE(pNama, '`', '``'), '`') $$
+
+-- The number of tables (or, with pJenis, of that TABLE_TYPE) in one database.
+DROP PROCEDURE IF EXISTS HitungTabel $$
+CREATE PROCEDURE HitungTabel(pSkema VARCHAR(64), pJenis VARCHAR(64), OUT pJumlah INT)
+  READS SQL DATA
+BEGIN
+  -- EXECUTE IMMEDIATE takes a variable, not an expression calling a function.
+  DECLARE vSql TEXT;
+  SET @dagang_jumlah = 0;
+  SET vSql = CONCAT('SELECT COUNT(*) INTO @dagang_jumlah FROM information_schema.TABLES WHERE TABLE_SCHEMA = ',
+                    QUOTE(pSkema), IF(pJenis IS NULL, '', CONCAT(' AND TABLE_TYPE = ', QUOTE(pJenis))));
+  EXECUTE IMMEDIATE vSql;
+  SET pJumlah = @dagang_jumlah;
+END $$
+
+-- "a.t TO b.t, ..." for every table of pSkema, moved into pKe, by name.
+DROP PROCEDURE IF EXISTS DaftarPindah $$
+CREATE PROCEDURE DaftarPindah(pSkema VARCHAR(64), pKe VARCHAR(64), OUT pDaftar LONGTEXT)
+  READS SQL DATA
+BEGIN
+  DECLARE vSql TEXT;
+  SET @dagang_daftar = NULL;
+  SET vSql = CONCAT(
+    'SELECT GROUP_CONCAT(CONCAT(NamaTerkutip(TABLE_SCHEMA), ''.'', NamaTerkutip(TABLE_NAME), '' TO '', ',
+    QUOTE(CONCAT(NamaTerkutip(pKe), '.')), ', NamaTerkutip(TABLE_NAME)) ORDER BY TABLE_NAME SEPARATOR '', '') ',
+    'INTO @dagang_daftar FROM information_schema.TABLES WHERE TABLE_SCHEMA = ', QUOTE(pSkema));
+  EXECUTE IMMEDIATE vSql;
+  SET pDaftar = @dagang_daftar;
+END $$
+
+-- "DROP TRIGGER ..." of one trigger of pSkema, or NULL when it has none.
+DROP PROCEDURE IF EXISTS SatuPemicu $$
+CREATE PROCEDURE SatuPemicu(pSkema VARCHAR(64), OUT pHapus TEXT)
+  READS SQL DATA
+BEGIN
+  DECLARE vSql TEXT;
+  SET @dagang_hapus = NULL;
+  SET vSql = CONCAT(
+    'SELECT CONCAT(''DROP TRIGGER '', NamaTerkutip(TRIGGER_SCHEMA), ''.'', NamaTerkutip(TRIGGER_NAME)) ',
+    'INTO @dagang_hapus FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ', QUOTE(pSkema), ' LIMIT 1');
+  EXECUTE IMMEDIATE vSql;
+  SET pHapus = @dagang_hapus;
+END $$
 
 -- Refuses, before anything changes, a swap that could not finish: a
 -- database missing, a view (RENAME cannot move one to another database),
@@ -33,17 +78,20 @@ CREATE PROCEDURE PeriksaTukarTabel(pTujuan VARCHAR(64), pSumber VARCHAR(64), pSi
   READS SQL DATA
 BEGIN
   DECLARE vPesan VARCHAR(512);
+  DECLARE vSimpan, vViewTujuan, vViewSumber INT;
   IF (SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME IN (pTujuan, pSumber, pSimpan)) < 3 THEN
     SET vPesan = CONCAT('Database ', pTujuan, ', ', pSumber, ' atau ', pSimpan, ' tidak ada');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
   END IF;
-  IF EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = pSimpan) THEN
+  CALL HitungTabel(pSimpan, NULL, vSimpan);
+  IF vSimpan > 0 THEN
     SET vPesan = CONCAT('Database ', pSimpan, ' masih berisi tabel dari restore sebelumnya; ',
                         'periksa isinya, lalu hapus database itu');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
   END IF;
-  IF EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = pTujuan AND TABLE_TYPE = 'VIEW')
-     OR EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = pSumber AND TABLE_TYPE = 'VIEW') THEN
+  CALL HitungTabel(pTujuan, 'VIEW', vViewTujuan);
+  CALL HitungTabel(pSumber, 'VIEW', vViewSumber);
+  IF vViewTujuan > 0 OR vViewSumber > 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Database berisi view; view tidak dapat dipindahkan oleh restore';
   END IF;
 END $$
@@ -52,6 +100,7 @@ DROP PROCEDURE IF EXISTS TukarTabel $$
 CREATE PROCEDURE TukarTabel(pTujuan VARCHAR(64), pSumber VARCHAR(64), pSimpan VARCHAR(64))
   MODIFIES SQL DATA
 BEGIN
+  DECLARE vKeluar, vMasuk LONGTEXT;
   DECLARE vPindah LONGTEXT;
   DECLARE vHapus TEXT;
   CALL PeriksaTukarTabel(pTujuan, pSumber, pSimpan);
@@ -59,22 +108,15 @@ BEGIN
   -- Every live table out first, then every restored table in: within one
   -- RENAME TABLE the moves happen in the order written.
   SET SESSION group_concat_max_len = 67108864;
-  SELECT GROUP_CONCAT(
-           CONCAT(NamaTerkutip(skema), '.', NamaTerkutip(tabel), ' TO ',
-                  NamaTerkutip(IF(skema = pTujuan, pSimpan, pTujuan)), '.', NamaTerkutip(tabel))
-           ORDER BY skema = pSumber, tabel SEPARATOR ', ')
-    INTO vPindah
-    FROM (SELECT TABLE_SCHEMA AS skema, TABLE_NAME AS tabel FROM information_schema.TABLES WHERE TABLE_SCHEMA = pTujuan
-          UNION ALL
-          SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = pSumber) AS semua;
+  CALL DaftarPindah(pTujuan, pSimpan, vKeluar);
+  CALL DaftarPindah(pSumber, pTujuan, vMasuk);
+  SET vPindah = NULLIF(CONCAT_WS(', ', vKeluar, vMasuk), '');
 
   -- One trigger at a time, read again after each drop.
   hapus: LOOP
-    SET vHapus = (SELECT CONCAT('DROP TRIGGER ', NamaTerkutip(TRIGGER_SCHEMA), '.', NamaTerkutip(TRIGGER_NAME))
-                    FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = pTujuan LIMIT 1);
+    CALL SatuPemicu(pTujuan, vHapus);
     IF vHapus IS NULL THEN
-      SET vHapus = (SELECT CONCAT('DROP TRIGGER ', NamaTerkutip(TRIGGER_SCHEMA), '.', NamaTerkutip(TRIGGER_NAME))
-                      FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = pSumber LIMIT 1);
+      CALL SatuPemicu(pSumber, vHapus);
     END IF;
     IF vHapus IS NULL THEN
       LEAVE hapus;
