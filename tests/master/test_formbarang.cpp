@@ -523,8 +523,12 @@ private Q_SLOTS:
             auto *weight = Driver::find<QLineEdit>(d, "EditBerat");
             weight->setText("abc");
             Driver::find<QPushButton>(d, "TombolSimpan")->click();
+            // Leaving the field needs the dialog active, or no focus moves.
+            QApplication::setActiveWindow(d);
+            weight->setFocus();
             Driver::type(weight, "");
             Driver::find<QLineEdit>(d, "EditKeterangan")->setFocus();
+            QCoreApplication::processEvents();
             weightAfterLeaving = weight->text();
             QTest::keyClick(d, Qt::Key_Escape);
         });
