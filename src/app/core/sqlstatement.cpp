@@ -76,6 +76,10 @@ SqlStatement::SqlStatement(const QSqlDatabase &db, const QString &sql)
     std::tie(m_positional, m_names) = toPositional(sql);
     m_values.resize(m_names.size());
     m_bound.fill(false, m_names.size());
+    // Names are looked up, not compared one by one: a many-row INSERT binds
+    // thousands of them.
+    for (qsizetype i = 0; i < m_names.size(); ++i)
+        m_positions[m_names.at(i).toCaseFolded()].append(i);
 }
 
 SqlStatement &SqlStatement::bind(const QString &name, const QVariant &given)
@@ -85,11 +89,9 @@ SqlStatement &SqlStatement::bind(const QString &name, const QVariant &given)
     QVariant value = given;
     if (value.typeId() == QMetaType::QString && value.toString().isNull())
         value = QString(QLatin1String(""));
-    for (qsizetype i = 0; i < m_names.size(); ++i) {
-        if (m_names.at(i).compare(name, Qt::CaseInsensitive) == 0) {
-            m_values[i] = value;
-            m_bound[i] = true;
-        }
+    for (const qsizetype i : m_positions.value(name.toCaseFolded())) {
+        m_values[i] = value;
+        m_bound[i] = true;
     }
     return *this;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -55,6 +57,7 @@ private:
     QSqlQuery m_query;
     QString m_positional;
     QStringList m_names;
+    QHash<QString, QList<qsizetype>> m_positions; // case-folded name -> its places
     QVector<QVariant> m_values;
     QVector<bool> m_bound;
     QString m_error;
