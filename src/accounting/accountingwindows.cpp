@@ -1,7 +1,10 @@
 #include "accountingwindows.h"
 
+#include "debtbooks.h"
+#include "expensebooks.h"
 #include "formpencarian.h"
 #include "formperkiraanakuntansi.h"
+#include "generalledgerwindows.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 
@@ -13,4 +16,7 @@ void registerAccountingWindows()
     TFormPencarian::registerEditor(QStringLiteral("Perkiraan"), [](const QSqlRecord &row) {
         return sharedWindow<TFormPerkiraanAkuntansi>().editRecord(row);
     });
+    registerGeneralLedgerBooks();
+    registerExpenseBooks();
+    registerDebtBooks();
 }

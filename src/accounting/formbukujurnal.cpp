@@ -1,0 +1,6 @@
+#include "formbukujurnal.h"
+
+TFormBukuJurnal::TFormBukuJurnal(QWidget *parent)
+    : NumberedBookWindow(Ledger::journal(), QStringLiteral("Jurnal"), parent)
+{
+}

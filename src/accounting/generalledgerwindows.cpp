@@ -1,0 +1,21 @@
+#include "generalledgerwindows.h"
+
+#include "formbukubesar.h"
+#include "formbukukas.h"
+#include "sharedwindow.h"
+#include "tdm.h"
+#include "windowregistry.h"
+
+void registerGeneralLedgerBooks()
+{
+    using WindowRegistry::add;
+    add(QStringLiteral("BukuBesar"), [] { sharedWindow<TFormBukuBesar>().exec(); });
+    add(QStringLiteral("BukuKas"), [] { sharedWindow<TFormBukuKas>().exec(); });
+}
+
+Spreadsheet::SheetFonts ledgerExportFonts()
+{
+    if (DM)
+        return {DM->FontJudul, DM->FontIsi};
+    return {QFont(QStringLiteral("Verdana"), 8, QFont::Bold), QFont(QStringLiteral("Verdana"), 8, QFont::Normal)};
+}
