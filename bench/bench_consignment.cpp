@@ -21,6 +21,7 @@
 #include "consignmentkind.h"
 #include "consignmentqueries.h"
 #include "consignmentstore.h"
+#include "benchfigures.h"
 #include "datagen.h"
 #include "datagrid.h"
 #include "formbrowsetitipan.h"
@@ -60,30 +61,6 @@ const QString kWord = QStringLiteral("KOPI");
 // The targets.
 constexpr double kTargetSaveMs = 15;
 constexpr double kTargetReadMs = 20;
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-struct Figures {
-    double median = 0;
-    double p90 = 0;
-    double max = 0;
-};
-
-Figures figures(QList<double> values)
-{
-    Figures f;
-    if (values.isEmpty())
-        return f;
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    f.median = n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-    f.p90 = values.at(std::max<qsizetype>(0, qsizetype(std::ceil(0.9 * double(n))) - 1)); // nearest rank
-    f.max = values.last();
-    return f;
-}
 
 void printLine(const char *name, const Figures &f)
 {

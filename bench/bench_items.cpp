@@ -7,6 +7,7 @@
 // keystroke from the key press until the window has repainted, over
 // several repetitions of the word.
 
+#include "benchfigures.h"
 #include "datagen.h"
 #include "datagrid.h"
 #include "formbarang.h"
@@ -43,11 +44,6 @@ const QString kFinderSql = QStringLiteral(
     "Select B.IDTypeBarang,B.IDKategori,K.Kategori,B.KodeBarang, B.TypeBarang as TypeBarang from MasterTypeBarang B,"
     "MasterKategori K Where (B.IDKategori=:IDKategori or :Mode) and (B.IDKategori=K.IDKategori) and "
     "(UCASE(Concat(K.Kategori,' ',B.TypeBarang)) like UCASE(:Barang) ) Order By TypeBarang asc");
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 double median(QList<double> values)
 {

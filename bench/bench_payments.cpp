@@ -8,6 +8,7 @@
 // different months and customers in turn. Figures are milliseconds; the
 // target is under 100 ms for both.
 
+#include "benchfigures.h"
 #include "datagen.h"
 #include "datagrid.h"
 #include "paymentqueries.h"
@@ -36,27 +37,6 @@ constexpr int kNotes = 200000;
 constexpr int kOpen = 20000;
 constexpr int kRuns = 30;
 constexpr double kTargetMs = 100;
-
-double msSince(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
-struct Figures {
-    double median = 0;
-    double p90 = 0;
-    double max = 0;
-};
-
-Figures figures(QList<double> values)
-{
-    Figures f;
-    if (values.isEmpty())
-        return f;
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    f.median = n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-    f.p90 = values.at(std::max<qsizetype>(0, qsizetype(std::ceil(0.9 * double(n))) - 1));
-    f.max = values.last();
-    return f;
-}
 
 // Runs the query and reads every row; the number of rows.
 int readAll(const PaymentQuery &q)

@@ -9,6 +9,7 @@
 // the machine is doing weighs on each alike. Figures are milliseconds per
 // note until its commit returned.
 
+#include "benchfigures.h"
 #include "datagen.h"
 #include "purchasestore.h"
 #include "session.h"
@@ -56,30 +57,6 @@ QString lineInsert(const QString &table)
 // GetHargaBeli of every regular line of the note, once, after the lines.
 const QString kPrices = QStringLiteral(
     "SELECT GetHargaBeli(IDTypeBarang, IDSatuan) FROM DPembelian WHERE IDPembelian = :id AND FlagBonus = '0'");
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-struct Figures {
-    double median = 0;
-    double p90 = 0;
-    double max = 0;
-};
-
-Figures figures(QList<double> values)
-{
-    Figures f;
-    if (values.isEmpty())
-        return f;
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    f.median = n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-    f.p90 = values.at(std::max<qsizetype>(0, qsizetype(std::ceil(0.9 * double(n))) - 1)); // nearest rank
-    f.max = values.last();
-    return f;
-}
 
 bool insertHeader(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
 {

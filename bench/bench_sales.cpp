@@ -23,6 +23,7 @@
 // DAGANG_BENCH_SCALE (a fraction, default 1) scales the history's notes,
 // for a quick trial of the benchmark itself; the figures are for 1.
 
+#include "benchfigures.h"
 #include "datagen.h"
 #include "datagrid.h"
 #include "dbconnection.h"
@@ -97,30 +98,6 @@ const QStringList kLineColumns = {
     QStringLiteral("HargaSat"), QStringLiteral("Tax"), QStringLiteral("Qty"), QStringLiteral("DiskonPersen"),
     QStringLiteral("DiskonRp"), QStringLiteral("HargaStlhDiskon"), QStringLiteral("Subtotal"),
     QStringLiteral("SubTotalSblmPajak"), QStringLiteral("FlagBonus"), QStringLiteral("HargaBeli")};
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-struct Figures {
-    double median = 0;
-    double p90 = 0;
-    double max = 0;
-};
-
-Figures figures(QList<double> values)
-{
-    Figures f;
-    if (values.isEmpty())
-        return f;
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    f.median = n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-    f.p90 = values.at(std::max<qsizetype>(0, qsizetype(std::ceil(0.9 * double(n))) - 1)); // nearest rank
-    f.max = values.last();
-    return f;
-}
 
 void printRow(const char *name, const Figures &f)
 {

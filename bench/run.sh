@@ -15,3 +15,4 @@ build/bin/bench_purchases
 build/bin/bench_payments
 build/bin/bench_sales
 build/bin/bench_consignment
+build/bin/bench_books

@@ -1,0 +1,35 @@
+#pragma once
+
+// The figures every benchmark reports: milliseconds since a timer started,
+// and the median, the 90th percentile (nearest rank) and the maximum of a
+// run of measurements.
+
+#include <QElapsedTimer>
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+
+inline double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Figures {
+    double median = 0;
+    double p90 = 0;
+    double max = 0;
+};
+
+inline Figures figures(QList<double> values)
+{
+    Figures f;
+    if (values.isEmpty())
+        return f;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    f.median = n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+    f.p90 = values.at(std::max<qsizetype>(0, qsizetype(std::ceil(0.9 * double(n))) - 1));
+    f.max = values.last();
+    return f;
+}
