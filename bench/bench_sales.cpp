@@ -26,7 +26,6 @@
 #include "benchfigures.h"
 #include "datagen.h"
 #include "datagrid.h"
-#include "dbconnection.h"
 #include "formkartustok.h"
 #include "salesstore.h"
 #include "scriptedmessages.h"
@@ -520,18 +519,7 @@ private Q_SLOTS:
                 stations[s].notes << nextNote(QDateTime(day, QTime(8, 0).addSecs(8 * (n * kStations + s))), hot,
                                               kHotLinesPerNote);
 
-        // DbConnection keeps a state per connection name in one table: make
-        // each workstation's entry here, so that the threads only read and
-        // write entries that exist (none adds one while another reads).
         const ConnectionSettings settings = m_db.settings();
-        for (int s = 0; s < kStations; ++s) {
-            const QString name = QStringLiteral("workstation%1").arg(s);
-            {
-                const QSqlDatabase entry = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-                DbConnection::setInTransaction(entry, false);
-            }
-            QSqlDatabase::removeDatabase(name);
-        }
 
         std::vector<std::unique_ptr<QThread>> threads;
         QElapsedTimer wall;
