@@ -101,18 +101,18 @@ const T &pick(QRandomGenerator &rng, const std::array<T, N> &pool)
 
 // How many of its family's smallest unit one unit holds; the relations say
 // the same in the server's terms.
-struct UnitSpec {
+struct UnitSeed {
     const char *name;
     int pieces;
 };
-constexpr std::array<UnitSpec, 8> kUnits{{{"PCS", 1}, {"LUSIN", 12}, {"DUS", 24}, {"KARTON", 96},
+constexpr std::array<UnitSeed, 8> kUnits{{{"PCS", 1}, {"LUSIN", 12}, {"DUS", 24}, {"KARTON", 96},
                                           {"PAK", 10}, {"BAL", 200}, {"KG", 1}, {"SAK", 25}}};
-struct RelationSpec {
+struct RelationSeed {
     const char *besar;
     const char *kecil;
     int konversi;
 };
-constexpr std::array<RelationSpec, 6> kRelations{{{"LUSIN", "PCS", 12}, {"DUS", "PCS", 24}, {"KARTON", "DUS", 4},
+constexpr std::array<RelationSeed, 6> kRelations{{{"LUSIN", "PCS", 12}, {"DUS", "PCS", 24}, {"KARTON", "DUS", 4},
                                                   {"PAK", "PCS", 10}, {"BAL", "PAK", 20}, {"SAK", "KG", 25}}};
 // The unit families of an item, the smallest unit first, and how often each
 // is drawn (out of 10).
@@ -257,8 +257,8 @@ bool BenchData::units()
     if (!transaction.started())
         return fail(transaction.errorText());
     QList<Unit> found;
-    for (const UnitSpec &spec : kUnits) {
-        const QString name = QLatin1String(spec.name);
+    for (const UnitSeed &seed : kUnits) {
+        const QString name = QLatin1String(seed.name);
         SqlStatement find(m_db, QStringLiteral("SELECT IDSatuan FROM MasterSatuan WHERE Satuan=:Satuan"));
         find.bind(QStringLiteral("Satuan"), name);
         if (!find.exec())
@@ -273,7 +273,7 @@ bool BenchData::units()
                 return fail(add.errorText());
             id = add.query().lastInsertId().toInt();
         }
-        found.append({id, name, spec.pieces});
+        found.append({id, name, seed.pieces});
     }
     const auto idOf = [&found](const char *name) {
         for (const Unit &u : found)
@@ -281,7 +281,7 @@ bool BenchData::units()
                 return u.id;
         return 0;
     };
-    for (const RelationSpec &r : kRelations) {
+    for (const RelationSeed &r : kRelations) {
         SqlStatement related(m_db, QStringLiteral("SELECT 1 FROM RelasiSatuan WHERE (IDSatuanBesar=:A AND IDSatuanKecil=:B) "
                                                   "OR (IDSatuanBesar=:B AND IDSatuanKecil=:A)"));
         related.bind({{QStringLiteral("A"), idOf(r.besar)}, {QStringLiteral("B"), idOf(r.kecil)}});

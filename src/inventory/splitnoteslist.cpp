@@ -1,4 +1,4 @@
-#include "formprintulanghapuspecahbarang.h"
+#include "splitnoteslist.h"
 
 #include "buttons.h"
 #include "datagrid.h"
