@@ -151,7 +151,7 @@ public:
         const bool whole = *exact == exact->rounded(0);
         if (kind != Kind::Decimal && !whole)
             return refuse(value, row, column, true);
-        const double nearest = nearestDouble(trimmed);
+        const double nearest = nearestDouble(*exact);
         Cell c{row, column, Cell::Kind::Number, 0, nearest, {}, kNumber};
         // INTEGER holds 0 to 65535 only; anything else is a NUMBER.
         if (kind != Kind::Decimal && nearest >= 0 && nearest <= 65535) {
@@ -166,14 +166,10 @@ public:
     QString error() const { return m_error; }
 
 private:
-    // The double nearest to the exact value of a text NumberText accepts.
-    static double nearestDouble(const QString &numberText)
+    // The double nearest to an exact value (from_chars rounds to nearest).
+    static double nearestDouble(const Decimal &exact)
     {
-        QString plain = NumberText::HapusTitik(numberText).trimmed();
-        plain.replace(QLatin1Char(','), QLatin1Char('.'));
-        if (plain.startsWith(QLatin1Char('+')))
-            plain.remove(0, 1);
-        const std::string s = plain.toStdString();
+        const std::string s = exact.toDbText().toStdString();
         double value = 0;
         std::from_chars(s.data(), s.data() + s.size(), value);
         return value;
