@@ -81,23 +81,6 @@ constexpr double kTargetMs = 15;
 constexpr double kTargetRatio = 3;
 constexpr double kTargetCardMs = 50;
 
-// The store's own statements (salesstore.cpp), for any table of the same
-// shape.
-QString headerInsert(const QString &table)
-{
-    return QStringLiteral(
-               "INSERT INTO %1 VALUES (:IDPenjualan, :IDUser, :IDCustomer, :Tanggal, :JenisNota, :NoBuktiToko, "
-               ":BayarKredit, :UangMuka, :Sisa, :BatasTanggal, :Keterangan, :Total, :DiskonPersen, :DiskonRp, "
-               ":TotalPajak, :PajakPersen, :GrandTotal, '0', :kaliexpedisi, :hargaexpedisi, :idrutepengiriman, "
-               ":keteranganexpedisi, :totalexpedisi)")
-        .arg(table);
-}
-const QStringList kLineColumns = {
-    QStringLiteral("IDSatuan"), QStringLiteral("IDPenjualan"), QStringLiteral("IDTypeBarang"),
-    QStringLiteral("HargaSat"), QStringLiteral("Tax"), QStringLiteral("Qty"), QStringLiteral("DiskonPersen"),
-    QStringLiteral("DiskonRp"), QStringLiteral("HargaStlhDiskon"), QStringLiteral("Subtotal"),
-    QStringLiteral("SubTotalSblmPajak"), QStringLiteral("FlagBonus"), QStringLiteral("HargaBeli")};
-
 void printRow(const char *name, const Figures &f)
 {
     std::printf("%-70s %8.1f %8.1f %8.1f\n", name, f.median, f.p90, f.max);
@@ -106,77 +89,6 @@ void printRow(const char *name, const Figures &f)
 QString scalar(const QString &sql)
 {
     return TestDatabase::scalar(sql);
-}
-
-bool insertHeader(const QSqlDatabase &db, const QString &table, const SalesNote &note, const QString &id, QString *error)
-{
-    SqlStatement header(db, headerInsert(table));
-    header.bind({{QStringLiteral("IDPenjualan"), id},
-                 {QStringLiteral("IDUser"), note.idUser},
-                 {QStringLiteral("IDCustomer"), note.idCustomer},
-                 {QStringLiteral("Tanggal"), note.tanggal},
-                 {QStringLiteral("JenisNota"), note.jenisNota},
-                 {QStringLiteral("NoBuktiToko"), note.noBuktiToko},
-                 {QStringLiteral("BayarKredit"), note.kredit ? QStringLiteral("1") : QStringLiteral("0")},
-                 {QStringLiteral("UangMuka"), note.storedUangMuka().toDb()},
-                 {QStringLiteral("Sisa"), note.sisa().toDb()},
-                 {QStringLiteral("BatasTanggal"), note.storedBatasTanggal()},
-                 {QStringLiteral("Keterangan"), note.storedKeterangan()},
-                 {QStringLiteral("Total"), note.total.toDb()},
-                 {QStringLiteral("DiskonPersen"), note.diskonPersen.toDb()},
-                 {QStringLiteral("DiskonRp"), note.diskonRp.toDb()},
-                 {QStringLiteral("TotalPajak"), note.totalPajak.toDb()},
-                 {QStringLiteral("PajakPersen"), note.pajakPersen.toDb()},
-                 {QStringLiteral("GrandTotal"), note.grandTotal.toDb()},
-                 {QStringLiteral("kaliexpedisi"), note.kaliExpedisi.toDb()},
-                 {QStringLiteral("hargaexpedisi"), note.hargaExpedisiPer.toDb()},
-                 {QStringLiteral("idrutepengiriman"), note.idRutePengiriman},
-                 {QStringLiteral("keteranganexpedisi"), note.keteranganExpedisi.toUpper()},
-                 {QStringLiteral("totalexpedisi"), note.totalExpedisi.toDb()}});
-    if (!header.exec()) {
-        *error = header.errorText();
-        return false;
-    }
-    return true;
-}
-
-// The lines of `note` in one INSERT, as the store writes them, with the
-// purchase prices of `cost` (unit -> HargaBeli).
-bool insertLines(const QSqlDatabase &db, const QString &table, const SalesNote &note, const QString &id,
-                 const QHash<QPair<int, int>, Decimal> &cost, QString *error)
-{
-    RowsInsert rows(db, table, kLineColumns);
-    for (const SalesLine &l : note.lines)
-        rows.add({l.idSatuan, id, l.idTypeBarang, l.hargaSat.toDb(), l.tax.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
-                  l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(), l.subtotal.toDb(), l.subtotalSblmPajak.toDb(),
-                  QStringLiteral("0"), cost.value({l.idTypeBarang, l.idSatuan}).toDb()});
-    if (!rows.exec()) {
-        *error = rows.errorText();
-        return false;
-    }
-    return true;
-}
-
-// The store's read of the lines' purchase prices (salesstore.cpp, costs()).
-bool readCosts(const QSqlDatabase &db, const SalesNote &note, QHash<QPair<int, int>, Decimal> *found, QString *error)
-{
-    QStringList pairs;
-    for (qsizetype i = 0; i < note.lines.size(); ++i)
-        pairs << QStringLiteral("(:i%1, :u%1)").arg(i);
-    SqlStatement st(db, QStringLiteral("SELECT IDTypeBarang, IDSatuan, IFNULL(HargaBeli, 0) FROM DSatuan "
-                                       "WHERE (IDTypeBarang, IDSatuan) IN (%1)")
-                            .arg(pairs.join(QStringLiteral(", "))));
-    for (qsizetype i = 0; i < note.lines.size(); ++i) {
-        st.bind(QStringLiteral("i%1").arg(i), note.lines.at(i).idTypeBarang);
-        st.bind(QStringLiteral("u%1").arg(i), note.lines.at(i).idSatuan);
-    }
-    if (!st.exec()) {
-        *error = st.errorText();
-        return false;
-    }
-    while (st.query().next())
-        found->insert({st.query().value(0).toInt(), st.query().value(1).toInt()}, Decimal::fromDb(st.query().value(2)));
-    return true;
 }
 
 double scale()
@@ -214,7 +126,7 @@ class BenchSales : public QObject
     double m_copySeconds = 0;
     QStringList m_sizes;
     QList<BenchData::ItemUnit> m_items;
-    QHash<QPair<int, int>, Decimal> m_hargaBeli; // as generated: the baseline reads no prices
+    SalesStore::UnitCosts m_hargaBeli; // as generated: the baseline reads no prices
     QStringList m_customers;
     QDate m_firstDay; // of the history
     QDate m_lastDay;
@@ -285,8 +197,8 @@ class BenchSales : public QObject
             return false;
         }
         const QString id = plainKey();
-        if (!insertHeader(db, QStringLiteral("BenchHPenjualan"), note, id, error)
-            || !insertLines(db, QStringLiteral("BenchDPenjualan"), note, id, m_hargaBeli, error))
+        if (!SalesStore::insertHeader(db, note, id, error, QStringLiteral("BenchHPenjualan"))
+            || !SalesStore::insertLines(db, note, id, m_hargaBeli, error, QStringLiteral("BenchDPenjualan")))
             return false;
         if (!transaction.commit()) {
             *error = transaction.errorText();
@@ -313,20 +225,20 @@ class BenchSales : public QObject
         took[Number] = msSince(timer);
 
         timer.start();
-        QVERIFY2(insertHeader(db, QStringLiteral("HPenjualan"), note, id, &error), qPrintable(error));
+        QVERIFY2(SalesStore::insertHeader(db, note, id, &error), qPrintable(error));
         took[Header] = msSince(timer);
 
         timer.start();
-        QHash<QPair<int, int>, Decimal> cost;
-        QVERIFY2(readCosts(db, note, &cost, &error), qPrintable(error));
+        SalesStore::UnitCosts cost;
+        QVERIFY2(SalesStore::readCosts(db, note, &cost, &error), qPrintable(error));
         took[Costs] = msSince(timer);
 
         timer.start();
-        QVERIFY2(insertLines(db, QStringLiteral("DPenjualan"), note, id, cost, &error), qPrintable(error));
+        QVERIFY2(SalesStore::insertLines(db, note, id, cost, &error), qPrintable(error));
         took[Lines] = msSince(timer);
 
         timer.start();
-        QVERIFY2(insertLines(db, QStringLiteral("BenchDPenjualan"), note, plainKey(), cost, &error), qPrintable(error));
+        QVERIFY2(SalesStore::insertLines(db, note, plainKey(), cost, &error, QStringLiteral("BenchDPenjualan")), qPrintable(error));
         took[PlainLines] = msSince(timer);
 
         timer.start();

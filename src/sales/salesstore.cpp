@@ -10,7 +10,7 @@ namespace SalesStore {
 namespace {
 
 const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO HPenjualan VALUES (:IDPenjualan, :IDUser, :IDCustomer, :Tanggal, :JenisNota, :NoBuktiToko, "
+    "INSERT INTO %1 VALUES (:IDPenjualan, :IDUser, :IDCustomer, :Tanggal, :JenisNota, :NoBuktiToko, "
     ":BayarKredit, :UangMuka, :Sisa, :BatasTanggal, :Keterangan, :Total, :DiskonPersen, :DiskonRp, :TotalPajak, "
     ":PajakPersen, :GrandTotal, '0', :kaliexpedisi, :hargaexpedisi, :idrutepengiriman, :keteranganexpedisi, "
     ":totalexpedisi)");
@@ -27,10 +27,19 @@ Result failed(const QString &error)
     return r;
 }
 
-// The purchase price of every unit the note names, read before the lines
-// are written: their trigger changes DSatuan, which the insert itself may
-// then not read.
-bool costs(const QSqlDatabase &db, const SalesNote &note, QHash<QPair<int, int>, Decimal> *found, QString *error)
+void addLine(RowsInsert &rows, const QString &id, const SalesLine &l, bool returned, const UnitCosts &cost)
+{
+    rows.add({l.idSatuan, id, l.idTypeBarang, l.hargaSat.toDb(), l.tax.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
+              l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(), l.subtotal.toDb(), l.subtotalSblmPajak.toDb(),
+              returned ? QStringLiteral("1") : QStringLiteral("0"),
+              cost.value({l.idTypeBarang, l.idSatuan}).toDb()});
+}
+
+} // namespace
+
+// Read before the lines are written: their trigger changes DSatuan, which
+// the insert itself may then not read.
+bool readCosts(const QSqlDatabase &db, const SalesNote &note, UnitCosts *found, QString *error)
 {
     QStringList pairs;
     QVariantList values;
@@ -56,36 +65,10 @@ bool costs(const QSqlDatabase &db, const SalesNote &note, QHash<QPair<int, int>,
     return true;
 }
 
-void addLine(RowsInsert &rows, const QString &id, const SalesLine &l, bool returned,
-             const QHash<QPair<int, int>, Decimal> &cost)
+bool insertHeader(const QSqlDatabase &db, const SalesNote &note, const QString &id, QString *error,
+                  const QString &table)
 {
-    rows.add({l.idSatuan, id, l.idTypeBarang, l.hargaSat.toDb(), l.tax.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
-              l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(), l.subtotal.toDb(), l.subtotalSblmPajak.toDb(),
-              returned ? QStringLiteral("1") : QStringLiteral("0"),
-              cost.value({l.idTypeBarang, l.idSatuan}).toDb()});
-}
-
-} // namespace
-
-Result write(const QSqlDatabase &db, const SalesNote &note)
-{
-    if (note.kredit) {
-        SqlStatement customer(db, QStringLiteral("SELECT flag FROM MasterCustomer WHERE IDCustomer = :IDCustomer"));
-        customer.bind(QStringLiteral("IDCustomer"), note.idCustomer);
-        if (!customer.exec())
-            return failed(customer.errorText());
-        if (!customer.query().next() || customer.query().value(0).toString() != QLatin1String("0"))
-            return failed(kNamelessCredit);
-        if (note.uangMuka > note.grandTotal)
-            return failed(kDownPaymentTooHigh);
-    }
-
-    SqlStatement number(db, QStringLiteral("SELECT BuatNotaJual()"));
-    if (!number.execFirst())
-        return failed(number.errorText().isEmpty() ? QStringLiteral("BuatNotaJual tidak memberi nomor") : number.errorText());
-    const QString id = number.query().value(0).toString();
-
-    SqlStatement header(db, kInsertHeader);
+    SqlStatement header(db, kInsertHeader.arg(table));
     header.bind({{QStringLiteral("IDPenjualan"), id},
                  {QStringLiteral("IDUser"), note.idUser},
                  {QStringLiteral("IDCustomer"), note.idCustomer},
@@ -108,22 +91,53 @@ Result write(const QSqlDatabase &db, const SalesNote &note)
                  {QStringLiteral("idrutepengiriman"), note.idRutePengiriman},
                  {QStringLiteral("keteranganexpedisi"), note.keteranganExpedisi.toUpper()},
                  {QStringLiteral("totalexpedisi"), note.totalExpedisi.toDb()}});
-    if (!header.exec())
-        return failed(header.errorText());
+    if (!header.exec()) {
+        *error = header.errorText();
+        return false;
+    }
+    return true;
+}
 
+bool insertLines(const QSqlDatabase &db, const SalesNote &note, const QString &id, const UnitCosts &cost,
+                 QString *error, const QString &table)
+{
     // Every line in one statement, sold lines first, each in the order
     // entered; the triggers move the stock row by row.
-    QString error;
-    QHash<QPair<int, int>, Decimal> cost;
-    if (!costs(db, note, &cost, &error))
-        return failed(error);
-    RowsInsert lines(db, QStringLiteral("DPenjualan"), kLineColumns);
+    RowsInsert lines(db, table, kLineColumns);
     for (const SalesLine &l : note.lines)
         addLine(lines, id, l, false, cost);
     for (const SalesLine &l : note.returned)
         addLine(lines, id, l, true, cost);
-    if (!lines.exec())
-        return failed(lines.errorText());
+    if (!lines.exec()) {
+        *error = lines.errorText();
+        return false;
+    }
+    return true;
+}
+
+Result write(const QSqlDatabase &db, const SalesNote &note)
+{
+    if (note.kredit) {
+        SqlStatement customer(db, QStringLiteral("SELECT flag FROM MasterCustomer WHERE IDCustomer = :IDCustomer"));
+        customer.bind(QStringLiteral("IDCustomer"), note.idCustomer);
+        if (!customer.exec())
+            return failed(customer.errorText());
+        if (!customer.query().next() || customer.query().value(0).toString() != QLatin1String("0"))
+            return failed(kNamelessCredit);
+        if (note.uangMuka > note.grandTotal)
+            return failed(kDownPaymentTooHigh);
+    }
+
+    SqlStatement number(db, QStringLiteral("SELECT BuatNotaJual()"));
+    if (!number.execFirst())
+        return failed(number.errorText().isEmpty() ? QStringLiteral("BuatNotaJual tidak memberi nomor") : number.errorText());
+    const QString id = number.query().value(0).toString();
+
+    QString error;
+    UnitCosts cost;
+    if (!insertHeader(db, note, id, &error) || !readCosts(db, note, &cost, &error)
+        || !insertLines(db, note, id, cost, &error))
+        return failed(error);
     Result r;
     r.ok = true;
     r.idPenjualan = id;

@@ -2,6 +2,8 @@
 
 #include "salesnote.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -30,5 +32,16 @@ Result save(const QSqlDatabase &db, const SalesNote &note);
 // The same rows within the caller's transaction (a correction deletes the
 // old note and writes the new one in one transaction).
 Result write(const QSqlDatabase &db, const SalesNote &note);
+
+// The steps of write() after the number, each into a table of the sales
+// tables' shape (the benchmark times them one by one and writes the same
+// rows into trigger-free copies). Each answers false with the server's text.
+using UnitCosts = QHash<QPair<int, int>, Decimal>; // (item, unit) -> HargaBeli
+bool insertHeader(const QSqlDatabase &db, const SalesNote &note, const QString &id, QString *error,
+                  const QString &table = QStringLiteral("HPenjualan"));
+// The purchase price of every unit the note names, read in one statement.
+bool readCosts(const QSqlDatabase &db, const SalesNote &note, UnitCosts *found, QString *error);
+bool insertLines(const QSqlDatabase &db, const SalesNote &note, const QString &id, const UnitCosts &cost,
+                 QString *error, const QString &table = QStringLiteral("DPenjualan"));
 
 } // namespace SalesStore
