@@ -236,6 +236,17 @@ QRandomGenerator BenchData::stream(Step step, qint64 firstKey) const
     return QRandomGenerator(seeds.data(), qsizetype(seeds.size()));
 }
 
+bool BenchData::firstUser(const QString &step, QString *user)
+{
+    SqlStatement first(m_db, QStringLiteral("SELECT MIN(IDUser) FROM MasterUser"));
+    if (!first.execFirst())
+        return fail(first.errorText());
+    if (first.query().value(0).isNull())
+        return fail(step + QStringLiteral(" needs a user"));
+    *user = first.query().value(0).toString();
+    return true;
+}
+
 bool BenchData::fail(const QString &error)
 {
     m_error = error;
@@ -1161,11 +1172,9 @@ bool BenchData::sales(int notes, int linesPerNote)
     qint64 first = 0;
     if (!nextKey(QStringLiteral("SELECT IFNULL(MAX(Nomor), 0) FROM NomorDokumen WHERE Jenis = 'Jual'"), &first))
         return false;
-    SqlStatement user(m_db, QStringLiteral("SELECT MIN(IDUser) FROM MasterUser"));
-    if (!user.execFirst())
-        return fail(user.errorText());
-    if (user.query().value(0).isNull())
-        return fail(QStringLiteral("sales() needs a user"));
+    QString user;
+    if (!firstUser(QStringLiteral("sales()"), &user))
+        return false;
     QDateTime moment = QDateTime(QDateTime::fromString(QLatin1String(kStartDate), kMoment).date().addDays(1), QTime(0, 0));
     QString error;
     if (!latestMoment(m_db, QStringLiteral("SELECT (SELECT MAX(Tanggal) FROM HPenjualan), (SELECT MAX(Tanggal) FROM KartuStok)"),
@@ -1191,7 +1200,7 @@ bool BenchData::sales(int notes, int linesPerNote)
         else if (moment.time() > QTime(17, 0))
             moment = QDateTime(moment.date().addDays(1), QTime(8, 0).addSecs(rng.bounded(600)));
         SalesNote note;
-        note.idUser = user.query().value(0).toString();
+        note.idUser = user;
         note.idCustomer = m_customers.at(rng.bounded(int(m_customers.size())));
         note.tanggal = moment;
         if (!numbers.next(moment.date(), &note.noBuktiToko, &error))
@@ -1222,12 +1231,9 @@ bool BenchData::history(int days, int salesNotes, int purchaseNotes, int linesPe
     qint64 first = 0;
     if (!nextKey(QStringLiteral("SELECT IFNULL(MAX(Nomor), 0) FROM NomorDokumen WHERE Jenis = 'Jual'"), &first))
         return false;
-    SqlStatement userQuery(m_db, QStringLiteral("SELECT MIN(IDUser) FROM MasterUser"));
-    if (!userQuery.execFirst())
-        return fail(userQuery.errorText());
-    if (userQuery.query().value(0).isNull())
-        return fail(QStringLiteral("history() needs a user"));
-    const QString user = userQuery.query().value(0).toString();
+    QString user;
+    if (!firstUser(QStringLiteral("history()"), &user))
+        return false;
     QDateTime latest = QDateTime(QDateTime::fromString(QLatin1String(kStartDate), kMoment).date(), QTime(0, 0));
     QString error;
     if (!latestMoment(m_db, QStringLiteral("SELECT (SELECT MAX(Tanggal) FROM KartuStok), (SELECT MAX(Tanggal) FROM HPenjualan), "
@@ -1406,12 +1412,9 @@ bool BenchData::deliveries(int notes, int linesPerNote)
     qint64 first = 0;
     if (!nextKey(QStringLiteral("SELECT IFNULL(MAX(Nomor), 0) FROM NomorDokumen WHERE Jenis = 'Titipan'"), &first))
         return false;
-    SqlStatement userQuery(m_db, QStringLiteral("SELECT MIN(IDUser) FROM MasterUser"));
-    if (!userQuery.execFirst())
-        return fail(userQuery.errorText());
-    if (userQuery.query().value(0).isNull())
-        return fail(QStringLiteral("deliveries() needs a user"));
-    const QString user = userQuery.query().value(0).toString();
+    QString user;
+    if (!firstUser(QStringLiteral("deliveries()"), &user))
+        return false;
     QDateTime latest = QDateTime(QDateTime::fromString(QLatin1String(kStartDate), kMoment).date(), QTime(0, 0));
     QString error;
     if (!latestMoment(m_db, QStringLiteral("SELECT (SELECT MAX(Tanggal) FROM KartuStok), (SELECT MAX(Tanggal) FROM HTitipan)"),

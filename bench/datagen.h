@@ -251,6 +251,8 @@ private:
     // The first key after the largest one `sql` gives (0 for none).
     bool nextKey(const QString &sql, qint64 *key);
     bool fail(const QString &error);
+    // The first user (the one the transaction steps enter their notes as).
+    bool firstUser(const QString &step, QString *user);
     bool partners(Step step, int count);
 
     QSqlDatabase m_db;
