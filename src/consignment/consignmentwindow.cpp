@@ -3,7 +3,6 @@
 #include "activeuser.h"
 #include "buttons.h"
 #include "consignmentlines.h"
-#include "consignmentpicklists.h"
 #include "consignmentprint.h"
 #include "consignmentstore.h"
 #include "enterkeys.h"
@@ -12,6 +11,7 @@
 #include "linetable.h"
 #include "messages.h"
 #include "notetotals.h"
+#include "picklists.h"
 #include "session.h"
 #include "sharedwindow.h"
 
@@ -313,7 +313,7 @@ void ConsignmentWindow::editLine(int row)
 
 void ConsignmentWindow::pickAgent()
 {
-    const std::optional<QSqlRecord> row = ConsignmentPickLists::agent(m_kind.agentMarkups);
+    const std::optional<QSqlRecord> row = PickLists::agent(m_kind.agentMarkups);
     if (!row) {
         EnterKeys::focus(m_agentCode);
         return;

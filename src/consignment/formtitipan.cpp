@@ -2,7 +2,6 @@
 
 #include "buttons.h"
 #include "consignmentlines.h"
-#include "consignmentpicklists.h"
 #include "consignmentqueries.h"
 #include "enterkeys.h"
 #include "entryfields.h"
@@ -11,6 +10,7 @@
 #include "messages.h"
 #include "notemath.h"
 #include "numbertext.h"
+#include "picklists.h"
 #include "session.h"
 #include "settingawal.h"
 
@@ -124,7 +124,7 @@ void TFormTitipan::pickForEntry()
         EnterKeys::focus(agentField());
         return;
     }
-    const std::optional<QSqlRecord> row = ConsignmentPickLists::deliveryItem();
+    const std::optional<QSqlRecord> row = PickLists::deliveryItem();
     if (!row) {
         EnterKeys::focus(m_entry->code());
         return;

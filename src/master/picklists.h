@@ -40,4 +40,13 @@ std::optional<QSqlRecord> itemWithPrices(bool showPrices);
 // harga (shown) and hargagrosir (shown when `showPrices`).
 std::optional<QSqlRecord> itemForReturnLines(bool showPrices);
 
+// Active agents (Flag "0") by name: Kode (the IDAgen), NamaLengkap and,
+// `withMarkups`, tambahanrupiah and tambahanpersen.
+std::optional<QSqlRecord> agent(bool withMarkups);
+
+// One row per item and unit for a consignment delivery: IDTypeBarang, Kode,
+// TypeBarang, kategori, harga, IDSatuan, Satuan; "Tambah" opens the item
+// window.
+std::optional<QSqlRecord> deliveryItem();
+
 } // namespace PickLists
