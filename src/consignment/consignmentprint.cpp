@@ -11,11 +11,6 @@ namespace {
 constexpr qreal kWidth = 202.3;
 const QString kWholeNumber = QStringLiteral("#,0;-#,0");
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 ValueFormat format(const QString &mask)
 {
     return *ValueFormat::parse(mask);
@@ -27,28 +22,19 @@ ReportItem &rightAligned(ReportItem &item)
     return item;
 }
 
-struct Column {
-    qreal x;
-    qreal width;
-    const char *caption;
-    const char *expression;
-    const char *format; // empty: as is
-    bool right;
-};
-
-const Column kColumns[] = {
-    {0, 10, "No.", "[nomor]", "", true},
-    {12, 35, "Kategori", "[kategori]", "", false},
-    {48, 82, "Artikel", "[TypeBarang]", "", false},
-    {131, 18, "Qty", "[Qty]", "number", true},
-    {150, 25, "Harga", "[HargaSat]", "#,0.00;-#,0.00", true},
-    {176, kWidth - 176, "Subtotal", "[Subtotal]", "#,0;-#,0", true},
+const std::vector<TableColumn> kColumns = {
+    {0, 10, QStringLiteral("No."), QStringLiteral("[nomor]"), {}, true, false},
+    {12, 35, QStringLiteral("Kategori"), QStringLiteral("[kategori]"), {}, false, false},
+    {48, 82, QStringLiteral("Artikel"), QStringLiteral("[TypeBarang]"), {}, false, false},
+    {131, 18, QStringLiteral("Qty"), QStringLiteral("[Qty]"), QStringLiteral("number"), true, false},
+    {150, 25, QStringLiteral("Harga"), QStringLiteral("[HargaSat]"), QStringLiteral("#,0.00;-#,0.00"), true, false},
+    {176, kWidth - 176, QStringLiteral("Subtotal"), QStringLiteral("[Subtotal]"), kWholeNumber, true, false},
 };
 
 // One "label  value" pair of the group footer, on the right.
 void footerFigure(ReportBand &band, qreal y, const QString &label, const QString &expression)
 {
-    band.addText(131, 40, quoted(label)).y = y;
+    band.addText(131, 40, quotedText(label)).y = y;
     ReportItem &value = rightAligned(band.addText(176, kWidth - 176, expression));
     value.y = y;
     value.format = format(kWholeNumber);
@@ -65,7 +51,7 @@ ReportTemplate layout(const ConsignmentKind &kind)
     t.page.marginsMm = QMarginsF(6.35, 6.35, 6.35, 6);
 
     ReportBand &title = t.titleBand.emplace(BandKind::Title);
-    ReportItem &heading = title.addText(0, 95, quoted(kind.printTitle.toUpper()));
+    ReportItem &heading = title.addText(0, 95, quotedText(kind.printTitle.toUpper()));
     heading.bold = true;
     heading.fontSize = 12;
     rightAligned(title.addText(100, kWidth - 100, QStringLiteral("$nama + \", \" + Format([Tanggal], \"dd MMMM yyyy\")")));
@@ -74,12 +60,12 @@ ReportTemplate layout(const ConsignmentKind &kind)
         {11.5, "No. Bukti :", QStringLiteral("[NoBuktiToko]")},
     };
     for (const auto &f : facts) {
-        title.addText(0, 22, quoted(QString::fromLatin1(f.label))).y = f.y;
+        title.addText(0, 22, quotedText(QString::fromLatin1(f.label))).y = f.y;
         title.addText(22, 73, f.expression).y = f.y;
     }
-    title.addText(100, 25, quoted(QStringLiteral("Kepada Yth :"))).y = 7;
+    title.addText(100, 25, quotedText(QStringLiteral("Kepada Yth :"))).y = 7;
     title.addText(125, kWidth - 125, QStringLiteral("[NamaLengkap]")).y = 7;
-    title.addText(100, 25, quoted(QStringLiteral("Alamat :"))).y = 11.5;
+    title.addText(100, 25, quotedText(QStringLiteral("Alamat :"))).y = 11.5;
     ReportItem &address = title.addText(125, kWidth - 125, QStringLiteral("[Alamat]"));
     address.y = 11.5;
     address.wrap = true;
@@ -93,26 +79,12 @@ ReportTemplate layout(const ConsignmentKind &kind)
     // A note longer than a page carries its column headings on every page.
     note.repeatHeader = true;
     ReportBand &header = note.header.emplace(BandKind::GroupHeader);
-    header.addItem(ReportItem::rule(0, 0, -1));
     ReportBand &detail = data.detail.emplace(BandKind::Detail);
-    for (const Column &c : kColumns) {
-        ReportItem &head = header.addText(c.x, c.width, quoted(QString::fromLatin1(c.caption)));
-        head.y = 1;
-        head.bold = true;
-        ReportItem &value = detail.addText(c.x, c.width, QString::fromLatin1(c.expression));
-        if (*c.format)
-            value.format = format(QString::fromLatin1(c.format));
-        if (c.right) {
-            rightAligned(head);
-            rightAligned(value);
-        }
-    }
-    header.addItem(ReportItem::rule(0, 6, -1));
-    header.minHeight = 7;
+    addTableColumns(header, detail, kColumns);
 
     ReportBand &footer = note.footer.emplace(BandKind::GroupFooter);
     footer.addItem(ReportItem::rule(0, 0.5, -1));
-    footer.addText(60, 30, quoted(QStringLiteral("Total Pcs :"))).y = 1.5;
+    footer.addText(60, 30, quotedText(QStringLiteral("Total Pcs :"))).y = 1.5;
     ReportItem &pieces = rightAligned(footer.addText(90, 30, QStringLiteral("Sum([Qty])")));
     pieces.y = 1.5;
     pieces.format = format(kWholeNumber);
@@ -123,7 +95,7 @@ ReportTemplate layout(const ConsignmentKind &kind)
     } else {
         footerFigure(footer, 1.5, QStringLiteral("TOTAL"), QStringLiteral("Sum([Subtotal])"));
     }
-    ReportItem &receipt = footer.addText(0, 50, quoted(QStringLiteral("TANDA TERIMA")));
+    ReportItem &receipt = footer.addText(0, 50, quotedText(QStringLiteral("TANDA TERIMA")));
     receipt.y = 1.5;
     receipt.alignment = Qt::AlignHCenter;
     footer.addItem(ReportItem::rule(5, 16, 40));

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 ReportItem ReportItem::text(qreal x, qreal width, const Expression &expression)
 {
     ReportItem item;
@@ -49,6 +51,31 @@ ReportItem &ReportBand::addItem(const ReportItem &item)
 {
     items.push_back(item);
     return items.back();
+}
+
+QString quotedText(const QString &text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+void addTableColumns(ReportBand &header, ReportBand &detail, const std::vector<TableColumn> &columns)
+{
+    header.addItem(ReportItem::rule(0, 0, -1));
+    for (const TableColumn &c : columns) {
+        ReportItem &head = header.addText(c.x, c.width, quotedText(c.caption));
+        head.y = 1;
+        head.bold = true;
+        ReportItem &value = detail.addText(c.x, c.width, c.expression);
+        if (!c.format.isEmpty())
+            value.format = *ValueFormat::parse(c.format);
+        if (c.right) {
+            head.alignment = Qt::AlignRight;
+            value.alignment = Qt::AlignRight;
+        }
+        value.wrap = c.wrap;
+    }
+    header.addItem(ReportItem::rule(0, 6, -1));
+    header.minHeight = std::max<qreal>(header.minHeight, 7);
 }
 
 QString ReportTemplate::pathIn(const QString &programFolder, const QString &name)

@@ -61,6 +61,23 @@ struct ReportBand {
     ReportItem &addItem(const ReportItem &item);
 };
 
+// A text as a string literal of the expression syntax (quotes doubled).
+QString quotedText(const QString &text);
+
+// One column of a table laid out in code: its heading and its value.
+struct TableColumn {
+    qreal x = 0;
+    qreal width = 0;
+    QString caption;
+    QString expression;  // the value, in expression syntax ("[Qty]")
+    QString format;      // a ValueFormat mask; empty: as is
+    bool right = false;  // heading and value aligned right
+    bool wrap = false;   // the value wraps within its width
+};
+// The columns' bold headings between a rule above and one below in
+// `header`, and their values in `detail`.
+void addTableColumns(ReportBand &header, ReportBand &detail, const std::vector<TableColumn> &columns);
+
 struct ReportGroup {
     Expression key;            // a new group starts where its value changes
     bool keepTogether = false; // moves a group that does not fit to the next page whole
