@@ -52,6 +52,10 @@ void onNextModal(std::function<void(QDialog *)> handler)
             return;
         timer->stop();
         timer->deleteLater();
+        // As on a desktop, the dialog that opens is the active window: keys
+        // go to its focus field and leaving a field moves the focus, also
+        // when a busy machine has not activated it yet.
+        QApplication::setActiveWindow(dialog);
         handler(dialog);
     });
     timer->start();
