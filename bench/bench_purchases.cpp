@@ -8,14 +8,23 @@
 // per line. All are measured in turns, note by note, so that whatever else
 // the machine is doing weighs on each alike. Figures are milliseconds per
 // note until its commit returned.
+//
+// Then the correction of such a note with 5 of its 30 lines returned goods
+// (PurchaseCorrection::correct: the stored returned goods taken back, the
+// header deleted with its lines, the note written again) against a fresh
+// save of the same note, and the purchase-note picker listing one day's
+// notes among 200,000.
 
 #include "benchfigures.h"
 #include "datagen.h"
+#include "formpilihnotapembelian.h"
+#include "purchasecorrection.h"
 #include "purchasestore.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
 
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
@@ -38,6 +47,11 @@ constexpr int kProfileNotes = 20;
 // The targets: the store's median, and its ratio to the baseline's.
 constexpr double kTargetMs = 15;
 constexpr double kTargetRatio = 3;
+constexpr int kReturnedLines = 5;
+constexpr double kCorrectionTargetMs = 30;
+constexpr int kPickerNotes = 200000;
+constexpr int kPickerDays = 730;
+constexpr double kPickerTargetMs = 50;
 
 // The store's own statements (purchasestore.cpp), for any table of the
 // same shape.
@@ -166,6 +180,11 @@ class BenchPurchases : public QObject
     QList<double> m_plain;
     QList<double> m_oneByOne;
     QList<QList<double>> m_profile = QList<QList<double>>(Kinds);
+    QList<double> m_fresh;
+    QList<double> m_correction;
+    QList<double> m_pickerSql;
+    QList<double> m_pickerWindow;
+    int m_pickerRows = 0;
 
     // A new cash note of kLines distinct item units at their buying price.
     PurchaseNote nextNote()
@@ -323,6 +342,91 @@ private Q_SLOTS:
                      perLine);
     }
 
+    // Each round saves a note of 25 regular and 5 returned-goods lines, then
+    // corrects it (every quantity one more), both timed to their commit.
+    void correctNoteWithReturnedGoods()
+    {
+        for (int round = 0; round < kWarmUp + kSaves; ++round) {
+            PurchaseNote note = nextNote();
+            for (int i = 0; i < kReturnedLines; ++i)
+                note.returned << note.lines.takeLast();
+            note.recompute();
+            QElapsedTimer timer;
+            timer.start();
+            const PurchaseStore::Result saved = PurchaseStore::save(Session::db(), note);
+            const double freshMs = msSince(timer);
+            QVERIFY2(saved.ok, qPrintable(saved.error));
+
+            for (PurchaseLine &l : note.lines)
+                l.qty += Decimal(1);
+            for (PurchaseLine &l : note.returned)
+                l.qty += Decimal(1);
+            note.recompute();
+            timer.start();
+            const PurchaseStore::Result corrected = PurchaseCorrection::correct(Session::db(), saved.idPembelian, note);
+            const double correctionMs = msSince(timer);
+            QVERIFY2(corrected.ok, qPrintable(corrected.error));
+            if (round >= kWarmUp) {
+                m_fresh << freshMs;
+                m_correction << correctionMs;
+            }
+        }
+    }
+
+    // 200,000 notes over two years (the notes so far and plain headers),
+    // then one day's notes listed by the picker's statement and by the
+    // window itself, day after day.
+    void pickerListsADay()
+    {
+        const int stored = TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM HPembelian")).toInt();
+        QString error;
+        QVERIFY2(execSql(Session::db(), QStringLiteral(
+            "INSERT INTO HPembelian (IDPembelian, IDUser, IDSupplier, Tanggal, NoBuktiToko, NoBuktiSupplier, BayarKredit) "
+            "SELECT CONCAT('PK', LPAD(seq, 8, '0')), '1', :supplier, DATE_SUB(:day, INTERVAL seq % :days DAY), "
+            "CONCAT('PB', LPAD(seq % 9999, 4, '0'), '/', DATE_FORMAT(DATE_SUB(:day, INTERVAL seq % :days DAY), '%m/%y')), "
+            "CONCAT('SJ-', seq), '0' FROM seq_1_to_200000 WHERE seq <= :count"),
+                     {{QStringLiteral("supplier"), m_suppliers.first()},
+                      {QStringLiteral("day"), m_day},
+                      {QStringLiteral("days"), kPickerDays},
+                      {QStringLiteral("count"), kPickerNotes - stored}},
+                     &error),
+                 qPrintable(error));
+        QVERIFY(m_db.runSql("ANALYZE TABLE HPembelian"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM HPembelian")).toInt(), kPickerNotes);
+
+        const NotePicker::Definition definition = TFormPilihNotaPembelian::definition();
+        TFormPilihNotaPembelian picker;
+        picker.show();
+        for (int round = 0; round < kWarmUp + kSaves; ++round) {
+            NotePicker::Filter filter;
+            filter.date = m_day.addDays(-1 - round * 7);
+            filter.searches = {QString(), QString()};
+            const auto [sql, params] = NotePicker::listStatement(definition, filter);
+            QElapsedTimer timer;
+            timer.start();
+            SqlStatement list(Session::db(), sql);
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                list.bind(it.key(), it.value());
+            QVERIFY2(list.exec(), qPrintable(list.errorText()));
+            int rows = 0;
+            while (list.query().next())
+                ++rows;
+            const double sqlMs = msSince(timer);
+
+            picker.findChild<QDateEdit *>(QStringLiteral("EditTanggal"))->setDate(filter.date);
+            timer.start();
+            QVERIFY(picker.showList());
+            const int shown = picker.list()->rowCountAll();
+            const double windowMs = msSince(timer);
+            QCOMPARE(shown, rows);
+            if (round >= kWarmUp) {
+                m_pickerSql << sqlMs;
+                m_pickerWindow << windowMs;
+                m_pickerRows = std::max(m_pickerRows, rows);
+            }
+        }
+    }
+
     void cleanupTestCase()
     {
         const Figures store = figures(m_store);
@@ -363,6 +467,23 @@ private Q_SLOTS:
         std::printf("\n");
         line("earlier baseline: the lines one INSERT each, trigger-free copies", oneByOne);
         std::printf("ratio of the store's median to it: %.2f\n\n", oneByOne.median > 0 ? store.median / oneByOne.median : 0);
+
+        const Figures fresh = figures(m_fresh);
+        const Figures correction = figures(m_correction);
+        std::printf("Correcting a note of %d lines, %d of them returned goods (%d rounds):\n\n", kLines, kReturnedLines,
+                    int(m_correction.size()));
+        line("PurchaseStore::save of the note", fresh);
+        line("PurchaseCorrection::correct of the same note", correction);
+        std::printf("\nratio of the medians: %.2f (target: correction median <= %.0f ms: %s)\n\n",
+                    fresh.median > 0 ? correction.median / fresh.median : 0, kCorrectionTargetMs,
+                    correction.median <= kCorrectionTargetMs ? "met" : "NOT met");
+
+        const Figures pickerSql = figures(m_pickerSql);
+        std::printf("The purchase-note picker, one day among %d notes (up to %d rows):\n\n", kPickerNotes, m_pickerRows);
+        line("the picker's statement, every row read", pickerSql);
+        line("TFormPilihNotaPembelian::showList (grid filled)", figures(m_pickerWindow));
+        std::printf("\ntarget: under %.0f ms: %s\n\n", kPickerTargetMs,
+                    figures(m_pickerWindow).max < kPickerTargetMs ? "met" : "NOT met");
         std::fflush(stdout);
     }
 };

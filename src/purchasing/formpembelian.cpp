@@ -37,7 +37,12 @@ const QList<LineTable::Field> kPriceColumns = {LineTable::HargaSat, LineTable::D
 } // namespace
 
 TFormPembelian::TFormPembelian(QWidget *parent)
-    : NoteWindow(QStringLiteral("TFormPembelian"), QStringLiteral("  Modul Pembelian"), parent),
+    : TFormPembelian(QStringLiteral("TFormPembelian"), QStringLiteral("  Modul Pembelian"), Kind::Purchase, parent)
+{
+}
+
+TFormPembelian::TFormPembelian(const QString &objectName, const QString &caption, Kind kind, QWidget *parent)
+    : NoteWindow(objectName, caption, parent), m_kind(kind),
       m_header(new PurchaseHeaderFields(this)), m_entry(new ItemLineEntry(QString(), this)),
       m_hje(NumberEdits::makeNumberEdit(this, QStringLiteral("edithje"), NumberEdits::Figure::Money, 12)),
       m_hjg(NumberEdits::makeNumberEdit(this, QStringLiteral("edithjg"), NumberEdits::Figure::Money, 12)),
@@ -62,8 +67,16 @@ TFormPembelian::TFormPembelian(QWidget *parent)
     m_entry->addField(QStringLiteral("Diskon Persen Default"), m_pd);
     watchLines(m_lines);
     watchLines(m_returned);
-    setSavedMessage(QStringLiteral("Data telah disimpan"));
-    setCloseQuestion(QStringLiteral("Apakah Transaksi Yang ada akan disimpan?"));
+    if (isCorrection()) {
+        setCloseQuestion(QStringLiteral("Transaksi yang aktif akan disimpan?"));
+        m_sellingPricesEditable = false;
+        m_header->generateButton()->hide();
+        for (QLineEdit *field : {m_hje, m_hjg, m_pd})
+            field->hide();
+    } else {
+        setSavedMessage(QStringLiteral("Data telah disimpan"));
+        setCloseQuestion(QStringLiteral("Apakah Transaksi Yang ada akan disimpan?"));
+    }
 
     buildLayout();
     bindKeys();
@@ -84,13 +97,18 @@ TFormPembelian::TFormPembelian(QWidget *parent)
 void TFormPembelian::buildLayout()
 {
     auto *supplierButton = makeButton(this, QStringLiteral("TombolSupplier"), QStringLiteral("Supplier(F1)"));
-    auto *itemButton = makeButton(this, QStringLiteral("TombolItemB"), QStringLiteral("Item B [F6]"));
+    auto *itemButton = isCorrection()
+        ? makeButton(this, QStringLiteral("TombolItemBaru"), QStringLiteral("Item Baru"))
+        : makeButton(this, QStringLiteral("TombolItemB"), QStringLiteral("Item B [F6]"));
     auto *saveButton = makeButton(this, QStringLiteral("TombolSimpan"), QStringLiteral("Simpan [F9]"));
     auto *closeButton = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup [Esc]"));
     auto *exportButton = makeButton(this, QStringLiteral("TombolExport"), QStringLiteral("Export"));
     connect(supplierButton, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("MasterSupplier")); });
     connect(m_correction, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("KoreksiPembelian")); });
-    connect(itemButton, &QPushButton::clicked, this, &TFormPembelian::openItemWindow);
+    if (isCorrection())
+        connect(itemButton, &QPushButton::clicked, this, [] { ItemWindow::addForPurchase(); });
+    else
+        connect(itemButton, &QPushButton::clicked, this, &TFormPembelian::openItemWindow);
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(closeButton, &QPushButton::clicked, this, &TFormPembelian::reject);
     connect(exportButton, &QPushButton::clicked, this, &TFormPembelian::exportNote);
@@ -120,38 +138,55 @@ void TFormPembelian::buildLayout()
     lower->addLayout(lists, 1);
     lower->addWidget(totalsBox);
 
-    auto *status = new QLabel(QStringLiteral("F7 Bersihkan Input F11 Diskon F12 Kode Supplier    |    "
-                                             "Tekan Ctrl+DEL untuk HAPUS barang    |    "
-                                             "Doble Klik / Ctrl+Enter untuk EDIT barang"), this);
+    auto *status = new QLabel(isCorrection()
+        ? QStringLiteral("Tekan F10 untuk membersihkan semua inputan    |    "
+                         "Tekan Ctrl+DEL untuk HAPUS barang    |    "
+                         "Doble Klik / Ctrl+Enter untuk EDIT barang")
+        : QStringLiteral("F7 Bersihkan Input F11 Diskon F12 Kode Supplier    |    "
+                         "Tekan Ctrl+DEL untuk HAPUS barang    |    "
+                         "Doble Klik / Ctrl+Enter untuk EDIT barang"), this);
     status->setObjectName(QStringLiteral("StatusBar"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
     layout->addLayout(lower, 1);
-    layout->addLayout(buttonRow({supplierButton, m_correction, itemButton, exportButton}, {saveButton, closeButton}));
+    if (isCorrection()) {
+        supplierButton->hide();
+        m_correction->hide();
+        auto *deleteButton = makeButton(this, QStringLiteral("TombolHapus"), QStringLiteral("Hapus [F8]"));
+        connect(deleteButton, &QPushButton::clicked, this, [this] { deleteNote(); });
+        layout->addLayout(buttonRow({itemButton, exportButton}, {saveButton, deleteButton, closeButton}));
+    } else {
+        layout->addLayout(buttonRow({supplierButton, m_correction, itemButton, exportButton}, {saveButton, closeButton}));
+    }
     layout->addWidget(status);
     resize(1200, 760);
 }
 
 void TFormPembelian::bindKeys()
 {
-    addKey(Qt::Key_F1, [] { WindowRegistry::open(QStringLiteral("MasterSupplier")); });
-    addKey(Qt::Key_F2, [this] {
-        if (m_correction->isEnabled())
-            WindowRegistry::open(QStringLiteral("KoreksiPembelian"));
-    });
     addKey(Qt::Key_F3, [this] { pickForFocus(); });
     addKey(Qt::Key_F5, [this] {
         m_header->creditBox()->setFocus();
         if (!m_header->credit())
             m_header->setCredit(true);
     });
-    addKey(Qt::Key_F6, [this] { openItemWindow(); });
-    addKey(Qt::Key_F7, [this] { askAndClear(); });
     addKey(Qt::Key_F9, [this] { save(); });
     addKey(Qt::Key_F11, [this] { EnterKeys::focus(m_totals->percentEdit()); });
     addKey(Qt::Key_F12, [this] { EnterKeys::focus(m_header->supplierCode()); });
     addKey(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { EnterKeys::focus(m_entry->code()); });
+    if (isCorrection()) {
+        addKey(Qt::Key_F8, [this] { deleteNote(); });
+        addKey(Qt::Key_F10, [this] { askAndClear(); });
+        return;
+    }
+    addKey(Qt::Key_F1, [] { WindowRegistry::open(QStringLiteral("MasterSupplier")); });
+    addKey(Qt::Key_F2, [this] {
+        if (m_correction->isEnabled())
+            WindowRegistry::open(QStringLiteral("KoreksiPembelian"));
+    });
+    addKey(Qt::Key_F6, [this] { openItemWindow(); });
+    addKey(Qt::Key_F7, [this] { askAndClear(); });
     addKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { EnterKeys::focus(m_returnEntry->code()); });
 }
 
@@ -204,7 +239,8 @@ void TFormPembelian::showEvent(QShowEvent *event)
     NoteWindow::showEvent(event);
     applySettings();
     m_header->setUserName(activeUser().NamaUserAktif);
-    m_header->date()->setDate(QDate::currentDate());
+    if (!isCorrection()) // the correction's note was loaded before showing
+        m_header->date()->setDate(QDate::currentDate());
     m_header->newSupplierButton()->setEnabled(activeUser().rights.has(Rights::Master));
     m_correction->setEnabled(WindowRegistry::has(QStringLiteral("KoreksiPembelian")));
     m_header->date()->setFocus();
@@ -217,7 +253,7 @@ void TFormPembelian::applySettings()
     if (!settings)
         messages().error(error);
     const auto prices = settings ? settings->purchasePrices() : SettingAwal::PurchasePrices::AsDesigned;
-    m_sellingPricesEditable = prices != SettingAwal::PurchasePrices::ReadOnly;
+    m_sellingPricesEditable = !isCorrection() && prices != SettingAwal::PurchasePrices::ReadOnly;
     for (QLineEdit *field : {m_hje, m_hjg, m_pd})
         field->setReadOnly(!m_sellingPricesEditable);
 
@@ -225,7 +261,7 @@ void TFormPembelian::applySettings()
     m_entry->setPricesVisible(m_showPrices);
     m_returnEntry->setPricesVisible(m_showPrices);
     for (QLineEdit *field : {m_hje, m_hjg, m_pd})
-        field->setVisible(m_showPrices);
+        field->setVisible(m_showPrices && !isCorrection());
     m_grid->setFieldsVisible(kPriceColumns, m_showPrices);
     m_returnGrid->setFieldsVisible(kPriceColumns, m_showPrices);
     findChild<QGroupBox *>(QStringLiteral("GroupTotal"))->setVisible(m_showPrices);
@@ -276,6 +312,8 @@ bool TFormPembelian::checkNote()
         EnterKeys::focus(m_header->noBukti());
         return false;
     }
+    if (isCorrection() && !messages().askYesNo(QStringLiteral("Apakah yakin akan disimpan?")))
+        return false;
     const bool credit = m_header->credit();
     if (!m_header->lookUpSupplier(true)) {
         EnterKeys::focus(m_header->supplierCode());
@@ -288,7 +326,9 @@ bool TFormPembelian::checkNote()
         EnterKeys::focus(m_header->supplierCode());
         return false;
     }
-    if (m_lines->isEmpty() && m_returned->isEmpty()) {
+    // A correction keeps at least one regular line: a note of returned
+    // goods only is a purchase of its own.
+    if (m_lines->isEmpty() && (isCorrection() || m_returned->isEmpty())) {
         EnterKeys::focus(m_entry->code());
         messages().error(QStringLiteral("Daftar barang belum diisi!!!"));
         return false;

@@ -30,8 +30,20 @@ public:
     ItemLineEntry *returnEntry() const { return m_returnEntry; }
     LineTable *lines() const { return m_lines; }
     LineTable *returnedLines() const { return m_returned; }
+    NoteTotals *totals() const { return m_totals; }
 
 protected:
+    // The correction window (TFormKoreksiPembelian) is this window with its
+    // differences: F8 deletes, F10 clears, no selling-price fields (Enter in
+    // the amount discount adds the line and no selling price is written),
+    // no "No. SPB" generation, no supplier, correction or Ctrl+O keys, and
+    // "Item Baru" opens the item window without taking its code.
+    enum class Kind { Purchase, Correction };
+    TFormPembelian(const QString &objectName, const QString &caption, Kind kind, QWidget *parent = nullptr);
+    bool isCorrection() const { return m_kind == Kind::Correction; }
+    // The correction's F8 (nothing in the purchase window).
+    virtual void deleteNote() {}
+
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -69,6 +81,7 @@ private:
     void pickForFocus();
     void exportNote();
 
+    Kind m_kind;
     PurchaseHeaderFields *m_header;
     ItemLineEntry *m_entry;
     QLineEdit *m_hje;

@@ -97,9 +97,10 @@ void TFormPembelian::addLine()
     }
     const NoteLine line = m_entry->line();
     m_lines->append(line);
-    // The selling prices of the unit are written at once, outside the note.
+    // The selling prices of the unit are written at once, outside the note
+    // (the correction window has none).
     QString error;
-    if (!PurchaseQueries::writeSellingPrices(Session::db(), line.idTypeBarang, line.idSatuan,
+    if (!isCorrection() && !PurchaseQueries::writeSellingPrices(Session::db(), line.idTypeBarang, line.idSatuan,
                                              NumberText::parseOrZero(m_hje->text()),
                                              NumberText::parseOrZero(m_hjg->text()),
                                              NumberText::parseOrZero(m_pd->text()), &error))

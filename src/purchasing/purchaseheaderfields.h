@@ -57,6 +57,7 @@ public:
     QDateEdit *dueDate() const;
     QLineEdit *remark() const;
     QPushButton *pickSupplierButton() const { return m_pickSupplier; }
+    QPushButton *generateButton() const { return m_generate; }
     QPushButton *newSupplierButton() const { return m_newSupplier; }
 
 Q_SIGNALS:

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 namespace PurchaseStore {
 
 namespace {
@@ -29,34 +31,46 @@ QVariantList lineRow(const QString &id, const PurchaseLine &l, bool returned)
             returned ? QStringLiteral("1") : QStringLiteral("0")};
 }
 
+// The returned-goods effect of one line, applied (sign 1: kind 1 dated by
+// the note) or taken back (sign -1: kind 6 "Edit Beli" dated now, the
+// correction's undo). Gantung first; Stok goes through the ledger so that
+// the card row carries the stock as read back after the change.
+std::optional<StockCardRow> moveReturned(const QSqlDatabase &db, const QString &id, int idTypeBarang, int idSatuan,
+                                         const Decimal &qty, int sign, bool withRegularLines,
+                                         const QString &supplierName, const QDateTime &tanggal, QString *error)
+{
+    // With regular lines the supplier delivers what it owed (Gantung down);
+    // without them the goods go back to it (Gantung up).
+    const Decimal gantungChange = withRegularLines ? -qty * Decimal(sign) : qty * Decimal(sign);
+    SqlStatement gantung(db, QStringLiteral(
+        "UPDATE DSatuan SET Gantung = Gantung + :Qty WHERE IDTypeBarang = :IDTypeBarang AND IDSatuan = :IDSatuan"));
+    gantung.bind({{QStringLiteral("Qty"), gantungChange.toDb()},
+                  {QStringLiteral("IDTypeBarang"), idTypeBarang},
+                  {QStringLiteral("IDSatuan"), idSatuan}});
+    if (!gantung.exec()) {
+        *error = gantung.errorText();
+        return std::nullopt;
+    }
+    StockMovement m;
+    m.idTypeBarang = idTypeBarang;
+    m.idSatuan = idSatuan;
+    m.jenis = sign > 0 ? StockKind::Beli : StockKind::EditBeli;
+    m.noNota = id;
+    m.tanggal = tanggal;
+    m.keterangan = withRegularLines ? QStringLiteral("Gantung Kurang") : supplierName;
+    m.masuk = withRegularLines ? Decimal() : -qty * Decimal(sign);
+    return StockLedger::write(db, m, error);
+}
+
 // The returned-goods effects that the program writes itself.
 bool writeReturned(const QSqlDatabase &db, const QString &id, const PurchaseLine &l, bool withRegularLines,
                    const QString &supplierName, const QDate &tanggal, QString *error)
 {
-    // Gantung first; Stok goes through the ledger so that the card row
-    // carries the stock as read back after the change.
-    SqlStatement gantung(db, withRegularLines
-        ? QStringLiteral("UPDATE DSatuan SET Gantung = Gantung - :Qty WHERE IDTypeBarang = :IDTypeBarang AND IDSatuan = :IDSatuan")
-        : QStringLiteral("UPDATE DSatuan SET Gantung = Gantung + :Qty WHERE IDTypeBarang = :IDTypeBarang AND IDSatuan = :IDSatuan"));
-    gantung.bind({{QStringLiteral("Qty"), l.qty.toDb()},
-                  {QStringLiteral("IDTypeBarang"), l.idTypeBarang},
-                  {QStringLiteral("IDSatuan"), l.idSatuan}});
-    if (!gantung.exec()) {
-        *error = gantung.errorText();
-        return false;
-    }
-    StockMovement m;
-    m.idTypeBarang = l.idTypeBarang;
-    m.idSatuan = l.idSatuan;
-    m.jenis = StockKind::Beli;
-    m.noNota = id;
-    m.tanggal = tanggal.startOfDay();
-    m.keterangan = withRegularLines ? QStringLiteral("Gantung Kurang") : supplierName;
-    m.masuk = withRegularLines ? Decimal() : -l.qty;
-    const auto row = StockLedger::write(db, m, error);
+    const auto row = moveReturned(db, id, l.idTypeBarang, l.idSatuan, l.qty, 1, withRegularLines, supplierName,
+                                  tanggal.startOfDay(), error);
     if (!row)
         return false;
-    SqlStatement report(db, QStringLiteral("INSERT INTO LaporanPembelianHarian VALUES (:IDPembelian, :IDTypeBarang, :IDSatuan, :Sisa)"));
+    SqlStatement report(db, QStringLiteral("INSERT INTO LaporanPembelianHarian (NotaBeli, KodeTypeBarang, KodeSatuan, SisaStok) VALUES (:IDPembelian, :IDTypeBarang, :IDSatuan, :Sisa)"));
     report.bind({{QStringLiteral("IDPembelian"), id},
                  {QStringLiteral("IDTypeBarang"), l.idTypeBarang},
                  {QStringLiteral("IDSatuan"), l.idSatuan},
@@ -70,7 +84,20 @@ bool writeReturned(const QSqlDatabase &db, const QString &id, const PurchaseLine
 
 } // namespace
 
+bool undoReturned(const QSqlDatabase &db, const QString &idPembelian, const StoredLine &line, bool withRegularLines,
+                  const QString &supplierName, QString *error)
+{
+    return moveReturned(db, idPembelian, line.idTypeBarang, line.idSatuan, line.qty, -1, withRegularLines,
+                        supplierName, QDateTime(), error)
+        .has_value();
+}
+
 Result write(const QSqlDatabase &db, const PurchaseNote &note)
+{
+    return writeAs(db, note, QString());
+}
+
+Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &idPembelian)
 {
     SqlStatement supplier(db, QStringLiteral("SELECT NamaLengkap, Flag FROM MasterSupplier WHERE IDSupplier = :IDSupplier"));
     supplier.bind(QStringLiteral("IDSupplier"), note.idSupplier);
@@ -83,10 +110,14 @@ Result write(const QSqlDatabase &db, const PurchaseNote &note)
     if (note.kredit && supplier.value(QStringLiteral("Flag")).toString() != QStringLiteral("0"))
         return failed(QStringLiteral("Supplier tanpa nama tidak bisa melakukan pembayaran secara kredit!!!"));
 
-    SqlStatement number(db, QStringLiteral("SELECT BuatNotaBeli()"));
-    if (!number.execFirst())
-        return failed(number.errorText().isEmpty() ? QStringLiteral("BuatNotaBeli tidak memberi nomor") : number.errorText());
-    const QString id = number.query().value(0).toString();
+    QString id = idPembelian;
+    if (id.isEmpty()) {
+        SqlStatement number(db, QStringLiteral("SELECT BuatNotaBeli()"));
+        if (!number.execFirst())
+            return failed(number.errorText().isEmpty() ? QStringLiteral("BuatNotaBeli tidak memberi nomor")
+                                                       : number.errorText());
+        id = number.query().value(0).toString();
+    }
 
     SqlStatement header(db, kInsertHeader);
     header.bind({{QStringLiteral("IDPembelian"), id},

@@ -26,8 +26,25 @@ struct Result {
 // by the note and a daily report row. On any error nothing remains.
 Result save(const QSqlDatabase &db, const PurchaseNote &note);
 
-// Writes the note's rows within the caller's transaction (a correction
-// deletes the old note and calls this in the same transaction).
+// Writes the note's rows within the caller's transaction under a new
+// system number.
 Result write(const QSqlDatabase &db, const PurchaseNote &note);
+// The same under `idPembelian` when it is not empty (a correction deletes
+// the old note and writes it again under its number in one transaction).
+// The server sets a credit note's Sisa (its payments already subtracted).
+Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &idPembelian);
+
+// A line as stored: item, unit, quantity.
+struct StoredLine {
+    int idTypeBarang = 0;
+    int idSatuan = 0;
+    Decimal qty;
+};
+
+// Takes back the returned-goods effect of one stored line (the reverse of
+// what save() wrote for it), with a kind-6 "Edit Beli" card row dated now
+// and the same remark. Within the caller's transaction.
+bool undoReturned(const QSqlDatabase &db, const QString &idPembelian, const StoredLine &line, bool withRegularLines,
+                  const QString &supplierName, QString *error);
 
 } // namespace PurchaseStore

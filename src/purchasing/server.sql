@@ -50,10 +50,13 @@ END $$
 
 -- A deleted regular line takes its quantity out again as kind 6 "Edit
 -- Beli", dated now (a correction shows as reversal plus fresh rows), and the
--- unit's HargaBeli goes back to the latest line that remains.
+-- unit's HargaBeli goes back to the latest line that remains. The note's
+-- daily report rows of that item and unit go with any deleted line.
 DROP TRIGGER IF EXISTS DPembelianHapus $$
 CREATE TRIGGER DPembelianHapus AFTER DELETE ON DPembelian FOR EACH ROW
 BEGIN
+  DELETE FROM LaporanPembelianHarian
+   WHERE NotaBeli = OLD.IDPembelian AND KodeTypeBarang = OLD.IDTypeBarang AND KodeSatuan = OLD.IDSatuan;
   IF OLD.FlagBonus = '0' THEN
     IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
       CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, NULL, 6, OLD.IDPembelian, 'Edit Beli', 0, OLD.Qty);
@@ -148,5 +151,146 @@ CREATE TRIGGER DBayarHutangHapus AFTER DELETE ON DBayarHutang FOR EACH ROW
 DROP TRIGGER IF EXISTS HBayarHutangHapus $$
 CREATE TRIGGER HBayarHutangHapus BEFORE DELETE ON HBayarHutang FOR EACH ROW
   DELETE FROM DBayarHutang WHERE IDBayarHutang = OLD.IDBayarHutang $$
+
+DELIMITER ;
+
+-- Corrections and returns of purchase notes.
+DELIMITER $$
+
+-- A note's open amount as stored: a credit note owes its grand total less
+-- the down payment less what its payment lines (DBayarHutang) already paid,
+-- so a correction, which deletes and writes the note again under the same
+-- number, keeps its payments; a cash note owes nothing. A correction that
+-- would leave a paid note owing less than 0 is refused, naming the sum paid.
+DROP TRIGGER IF EXISTS HPembelianSisa $$
+CREATE TRIGGER HPembelianSisa BEFORE INSERT ON HPembelian FOR EACH ROW
+BEGIN
+  DECLARE vDibayar DECIMAL(18,2);
+  DECLARE vPesan VARCHAR(255);
+  IF NEW.BayarKredit <> '0' THEN
+    SELECT IFNULL(SUM(Uang), 0) INTO vDibayar FROM DBayarHutang WHERE IDPembelian = NEW.IDPembelian;
+    SET NEW.Sisa = NEW.GrandTotal - NEW.UangMuka - vDibayar;
+    IF vDibayar > 0 AND NEW.Sisa < 0 THEN
+      SET vPesan = CONCAT('Nota pembelian ', NEW.IDPembelian, ' sudah dibayar ', vDibayar,
+                          ': grand total dikurangi uang muka tidak boleh kurang dari itu');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+    END IF;
+  ELSE
+    SET NEW.Sisa = 0;
+  END IF;
+END $$
+
+-- Deleting a purchase note (F8 of the correction window) is refused while
+-- payments or returns refer to it: they would be left without their note.
+DROP PROCEDURE IF EXISTS CekHapusPembelian $$
+CREATE PROCEDURE CekHapusPembelian(pIDPembelian VARCHAR(10))
+  READS SQL DATA
+BEGIN
+  DECLARE vPesan VARCHAR(255);
+  IF EXISTS (SELECT 1 FROM DBayarHutang WHERE IDPembelian = pIDPembelian) THEN
+    SET vPesan = CONCAT('Nota pembelian ', pIDPembelian, ' sudah mempunyai pembayaran hutang');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  IF EXISTS (SELECT 1 FROM ReturBeli WHERE IDPembelian = pIDPembelian) THEN
+    SET vPesan = CONCAT('Nota pembelian ', pIDPembelian, ' sudah mempunyai retur pembelian');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+END $$
+
+-- The stock a return row moves, with `pTanda` 1 to apply it (kind 3 "Retur
+-- Beli", dated by the return, remark the supplier's name) and -1 to reverse
+-- it (kind 8 "Edit Retur Beli", dated now): Jumlah of the line's item and
+-- unit goes out; JenisGanti 1 brings Jumlah of the same back in, 2 and 4
+-- bring JumlahGanti of the replacement in. A quantity of 0 moves nothing.
+-- Gantung is never touched here.
+DROP PROCEDURE IF EXISTS GerakStokReturBeli $$
+CREATE PROCEDURE GerakStokReturBeli(pTanda INT, pIDPembelian VARCHAR(10), pTanggal DATE, pIDTypeBarang INT,
+                                    pIDSatuan INT, pJumlah DECIMAL(18,2), pJenisGanti INT,
+                                    pIDTypeBarangGanti INT, pIDSatuanGanti INT, pJumlahGanti DECIMAL(18,2))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vTanggal DATETIME DEFAULT NULL;
+  DECLARE vJenis INT DEFAULT 8;
+  DECLARE vKet VARCHAR(255) DEFAULT 'Edit Retur Beli';
+  IF pTanda > 0 THEN
+    SET vTanggal = pTanggal;
+    SET vJenis = 3;
+    SELECT IFNULL(MAX(s.NamaLengkap), '') INTO vKet
+      FROM HPembelian h LEFT JOIN MasterSupplier s ON s.IDSupplier = h.IDSupplier
+     WHERE h.IDPembelian = pIDPembelian;
+  END IF;
+  IF pJumlah <> 0 THEN
+    IF pTanda > 0 THEN
+      CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, vJenis, pIDPembelian, vKet, 0, pJumlah);
+    ELSE
+      CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, vJenis, pIDPembelian, vKet, pJumlah, 0);
+    END IF;
+  END IF;
+  IF pJenisGanti = 1 AND pJumlah <> 0 THEN
+    IF pTanda > 0 THEN
+      CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, vJenis, pIDPembelian, vKet, pJumlah, 0);
+    ELSE
+      CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, vJenis, pIDPembelian, vKet, 0, pJumlah);
+    END IF;
+  ELSEIF pJenisGanti IN (2, 4) AND pJumlahGanti <> 0 THEN
+    IF pTanda > 0 THEN
+      CALL CatatGerakStok(pIDTypeBarangGanti, pIDSatuanGanti, vTanggal, vJenis, pIDPembelian, vKet, pJumlahGanti, 0);
+    ELSE
+      CALL CatatGerakStok(pIDTypeBarangGanti, pIDSatuanGanti, vTanggal, vJenis, pIDPembelian, vKet, 0, pJumlahGanti);
+    END IF;
+  END IF;
+END $$
+
+-- Whether a return on this note's line of this item and unit moves stock:
+-- only on a regular line. Goods of a returned-goods line already left
+-- through the purchase (Stok down, Gantung up); moving them again would
+-- count one return twice.
+DROP FUNCTION IF EXISTS ReturBeliGerakStok $$
+CREATE FUNCTION ReturBeliGerakStok(pIDPembelian VARCHAR(10), pIDTypeBarang INT, pIDSatuan INT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM DPembelian
+                  WHERE IDPembelian = pIDPembelian AND IDTypeBarang = pIDTypeBarang
+                    AND IDSatuan = pIDSatuan AND FlagBonus = '0');
+END $$
+
+-- A new return moves its stock when it is on a regular line and records
+-- that in GerakStok. Invariant: every return with GerakStok 1 has exactly
+-- its kind-3 rows on the card, net of kind-8 reversals.
+DROP TRIGGER IF EXISTS ReturBeliTambah $$
+CREATE TRIGGER ReturBeliTambah BEFORE INSERT ON ReturBeli FOR EACH ROW
+BEGIN
+  SET NEW.GerakStok = ReturBeliGerakStok(NEW.IDPembelian, NEW.IDTypeBarang, NEW.IDSatuan);
+  IF NEW.GerakStok = 1 THEN
+    CALL GerakStokReturBeli(1, NEW.IDPembelian, NEW.Tanggal, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Jumlah,
+                            NEW.JenisGanti, NEW.IDTypeBarangGanti, NEW.IDSatuanGanti, NEW.JumlahGanti);
+  END IF;
+END $$
+
+-- A changed return reverses what the old row moved (kind 8, now) and
+-- applies the new row as an insert would.
+DROP TRIGGER IF EXISTS ReturBeliUbah $$
+CREATE TRIGGER ReturBeliUbah BEFORE UPDATE ON ReturBeli FOR EACH ROW
+BEGIN
+  IF OLD.GerakStok = 1 THEN
+    CALL GerakStokReturBeli(-1, OLD.IDPembelian, OLD.Tanggal, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Jumlah,
+                            OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti);
+  END IF;
+  SET NEW.GerakStok = ReturBeliGerakStok(NEW.IDPembelian, NEW.IDTypeBarang, NEW.IDSatuan);
+  IF NEW.GerakStok = 1 THEN
+    CALL GerakStokReturBeli(1, NEW.IDPembelian, NEW.Tanggal, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Jumlah,
+                            NEW.JenisGanti, NEW.IDTypeBarangGanti, NEW.IDSatuanGanti, NEW.JumlahGanti);
+  END IF;
+END $$
+
+-- A deleted return reverses what it moved (kind 8, dated now).
+DROP TRIGGER IF EXISTS ReturBeliHapus $$
+CREATE TRIGGER ReturBeliHapus AFTER DELETE ON ReturBeli FOR EACH ROW
+BEGIN
+  IF OLD.GerakStok = 1 AND IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    CALL GerakStokReturBeli(-1, OLD.IDPembelian, OLD.Tanggal, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Jumlah,
+                            OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti);
+  END IF;
+END $$
 
 DELIMITER ;

@@ -1,0 +1,132 @@
+#include "formkoreksipembelian.h"
+
+#include "itemlineentry.h"
+#include "linetable.h"
+#include "messages.h"
+#include "notemath.h"
+#include "notetotals.h"
+#include "numbertext.h"
+#include "purchasecorrection.h"
+#include "purchaseheaderfields.h"
+#include "session.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace {
+
+QString quantityText(const Decimal &value)
+{
+    return NumberText::FormatAngka(NumberText::plain(value));
+}
+
+NoteLine shownLine(const PurchaseLine &l)
+{
+    NoteLine line;
+    line.idTypeBarang = l.idTypeBarang;
+    line.kode = l.kode;
+    line.namaBarang = l.namaBarang;
+    line.idSatuan = l.idSatuan;
+    line.satuan = l.satuan;
+    line.hargaSat = NoteMath::moneyText(l.hargaSat);
+    line.qty = quantityText(l.qty);
+    line.discPersen = quantityText(l.diskonPersen);
+    line.discRp = NoteMath::moneyText(l.diskonRp);
+    return line;
+}
+
+} // namespace
+
+TFormKoreksiPembelian::TFormKoreksiPembelian(QWidget *parent)
+    : TFormPembelian(QStringLiteral("TFormKoreksiPembelian"), QStringLiteral("  Modul Koreksi Pembelian"),
+                     Kind::Correction, parent)
+{
+}
+
+bool TFormKoreksiPembelian::loadNote(const QString &id)
+{
+    QString error;
+    const auto note = PurchaseCorrection::load(Session::db(), id, &error);
+    if (!note) {
+        messages().error(error);
+        return false;
+    }
+    m_id = id;
+    PurchaseHeaderFields *h = header();
+    h->setCredit(false);
+    h->date()->setDate(note->tanggal);
+    h->noBukti()->setText(note->noBuktiToko);
+    h->noBuktiSupplier()->setText(note->noBuktiSupplier);
+    h->supplierCode()->setText(note->idSupplier); // runs the supplier lookup
+    if (note->kredit) {
+        h->setCredit(true);
+        h->downPayment()->setText(NoteMath::moneyText(note->uangMuka));
+        h->dueDate()->setDate(note->batasTanggal);
+        h->remark()->setText(note->keterangan);
+    }
+    entry()->clear();
+    returnEntry()->clear();
+    lines()->clear();
+    returnedLines()->clear();
+    for (const PurchaseLine &l : note->lines)
+        lines()->append(shownLine(l));
+    for (const PurchaseLine &l : note->returned)
+        returnedLines()->append(shownLine(l));
+    // The stored percents; the discount amount and the tax follow from them.
+    if (QLineEdit *tax = totals()->taxPercentEdit())
+        tax->setText(NoteMath::moneyText(note->pajakPersen));
+    totals()->percentEdit()->setText(NoteMath::moneyText(note->diskonPersen));
+    return true;
+}
+
+void TFormKoreksiPembelian::openNote(const QString &id)
+{
+    if (loadNote(id))
+        exec();
+}
+
+NoteWindow::SaveResult TFormKoreksiPembelian::storeNote()
+{
+    const PurchaseStore::Result r = PurchaseCorrection::correct(Session::db(), m_id, note());
+    return r.ok ? SaveResult::saved(r.idPembelian) : SaveResult::failed(r.error);
+}
+
+QString TFormKoreksiPembelian::saveFailure(const QString &error) const
+{
+    return QStringLiteral("Gagal disimpan, terdapat kesalahan!!! ") + error;
+}
+
+void TFormKoreksiPembelian::noteSaved(const QString &id)
+{
+    Q_UNUSED(id)
+    finish();
+}
+
+void TFormKoreksiPembelian::finish()
+{
+    lines()->clear();
+    returnedLines()->clear();
+    accept();
+}
+
+void TFormKoreksiPembelian::clearNote()
+{
+    header()->clear();
+    header()->supplierCode()->clear();
+    entry()->clear();
+    lines()->clear();
+    totals()->clear();
+    header()->date()->setFocus();
+}
+
+void TFormKoreksiPembelian::deleteNote()
+{
+    if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
+        return;
+    const PurchaseStore::Result r = PurchaseCorrection::remove(Session::db(), m_id);
+    if (!r.ok) {
+        messages().error(QStringLiteral("Gagal dihapus!!!\n") + r.error);
+        return;
+    }
+    finish();
+}

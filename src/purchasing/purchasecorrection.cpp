@@ -1,0 +1,207 @@
+#include "purchasecorrection.h"
+
+#include "sqlstatement.h"
+
+#include <QSet>
+
+namespace PurchaseCorrection {
+
+namespace {
+
+using PurchaseStore::Result;
+using PurchaseStore::StoredLine;
+
+Result failed(const QString &error)
+{
+    Result r;
+    r.error = error;
+    return r;
+}
+
+QString notFound(const QString &id)
+{
+    return QStringLiteral("Nota pembelian %1 tidak ditemukan (mungkin sudah dihapus)").arg(id);
+}
+
+// The note as stored, its header locked until the transaction ends.
+struct StoredNote {
+    QString supplierName;
+    QVector<StoredLine> regular;
+    QVector<StoredLine> returned;
+};
+
+std::optional<StoredNote> lockStored(const QSqlDatabase &db, const QString &id, QString *error)
+{
+    SqlStatement header(db, QStringLiteral("SELECT IDSupplier FROM HPembelian WHERE IDPembelian = :id FOR UPDATE"));
+    header.bind(QStringLiteral("id"), id);
+    if (!header.exec()) {
+        *error = header.errorText();
+        return std::nullopt;
+    }
+    if (!header.query().next()) {
+        *error = notFound(id);
+        return std::nullopt;
+    }
+    StoredNote note;
+    SqlStatement supplier(db, QStringLiteral("SELECT NamaLengkap FROM MasterSupplier WHERE IDSupplier = :s"));
+    supplier.bind(QStringLiteral("s"), header.value(QStringLiteral("IDSupplier")));
+    if (!supplier.exec()) {
+        *error = supplier.errorText();
+        return std::nullopt;
+    }
+    if (supplier.query().next())
+        note.supplierName = supplier.query().value(0).toString();
+    SqlStatement lines(db, QStringLiteral(
+        "SELECT IDTypeBarang, IDSatuan, Qty, FlagBonus FROM DPembelian WHERE IDPembelian = :id"));
+    lines.bind(QStringLiteral("id"), id);
+    if (!lines.exec()) {
+        *error = lines.errorText();
+        return std::nullopt;
+    }
+    while (lines.query().next()) {
+        const QSqlQuery &q = lines.query();
+        const StoredLine l{q.value(0).toInt(), q.value(1).toInt(), Decimal::fromDb(q.value(2))};
+        (q.value(3).toString() == QLatin1String("0") ? note.regular : note.returned) << l;
+    }
+    return note;
+}
+
+// Takes back the stored returned-goods effects, then deletes the header.
+bool undoAndDelete(const QSqlDatabase &db, const QString &id, const StoredNote &stored, QString *error)
+{
+    for (const StoredLine &l : stored.returned) {
+        if (!PurchaseStore::undoReturned(db, id, l, !stored.regular.isEmpty(), stored.supplierName, error))
+            return false;
+    }
+    SqlStatement del(db, QStringLiteral("DELETE FROM HPembelian WHERE IDPembelian = :id"));
+    del.bind(QStringLiteral("id"), id);
+    if (!del.exec()) {
+        *error = del.errorText();
+        return false;
+    }
+    if (del.query().numRowsAffected() != 1) {
+        *error = notFound(id);
+        return false;
+    }
+    return true;
+}
+
+NoteLineValue lineFrom(const QSqlQuery &q)
+{
+    NoteLineValue v;
+    v.idTypeBarang = q.value(QStringLiteral("IDTypeBarang")).toInt();
+    v.idSatuan = q.value(QStringLiteral("IDSatuan")).toInt();
+    v.kode = q.value(QStringLiteral("KodeBarang")).toString();
+    v.namaBarang = q.value(QStringLiteral("TypeBarang")).toString();
+    v.satuan = q.value(QStringLiteral("Satuan")).toString();
+    v.hargaSat = Decimal::fromDb(q.value(QStringLiteral("HargaSat")));
+    v.qty = Decimal::fromDb(q.value(QStringLiteral("Qty")));
+    v.diskonPersen = Decimal::fromDb(q.value(QStringLiteral("DiskonPersen")));
+    v.diskonRp = Decimal::fromDb(q.value(QStringLiteral("DiskonRp")));
+    return v;
+}
+
+} // namespace
+
+std::optional<PurchaseNote> load(const QSqlDatabase &db, const QString &id, QString *error)
+{
+    SqlStatement header(db, QStringLiteral("SELECT * FROM HPembelian WHERE IDPembelian = :id"));
+    header.bind(QStringLiteral("id"), id);
+    if (!header.exec()) {
+        *error = header.errorText();
+        return std::nullopt;
+    }
+    if (!header.query().next()) {
+        *error = notFound(id);
+        return std::nullopt;
+    }
+    auto value = [&](const char *column) { return header.value(QString::fromLatin1(column)); };
+    PurchaseNote n;
+    n.idUser = value("IDUser").toString();
+    n.idSupplier = value("IDSupplier").toString();
+    n.tanggal = value("Tanggal").toDate();
+    n.noBuktiToko = value("NoBuktiToko").toString();
+    n.noBuktiSupplier = value("NoBuktiSupplier").toString();
+    n.kredit = value("BayarKredit").toString() != QLatin1String("0");
+    n.uangMuka = Decimal::fromDb(value("UangMuka"));
+    n.batasTanggal = value("BatasTanggal").toDate();
+    n.keterangan = value("Keterangan").toString();
+    n.diskonPersen = Decimal::fromDb(value("DiskonPersen"));
+    n.diskonRp = Decimal::fromDb(value("DiskonRp"));
+    n.pajakPersen = Decimal::fromDb(value("PajakPersen"));
+    n.totalPajak = Decimal::fromDb(value("TOTALPAJAK"));
+
+    const auto lines = loadLines(db, id, error);
+    if (!lines)
+        return std::nullopt;
+    for (const StoredNoteLine &l : *lines)
+        (l.returned ? n.returned : n.lines) << l.line;
+    n.recompute();
+    return n;
+}
+
+std::optional<QVector<StoredNoteLine>> loadLines(const QSqlDatabase &db, const QString &id, QString *error)
+{
+    SqlStatement lines(db, QStringLiteral(
+        "SELECT d.*, b.KodeBarang, b.TypeBarang, s.Satuan FROM DPembelian d "
+        "JOIN MasterTypeBarang b ON b.IDTypeBarang = d.IDTypeBarang JOIN MasterSatuan s ON s.IDSatuan = d.IDSatuan "
+        "WHERE d.IDPembelian = :id ORDER BY b.TypeBarang"));
+    lines.bind(QStringLiteral("id"), id);
+    if (!lines.exec()) {
+        *error = lines.errorText();
+        return std::nullopt;
+    }
+    QVector<StoredNoteLine> result;
+    while (lines.query().next()) {
+        StoredNoteLine l;
+        l.line = PurchaseLine(lineFrom(lines.query()));
+        l.line.recompute();
+        l.returned = lines.value(QStringLiteral("FlagBonus")).toString() != QLatin1String("0");
+        result << l;
+    }
+    return result;
+}
+
+PurchaseStore::Result correct(const QSqlDatabase &db, const QString &id, const PurchaseNote &note)
+{
+    return inOneTransaction<Result>(db, [&] {
+        QString error;
+        const auto stored = lockStored(db, id, &error);
+        if (!stored || !undoAndDelete(db, id, *stored, &error))
+            return failed(error);
+        return PurchaseStore::writeAs(db, note, id);
+    });
+}
+
+PurchaseStore::Result remove(const QSqlDatabase &db, const QString &id)
+{
+    return inOneTransaction<Result>(db, [&] {
+        QString error;
+        const auto stored = lockStored(db, id, &error);
+        if (!stored)
+            return failed(error);
+        SqlStatement check(db, QStringLiteral("CALL CekHapusPembelian(:id)"));
+        check.bind(QStringLiteral("id"), id);
+        if (!check.exec())
+            return failed(check.errorText());
+        if (!undoAndDelete(db, id, *stored, &error))
+            return failed(error);
+        // The unit's purchase price goes back to the latest line that remains.
+        QSet<QPair<int, int>> units;
+        for (const StoredLine &l : stored->regular) {
+            if (!units.contains({l.idTypeBarang, l.idSatuan})) {
+                units.insert({l.idTypeBarang, l.idSatuan});
+                SqlStatement price(db, QStringLiteral("SELECT GetHargaBeli(:i, :u)"));
+                price.bind({{QStringLiteral("i"), l.idTypeBarang}, {QStringLiteral("u"), l.idSatuan}});
+                if (!price.exec())
+                    return failed(price.errorText());
+            }
+        }
+        Result r;
+        r.ok = true;
+        r.idPembelian = id;
+        return r;
+    });
+}
+
+} // namespace PurchaseCorrection
