@@ -16,3 +16,5 @@ build/bin/bench_payments
 build/bin/bench_sales
 build/bin/bench_consignment
 build/bin/bench_books
+build/bin/bench_turnover
+build/bin/bench_reports

@@ -2,6 +2,9 @@
 
 #include "debtbooks.h"
 #include "expensebooks.h"
+#include "formlabarugi.h"
+#include "formlabarugiomzet.h"
+#include "formneraca.h"
 #include "formpencarian.h"
 #include "formperkiraanakuntansi.h"
 #include "generalledgerwindows.h"
@@ -19,4 +22,7 @@ void registerAccountingWindows()
     registerGeneralLedgerBooks();
     registerExpenseBooks();
     registerDebtBooks();
+    add(QStringLiteral("Neraca"), [] { sharedWindow<TFormNeraca>().exec(); });
+    add(QStringLiteral("LabaRugi"), [] { sharedWindow<TFormLabaRugi>().exec(); });
+    add(QStringLiteral("LabaRugiOmzet"), [] { sharedWindow<TFormLabaRugiOmzet>().exec(); });
 }

@@ -110,3 +110,32 @@ CREATE TABLE IF NOT EXISTS BukuPiutang (
   JumlahPiutang DECIMAL(18,2) NOT NULL DEFAULT 0,
   KEY ix_bukupiutang_bulan (Tanggal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The balance sheet: the amounts typed for one month, one row per line and
+-- side. Grup '0': ID is the account's IDPerkiraan; Grup '1': ID is the
+-- group's IDIndukNeraca. Jenis '1' assets, '2' liabilities and equity. A
+-- month is always replaced whole; the key holds one amount per line and
+-- side, so a line can never be stored twice in a month.
+CREATE TABLE IF NOT EXISTS Neraca (
+  Grup CHAR(1) NOT NULL,
+  ID VARCHAR(11) NOT NULL,
+  Bulan TINYINT NOT NULL,
+  Tahun CHAR(4) NOT NULL,
+  Jenis CHAR(1) NOT NULL,
+  Jumlah DECIMAL(18,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (Tahun, Bulan, Jenis, Grup, ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The monthly profit and loss: one row per month, the five typed figures
+-- and the net profit as computed when the month was saved.
+CREATE TABLE IF NOT EXISTS LabaRugi (
+  Bulan TINYINT NOT NULL,
+  Tahun CHAR(4) NOT NULL,
+  PersediaanAwal DECIMAL(18,2) NOT NULL DEFAULT 0,
+  PersediaanBersih DECIMAL(18,2) NOT NULL DEFAULT 0,
+  PersediaanAkhir DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Penjualan DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Biaya DECIMAL(18,2) NOT NULL DEFAULT 0,
+  LabaRugiBersih DECIMAL(18,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (Tahun, Bulan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -6,6 +6,7 @@
 #include "inventorywindows.h"
 #include "masterwindows.h"
 #include "purchasewindows.h"
+#include "reportswindows.h"
 #include "saleswindows.h"
 
 void registerAllWindows()
@@ -17,4 +18,5 @@ void registerAllWindows()
     registerSalesWindows();
     registerConsignmentWindows();
     registerAccountingWindows();
+    registerReportWindows();
 }

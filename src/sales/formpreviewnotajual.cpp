@@ -3,92 +3,17 @@
 #include "activeuser.h"
 #include "buttons.h"
 #include "messages.h"
+#include "reportpagearea.h"
 #include "reportpreview.h"
 #include "session.h"
 #include "settingawal.h"
 #include "sharedwindow.h"
 #include "windowkeys.h"
 
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-
-// The window's own preview area: the pages of one rendered report, one
-// under the other, scaled to the width of the area. It paints the report
-// it is given and does not own it.
-class ReportPageArea : public QScrollArea
-{
-public:
-    explicit ReportPageArea(QWidget *parent) : QScrollArea(parent), m_canvas(new Canvas)
-    {
-        setWidget(m_canvas);
-        setWidgetResizable(false);
-        setBackgroundRole(QPalette::Dark);
-        setAlignment(Qt::AlignHCenter);
-    }
-
-    void setReport(const RenderedReport *report)
-    {
-        m_canvas->report = report;
-        relayout();
-        m_canvas->update();
-    }
-    const RenderedReport *report() const { return m_canvas->report; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QScrollArea::resizeEvent(event);
-        relayout();
-    }
-
-private:
-    static constexpr int kGap = 12; // pixels around and between pages
-
-    struct Canvas : QWidget {
-        const RenderedReport *report = nullptr;
-        qreal dotsPerMm = 3;
-
-        void paintEvent(QPaintEvent *) override
-        {
-            if (!report)
-                return;
-            QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            const QSizeF paper = report->paperSizeMm() * dotsPerMm;
-            qreal top = kGap;
-            for (int i = 0; i < report->pageCount(); ++i) {
-                painter.save();
-                painter.translate(kGap, top);
-                painter.fillRect(QRectF(QPointF(0, 0), paper), Qt::white);
-                report->paintPage(painter, i, dotsPerMm);
-                painter.restore();
-                top += paper.height() + kGap;
-            }
-        }
-    };
-
-    void relayout()
-    {
-        const RenderedReport *report = m_canvas->report;
-        if (!report || report->pageCount() == 0) {
-            m_canvas->resize(0, 0);
-            return;
-        }
-        const QSizeF paperMm = report->paperSizeMm();
-        const int width = viewport()->width() - 2 * kGap;
-        m_canvas->dotsPerMm = qMax<qreal>(1, width / paperMm.width());
-        const QSizeF paper = paperMm * m_canvas->dotsPerMm;
-        m_canvas->resize(int(paper.width()) + 2 * kGap,
-                         int((paper.height() + kGap) * report->pageCount()) + kGap);
-    }
-
-    Canvas *m_canvas;
-};
 
 TFormPreviewNotaJual::TFormPreviewNotaJual(QWidget *parent)
     : QDialog(parent),

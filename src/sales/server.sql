@@ -28,10 +28,14 @@ END $$
 
 -- A deleted line is reversed, dated now: a sold line comes back in as
 -- kind 7 "Edit Jual", a returned line goes out again as kind 9 "Edit Retur
--- Jual" (a correction shows as reversals plus fresh rows).
+-- Jual" (a correction shows as reversals plus fresh rows). The note's daily
+-- report rows of that item and unit go with it, so a report never lists a
+-- deleted line.
 DROP TRIGGER IF EXISTS DPenjualanHapus $$
 CREATE TRIGGER DPenjualanHapus AFTER DELETE ON DPenjualan FOR EACH ROW
 BEGIN
+  DELETE FROM LaporanPenjualanHarian
+   WHERE NotaJual = OLD.IDPenjualan AND KodeTypeBarang = OLD.IDTypeBarang AND KodeSatuan = OLD.IDSatuan;
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
     IF OLD.FlagBonus = '1' THEN
       CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, NULL, 9, OLD.IDPenjualan, 'Edit Retur Jual', 0, OLD.Qty);

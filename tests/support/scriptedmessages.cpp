@@ -24,6 +24,9 @@ void ScriptedMessages::clear()
     shown.clear();
     unexpected.clear();
     previews.clear();
+    printed.clear();
+    busyTexts.clear();
+    busyShown = false;
     answers.clear();
     inputs.clear();
     files.clear();
@@ -97,3 +100,21 @@ void ScriptedMessages::preview(const Printable &document)
     shown.append({QStringLiteral("preview"), document.title()});
     previews << document.text();
 }
+
+bool ScriptedMessages::print(const Printable &document)
+{
+    shown.append({QStringLiteral("print"), document.title()});
+    if (printAnswer)
+        printed << document.text();
+    return printAnswer;
+}
+
+void ScriptedMessages::busy(const QString &text)
+{
+    busyTexts << text;
+    busyShown = true;
+    if (onBusy)
+        onBusy();
+}
+
+void ScriptedMessages::busyDone() { busyShown = false; }

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 // The message interface of the tests: records every text shown and answers
 // questions, input boxes and file dialogs from queues. A question with no
 // queued answer is recorded as unexpected and answered No / Cancel. It
@@ -14,7 +16,7 @@ class ScriptedMessages : public Messages
 {
 public:
     struct Shown {
-        QString kind; // "information", "warning", "error", "yesno", "okcancel", "yescancel", "yesnocancel", "input", "open", "save", "folder", "preview"
+        QString kind; // "information", "warning", "error", "yesno", "okcancel", "yescancel", "yesnocancel", "input", "open", "save", "folder", "preview", "print"
         QString text;
     };
 
@@ -28,6 +30,11 @@ public:
     QList<Shown> shown;
     QStringList unexpected;      // questions asked with no answer queued
     QStringList previews;        // the text of every previewed document
+    QStringList printed;         // the text of every document sent to the print dialog
+    bool printAnswer = true;     // the print dialog: true prints, false cancels
+    QStringList busyTexts;       // every text the busy window showed, in order
+    bool busyShown = false;      // between busy() and busyDone()
+    std::function<void()> onBusy; // runs at every busy() (a test acting meanwhile)
 
     QStringList texts(const QString &kind = QString()) const;
     QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
@@ -45,6 +52,9 @@ public:
     QString saveFile(const QString &caption, const QString &path, const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;
     void preview(const Printable &document) override;
+    bool print(const Printable &document) override;
+    void busy(const QString &text) override;
+    void busyDone() override;
 
 private:
     bool answer(const QString &kind, const QString &text);

@@ -29,6 +29,11 @@ void previewReport(const RenderedReport &rendered)
     messages().preview(PrintableReport(rendered));
 }
 
+bool printReport(const RenderedReport &rendered)
+{
+    return messages().print(PrintableReport(rendered));
+}
+
 bool previewReport(const Report &report)
 {
     const ReportResult<RenderedReport> rendered = report.render();

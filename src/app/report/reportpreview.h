@@ -9,6 +9,10 @@
 // Opens the print preview of a rendered report.
 void previewReport(const RenderedReport &rendered);
 
+// Opens the print dialog (messages().print()) and prints a rendered report
+// on the printer chosen; false when the user cancelled.
+bool printReport(const RenderedReport &rendered);
+
 // Renders and opens the preview. A failure to render (the template and the
 // bound data do not match) is shown through messages().error() and gives
 // false.

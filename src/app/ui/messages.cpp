@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -159,4 +160,51 @@ void DialogMessages::preview(const Printable &document)
         dialog.resize(screen->availableSize());
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
+}
+
+bool DialogMessages::print(const Printable &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(document.pageLayout());
+    printer.setDocName(document.title());
+    QPrintDialog dialog(&printer, parentWindow());
+    dialog.setWindowTitle(document.title());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    document.print(&printer);
+    return true;
+}
+
+namespace {
+
+std::function<void(const QString &)> &busyShow()
+{
+    static std::function<void(const QString &)> show;
+    return show;
+}
+
+std::function<void()> &busyHide()
+{
+    static std::function<void()> hide;
+    return hide;
+}
+
+} // namespace
+
+void setBusyDisplay(std::function<void(const QString &text)> show, std::function<void()> hide)
+{
+    busyShow() = std::move(show);
+    busyHide() = std::move(hide);
+}
+
+void DialogMessages::busy(const QString &text)
+{
+    if (busyShow())
+        busyShow()(text);
+}
+
+void DialogMessages::busyDone()
+{
+    if (busyHide())
+        busyHide()();
 }

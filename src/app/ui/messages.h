@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -53,6 +54,14 @@ public:
     virtual QString chooseFolder(const QString &caption, const QString &folder) = 0;
     // The print preview, from which the user prints; returns when it closes.
     virtual void preview(const Printable &document) = 0;
+    // The print dialog: the user chooses a printer (or a PDF file) and the
+    // document is printed on it. False when the user cancelled.
+    virtual bool print(const Printable &document) = 0;
+    // The busy window over the program while a long action runs inside its
+    // handler: each call shows it, or changes its text, with `text` (the
+    // step and its count); busyDone() takes it away.
+    virtual void busy(const QString &text) = 0;
+    virtual void busyDone() = 0;
 };
 
 // The interface in force. Until setMessages() is called it is the one that
@@ -61,6 +70,10 @@ Messages &messages();
 // Replaces the interface (tests); nullptr puts the real one back. The caller
 // keeps ownership.
 void setMessages(Messages *replacement);
+
+// What DialogMessages shows as its busy window: installed once at start
+// (the session's TFormTungguSebentar); without it busy() shows nothing.
+void setBusyDisplay(std::function<void(const QString &text)> show, std::function<void()> hide);
 
 // The real dialogs.
 class DialogMessages : public Messages
@@ -78,4 +91,7 @@ public:
     QString saveFile(const QString &caption, const QString &path, const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;
     void preview(const Printable &document) override;
+    bool print(const Printable &document) override;
+    void busy(const QString &text) override;
+    void busyDone() override;
 };

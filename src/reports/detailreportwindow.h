@@ -1,0 +1,50 @@
+#pragma once
+
+#include "transactionreports.h"
+
+#include <QDialog>
+
+class PartnerFilter;
+class QComboBox;
+class ReportPeriodFields;
+
+// The detail transaction report of a period and partner: "Print Detail"
+// through the detail templates, "Print Grand" (per item and unit) through a
+// layout kept in code, and "Export - View", the same figures as a web page.
+// The sales window adds "Size", "Penjualan - HPP" and "Print Grand Satuan
+// Terkecil".
+class DetailReportWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    DetailReportWindow(TradeSide side, const QString &objectName, const QString &caption, QWidget *parent = nullptr);
+
+    void printDetail(TransactionReports::DetailLayout layout);
+    void printGrand(bool smallestUnit);
+    void exportView();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TransactionReports::DetailLayout chosenSize() const;
+
+    TradeSide m_side;
+    PartnerFilter *m_partner;
+    ReportPeriodFields *m_period;
+    QComboBox *m_size = nullptr; // sales only
+};
+
+class TFormLaporanDetailPenjualanPerTanggal : public DetailReportWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormLaporanDetailPenjualanPerTanggal(QWidget *parent = nullptr);
+};
+
+class TFormLaporanDetailPembelianPerTanggal : public DetailReportWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormLaporanDetailPembelianPerTanggal(QWidget *parent = nullptr);
+};

@@ -1,0 +1,92 @@
+#include "pricereports.h"
+
+namespace PriceReports {
+
+namespace {
+
+QString header(TradeSide side)
+{
+    return side == TradeSide::Sales ? QStringLiteral("HPenjualan") : QStringLiteral("HPembelian");
+}
+
+QString lines(TradeSide side)
+{
+    return side == TradeSide::Sales ? QStringLiteral("DPenjualan") : QStringLiteral("DPembelian");
+}
+
+QString key(TradeSide side)
+{
+    return side == TradeSide::Sales ? QStringLiteral("IDPenjualan") : QStringLiteral("IDPembelian");
+}
+
+} // namespace
+
+QString listSql(TradeSide side)
+{
+    // The period's lines are grouped once and joined to the units by key:
+    // one pass over the period, not two function calls per unit.
+    QString sql = QStringLiteral(
+               "SELECT s.IDTypeBarang, s.IDSatuan, IFNULL(k.Kategori, '') AS Kategori, b.TypeBarang, "
+               "IFNULL(u.Satuan, '') AS Satuan, IFNULL(p.TerMurah, 0) AS TerMurah, IFNULL(p.TerMahal, 0) AS TerMahal, "
+               "$periodColumns "
+               "FROM DSatuan s JOIN MasterTypeBarang b ON b.IDTypeBarang = s.IDTypeBarang "
+               "LEFT JOIN MasterKategori k ON k.IDKategori = b.IDKategori "
+               "LEFT JOIN MasterSatuan u ON u.IDSatuan = s.IDSatuan "
+               "LEFT JOIN (SELECT d.IDTypeBarang, d.IDSatuan, MIN(d.HargaStlhDiskon) AS TerMurah, "
+               "MAX(d.HargaStlhDiskon) AS TerMahal FROM %1 h JOIN %2 d ON d.%3 = h.%3 WHERE d.FlagBonus = '0' AND ")
+        .arg(header(side), lines(side), key(side))
+        + periodCondition(QStringLiteral("h.Tanggal"))
+        + QStringLiteral(" GROUP BY d.IDTypeBarang, d.IDSatuan) p "
+                         "ON p.IDTypeBarang = s.IDTypeBarang AND p.IDSatuan = s.IDSatuan "
+                         "ORDER BY b.TypeBarang, k.Kategori, u.Satuan, s.IDTypeBarang, s.IDSatuan");
+    return sql.replace(QStringLiteral("$periodColumns"), periodColumns());
+}
+
+ReportQuery list(TradeSide side, const ReportPeriod &period)
+{
+    return {QStringLiteral("Data"), listSql(side), period.params()};
+}
+
+QString templateName(TradeSide side)
+{
+    return side == TradeSide::Sales ? QStringLiteral("LaporanHargaTerPenjualan.frf")
+                                    : QStringLiteral("LaporanHargaTerPembelian.frf");
+}
+
+QString notesAtSql(TradeSide side)
+{
+    const QString extra = side == TradeSide::Sales
+        ? QStringLiteral("h.JenisNota, CASE h.JenisNota WHEN 0 THEN 'Nota Umum Besar' WHEN 1 THEN 'Nota Umum Kecil' "
+                         "WHEN 2 THEN 'Nota Staples Besar' WHEN 3 THEN 'Nota Staples Kecil' ELSE 'Nota Lepas' END "
+                         "AS JenisNotaTeks")
+        : QStringLiteral("h.NoBuktiSupplier");
+    const QString partner = side == TradeSide::Sales
+        ? QStringLiteral("LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer")
+        : QStringLiteral("LEFT JOIN MasterSupplier c ON c.IDSupplier = h.IDSupplier");
+    // Each note once however many of its lines went at the price. The price
+    // is compared as a decimal of the column's own scale, never as a
+    // floating-point number.
+    QString sql = QStringLiteral("SELECT h.Tanggal, h.$key AS IDNota, h.NoBuktiToko, $extra, "
+                                 "IFNULL(c.NamaLengkap, '') AS NamaLengkap FROM $header h $partner "
+                                 "WHERE EXISTS (SELECT 1 FROM $lines d WHERE d.$key = h.$key "
+                                 "AND d.IDTypeBarang = :IDTypeBarang AND d.IDSatuan = :IDSatuan AND d.FlagBonus = '0' "
+                                 "AND d.HargaStlhDiskon = CAST(:Harga AS DECIMAL(18,2))) AND ")
+        + periodCondition(QStringLiteral("h.Tanggal")) + QStringLiteral(" ORDER BY h.Tanggal, h.$key");
+    sql.replace(QStringLiteral("$extra"), extra)
+        .replace(QStringLiteral("$partner"), partner)
+        .replace(QStringLiteral("$header"), header(side))
+        .replace(QStringLiteral("$lines"), lines(side))
+        .replace(QStringLiteral("$key"), key(side));
+    return sql;
+}
+
+ReportQuery notesAt(TradeSide side, int idTypeBarang, int idSatuan, const ReportPeriod &period, const Decimal &price)
+{
+    QVariantHash params = period.params();
+    params.insert(QStringLiteral("IDTypeBarang"), idTypeBarang);
+    params.insert(QStringLiteral("IDSatuan"), idSatuan);
+    params.insert(QStringLiteral("Harga"), price.toDbText());
+    return {QStringLiteral("Data"), notesAtSql(side), params};
+}
+
+} // namespace PriceReports

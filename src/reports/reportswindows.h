@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the transaction and master report windows under their menu ids.
+void registerReportWindows();

@@ -1,0 +1,385 @@
+// The summary and price-extreme reports over a small set of notes around
+// March 2024: the grouped statements against the server functions, the
+// net quantity rule, the windows' keys, search, detail dialog and prints.
+
+#include "datagrid.h"
+#include "messages.h"
+#include "pricedetaildialog.h"
+#include "pricereports.h"
+#include "pricereportwindow.h"
+#include "reportperiod.h"
+#include "scriptedmessages.h"
+#include "session.h"
+#include "summaryreports.h"
+#include "summaryreportwindow.h"
+#include "testdatabase.h"
+#include "windowdriver.h"
+#include "windowregistry.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const char *const kFixture =
+    "SET @TanpaGerakStok = 1;"
+    "UPDATE settingawal SET nama = 'Toko Uji';"
+    "INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'Minuman'),(2,'Sembako');"
+    "INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'PCS'),(2,'DUS');"
+    "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang) VALUES"
+    " (1,1,'Kopi Bubuk'),(2,2,'Gula Pasir'),(3,1,'Teh Celup'),(4,2,'Zaitun');"
+    "INSERT INTO DSatuan (IDTypeBarang, IDSatuan) VALUES (1,1),(1,2),(2,1),(3,1),(4,1);"
+    "INSERT INTO MasterCustomer (IDCustomer, NamaLengkap) VALUES ('C0001','Budi'),('C0002','Sari');"
+    "INSERT INTO MasterSupplier (IDSupplier, NamaLengkap) VALUES ('S0001','CV Sumber');"
+    // Sales: J0 the moment before March, J3 the first moment after it.
+    "INSERT INTO HPenjualan (IDPenjualan, IDCustomer, Tanggal, JenisNota, NoBuktiToko) VALUES"
+    " ('J0','C0001','2024-02-29 23:59:59',0,'T0'),('J1','C0001','2024-03-01 00:00:00',0,'T1'),"
+    " ('J4','C0002','2024-03-15 10:00:00',9,'T4'),('J2','C0002','2024-03-31 23:59:59',2,'T2'),"
+    " ('J3','C0001','2024-04-01 00:00:00',0,'T3');"
+    "INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, Qty, SubTotalSblmPajak, HargaStlhDiskon, FlagBonus)"
+    " VALUES ('J0',1,1,6,300,50,'0'),"
+    "  ('J1',1,1,10,1000,100,'0'),('J1',1,1,2,200,10,'1'),('J1',2,1,3,150,50,'0'),('J1',3,1,2,60,30,'0'),"
+    "  ('J4',1,1,1,80,80,'0'),"
+    "  ('J2',1,1,3,240,80,'0'),('J2',1,2,7,700,100,'0'),('J2',2,1,5,250,50,'1'),('J2',3,1,2,60,30,'1'),"
+    "  ('J3',1,1,5,600,120,'0');"
+    // Purchases: B2 sends goods back (no regular line); B1's flagged line is
+    // owed goods delivered back beside its regular one.
+    "INSERT INTO HPembelian (IDPembelian, IDSupplier, Tanggal, NoBuktiToko, NoBuktiSupplier) VALUES"
+    " ('B1','S0001','2024-03-01','P1','SUP-1'),('B3','S0001','2024-03-15','P3','SUP-3'),"
+    " ('B2','S0001','2024-03-31','P2','SUP-2'),('B4','S0001','2024-04-01','P4','SUP-4');"
+    "INSERT INTO DPembelian (IDPembelian, IDTypeBarang, IDSatuan, Qty, Subtotal, HargaStlhDiskon, FlagBonus)"
+    " VALUES ('B1',1,1,20,2000,100,'0'),('B1',1,1,4,400,100,'1'),"
+    "  ('B3',1,1,2,190,95,'0'),('B3',2,1,5,250,50,'0'),"
+    "  ('B2',2,1,3,270,90,'1'),"
+    "  ('B4',1,1,7,1050,150,'0');";
+
+const ReportPeriod kMarch{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+
+// The grid's rows as shown, cells joined by "|".
+QStringList shownRows(DataGrid *grid)
+{
+    QStringList rows;
+    const int count = grid->rowCountAll();
+    for (int r = 0; r < count; ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            cells << grid->model()->index(r, c).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QString pdfTextOf(const RenderedReport &report, const QString &name)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(name);
+    QString error;
+    if (!report.savePdf(pdf, &error))
+        return QStringLiteral("savePdf: ") + error;
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfTextOf(const ReportResult<Report> &report, const QString &name)
+{
+    if (!report)
+        return report.error();
+    const auto rendered = report->render();
+    return rendered ? pdfTextOf(*rendered, name) : rendered.error();
+}
+
+} // namespace
+
+class TestPeriodReports : public QObject
+{
+    Q_OBJECT
+    TestDatabase m_db{QStringLiteral("periodreports")};
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        REQUIRE_DATABASE(m_db);
+        Session::setProgramFolder(TestDatabase::programDir());
+        QString error;
+        QVERIFY2(m_db.runSql(QString::fromLatin1(kFixture), &error), qPrintable(error));
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+
+    // The bounds and texts of a period: the last day up to its last moment,
+    // the server functions' two-digit years.
+    void periodTexts()
+    {
+        QCOMPARE(kMarch.fromFunctionText(), QString("01/03/24"));
+        QCOMPARE(kMarch.toFunctionText(), QString("31/03/24"));
+        QCOMPARE(kMarch.endBound(), QDate(2024, 4, 1));
+        QCOMPARE(ReportPeriod::lastThirtyDays(QDate(2024, 3, 31)).from, QDate(2024, 3, 1));
+    }
+
+    // Every item and unit, one grouped statement against the five
+    // functions: the list holds exactly the units whose net quantity by
+    // the functions is above 0, with the functions' figures.
+    void summaryEqualsFunctions_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("functions");
+        QTest::newRow("sales") << int(TradeSide::Sales)
+                               << "LaporanPenjualanPerTanggal,LaporanPenjualanReturPerTanggal,"
+                                  "LaporanPenjualanReturKembaliPerTanggal,LaporanPenjualanPerTanggalSubTotal,"
+                                  "LaporanHargaPenjualanReturPerTanggal";
+        QTest::newRow("purchases") << int(TradeSide::Purchases)
+                                   << "LaporanPembelianPerTanggal,LaporanPembelianReturPerTanggal,"
+                                      "LaporanPembelianReturKembaliPerTanggal,LaporanPembelianPerTanggalSubTotal,"
+                                      "LaporanHargaPembelianReturPerTanggal";
+    }
+    void summaryEqualsFunctions()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, functions);
+        const QStringList f = functions.split(',');
+        QString byFunctions = "SELECT s.IDTypeBarang, s.IDSatuan";
+        for (const QString &name : f)
+            byFunctions += QString(", %1(s.IDTypeBarang, s.IDSatuan, '01/03/24', '31/03/24')").arg(name);
+        byFunctions += " FROM DSatuan s ORDER BY s.IDTypeBarang, s.IDSatuan";
+        const auto text = [](const QVariant &v) { return Decimal::fromDb(v).toDbText(); };
+        QStringList expected;
+        QSqlQuery q(Session::db());
+        QVERIFY2(q.exec(byFunctions), qPrintable(q.lastError().text()));
+        while (q.next()) {
+            const Decimal net = Decimal::fromDb(q.value(2)) - Decimal::fromDb(q.value(3)) + Decimal::fromDb(q.value(4));
+            if (net > Decimal())
+                expected << QStringList{text(q.value(0)), text(q.value(1)), net.toDbText(),
+                                        (Decimal::fromDb(q.value(5)) - Decimal::fromDb(q.value(6))).toDbText()}
+                                .join('|');
+        }
+        SqlStatement list(Session::db(), SummaryReports::sql(TradeSide(side)));
+        kMarch.bind(list);
+        QVERIFY2(list.exec(), qPrintable(list.errorText()));
+        QStringList got;
+        while (list.query().next()) {
+            QStringList cells;
+            for (const char *column : {"IDTypeBarang", "IDSatuan", "TerJual", "SubTotal"})
+                cells << text(list.value(column));
+            got << cells.join('|');
+        }
+        got.sort();
+        expected.sort();
+        QCOMPARE(got, expected);
+        QVERIFY(!got.isEmpty());
+    }
+
+    // The window: F5 lists the period's rows (net above 0 only: the sugar
+    // returned beyond its sale and the tea sold and returned are left
+    // out), the label the period total, F9 previews, F1 opens the detail
+    // window; an empty period prints nothing.
+    void summaryWindow()
+    {
+        int detailOpened = 0;
+        WindowRegistry::clear();
+        WindowRegistry::add("LaporanDetailPenjualan", [&] { ++detailOpened; });
+        TFormLaporanRekapPenjualanPerTanggal w;
+        Driver::open(&w);
+        QCOMPARE(w.periodFields()->period().to, QDate::currentDate());
+        QCOMPARE(w.periodFields()->period().from, QDate::currentDate().addDays(-30));
+        QCOMPARE(QApplication::focusWidget(), w.periodFields()->fromEdit());
+
+        ScriptedMessages messages;
+        w.periodFields()->setPeriod(kMarch);
+        Driver::press(&w, Qt::Key_F5);
+        QCOMPARE(shownRows(w.list()), (QStringList{"Minuman|Kopi Bubuk|DUS|7|700,00", "Minuman|Kopi Bubuk|PCS|12|1.120,00"}));
+        // Sold 2.230, flagged 510 over every item.
+        QCOMPARE(w.totalLabel()->text(), QString("1.720,00"));
+
+        w.list()->setCurrentRow(1);
+        Driver::press(&w, Qt::Key_F9);
+        QCOMPARE(messages.previews.size(), 1);
+        const QString printed = messages.previews.at(0);
+        QVERIFY2(printed.contains("Laporan Rekap Penjualan Per Tanggal") && printed.contains("01/03/2024  -  31/03/2024")
+                     && printed.contains("Minuman\tKopi Bubuk\tPCS\t12\t1.120,00") && printed.contains("Total:\t1.820,00"),
+                 qPrintable(printed));
+        QCOMPARE(w.list()->currentRow(), 1);
+
+        Driver::press(&w, Qt::Key_F1);
+        QCOMPARE(detailOpened, 1);
+
+        messages.clear();
+        w.periodFields()->setPeriod({QDate(2023, 1, 1), QDate(2023, 1, 31)});
+        Driver::press(&w, Qt::Key_Return);
+        QVERIFY(w.list()->isEmpty());
+        QCOMPARE(w.totalLabel()->text(), QString("0,00"));
+        Driver::press(&w, Qt::Key_F9);
+        QCOMPARE(messages.texts("error"), QStringList{"Tidak data yang dapat ditampilkan!!!"});
+        QVERIFY(messages.previews.isEmpty());
+    }
+
+    // Purchases count owed goods delivered back (B1's flagged 4) as bought:
+    // 20 + 2 - 4 + 4; the sugar sent back on its own note lowers its 5.
+    void purchaseSummaryNetQuantity()
+    {
+        TFormLaporanRekapPembelianPerTanggal w;
+        Driver::open(&w);
+        ScriptedMessages messages;
+        w.periodFields()->setPeriod(kMarch);
+        QVERIFY(w.tampilkan());
+        QCOMPARE(shownRows(w.list()),
+                 (QStringList{"Sembako|Gula Pasir|PCS|2|-20,00", "Minuman|Kopi Bubuk|PCS|22|1.790,00"}));
+        QCOMPARE(w.totalLabel()->text(), QString("1.770,00"));
+        QCOMPARE(w.list()->model()->headerData(3, Qt::Horizontal).toString(), QString("Jumlah Beli"));
+    }
+
+    // Every unit, figures equal to the two price functions (0 without a
+    // regular line), for both sides.
+    void priceListEqualsFunctions_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("sales") << int(TradeSide::Sales) << "Penjualan";
+        QTest::newRow("purchases") << int(TradeSide::Purchases) << "Pembelian";
+    }
+    void priceListEqualsFunctions()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, suffix);
+        const ReportQuery query = PriceReports::list(TradeSide(side), kMarch);
+        SqlStatement list(Session::db(), query.sql);
+        kMarch.bind(list);
+        QVERIFY2(list.exec(), qPrintable(list.errorText()));
+        int rows = 0;
+        while (list.query().next()) {
+            ++rows;
+            const QString unit = QString("%1,%2").arg(list.value("IDTypeBarang").toInt()).arg(list.value("IDSatuan").toInt());
+            for (const char *which : {"Murah", "Mahal"}) {
+                const QString expected = TestDatabase::scalar(
+                    QString("SELECT LaporanHargaTer%1%2PerTanggal(%3,'01/03/24','31/03/24')").arg(which, suffix, unit));
+                QCOMPARE(Decimal::fromDb(list.value(QString("Ter") + which)), Decimal::fromDb(expected));
+            }
+        }
+        QCOMPARE(rows, 5);
+    }
+
+    // The list on showing; search from the first row ignoring case, next
+    // from the row after the current one; a failed search says so and
+    // leaves the cursor where it was.
+    void priceSearch()
+    {
+        TFormLaporanHargaTerPenjualanPerTanggal w;
+        Driver::open(&w);
+        QCOMPARE(w.list()->rowCountAll(), 5);
+        ScriptedMessages messages;
+        w.periodFields()->setPeriod(kMarch);
+        Driver::press(&w, Qt::Key_F5);
+        QCOMPARE(shownRows(w.list()),
+                 (QStringList{"Sembako|Gula Pasir|PCS|50,00|50,00", "Minuman|Kopi Bubuk|DUS|100,00|100,00",
+                              "Minuman|Kopi Bubuk|PCS|80,00|100,00", "Minuman|Teh Celup|PCS|30,00|30,00",
+                              "Sembako|Zaitun|PCS|0,00|0,00"}));
+
+        auto *search = Driver::find<QLineEdit>(&w, "EditPencarian");
+        Driver::type(search, "  bUBUK ");
+        Driver::press(&w, Qt::Key_Return);
+        QCOMPARE(w.list()->currentRow(), 1);
+        Driver::press(&w, Qt::Key_F3);
+        QCOMPARE(w.list()->currentRow(), 2);
+        QVERIFY(messages.shown.isEmpty());
+        Driver::press(&w, Qt::Key_F3);
+        QCOMPARE(w.list()->currentRow(), 2);
+        QCOMPARE(messages.texts("error"), QStringList{"Data tidak ditemukan!!!"});
+
+        messages.clear();
+        w.list()->setCurrentRow(3);
+        Driver::type(search, "kacang");
+        Driver::find<QPushButton>(&w, "TombolCari")->click();
+        QCOMPARE(w.list()->currentRow(), 3);
+        QCOMPARE(messages.texts("error"), QStringList{"Data tidak ditemukan!!!"});
+    }
+
+    // A double click opens the notes behind both prices: each note once, by
+    // date, its kind named; the period is the one the list was made with.
+    void priceDetail()
+    {
+        TFormLaporanHargaTerPenjualanPerTanggal w;
+        Driver::open(&w);
+        w.periodFields()->setPeriod(kMarch);
+        QVERIFY(w.tampilkan());
+        w.periodFields()->setPeriod({QDate(2024, 3, 1), QDate(2024, 3, 1)}); // not shown: ignored
+        w.list()->setCurrentRow(2);
+        bool shown = false;
+        Driver::onNextModal([&](QDialog *d) {
+            shown = d->objectName() == "TFormDetailHargaTerPenjualan";
+            d->reject();
+        });
+        const QRect cell = w.list()->visualRect(w.list()->model()->index(2, 1));
+        QTest::mouseClick(w.list()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(w.list()->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(shown);
+        PriceDetailDialog *d = w.detailDialog();
+        QCOMPARE(Driver::find<QLineEdit>(d, "EditHargaTerMurah")->text(), QString("80,00"));
+        QCOMPARE(Driver::find<QLineEdit>(d, "EditHargaTerMahal")->text(), QString("100,00"));
+        QCOMPARE(Driver::find<QLineEdit>(d, "EditNamaBarang")->text(), QString("Kopi Bubuk"));
+        QCOMPARE(shownRows(d->cheapest()),
+                 (QStringList{"15/03/2024|J4|T4|Nota Lepas|Sari", "31/03/2024|J2|T2|Nota Staples Besar|Sari"}));
+        QCOMPARE(shownRows(d->dearest()), QStringList{"01/03/2024|J1|T1|Nota Umum Besar|Budi"});
+
+        TFormLaporanHargaTerPembelianPerTanggal p;
+        Driver::open(&p);
+        p.periodFields()->setPeriod(kMarch);
+        QVERIFY(p.tampilkan());
+        p.list()->setCurrentRow(2); // Kopi Bubuk, PCS
+        QVERIFY(p.prepareDetail());
+        QCOMPARE(shownRows(p.detailDialog()->cheapest()), QStringList{"15/03/2024|B3|P3|SUP-3|CV Sumber"});
+        QCOMPARE(shownRows(p.detailDialog()->dearest()), QStringList{"01/03/2024|B1|P1|SUP-1|CV Sumber"});
+        QCOMPARE(p.detailDialog()->cheapest()->model()->headerData(3, Qt::Horizontal).toString(),
+                 QString("No. Bukti Supplier"));
+    }
+
+    // F9 prints the list with the side's template; the current row stays.
+    void pricePrint()
+    {
+        TFormLaporanHargaTerPembelianPerTanggal w;
+        Driver::open(&w);
+        w.periodFields()->setPeriod(kMarch);
+        QVERIFY(w.tampilkan());
+        w.list()->setCurrentRow(3);
+        ScriptedMessages messages;
+        Driver::press(&w, Qt::Key_F9);
+        QCOMPARE(messages.previews.size(), 1);
+        QVERIFY2(messages.previews.at(0).contains("Periode 01/03/2024 - 31/03/2024")
+                     && messages.previews.at(0).contains("Kopi Bubuk\tPCS\t95,00\t100,00"),
+                 qPrintable(messages.previews.at(0)));
+        QCOMPARE(w.list()->currentRow(), 3);
+    }
+
+    // Each template and layout once as a PDF.
+    void printedAsPdf()
+    {
+        for (TradeSide side : {TradeSide::Sales, TradeSide::Purchases}) {
+            const QString summary = pdfTextOf(prepareReport(SummaryReports::layout(side),
+                                                            {.queries = {SummaryReports::query(side, kMarch)},
+                                                             .variables = SummaryReports::variables(kMarch)}),
+                                              "rekap.pdf");
+            QVERIFY2(summary.contains("Toko Uji") && summary.contains("Kopi Bubuk") && summary.contains("Total:"),
+                     qPrintable(summary));
+            const QString prices = pdfTextOf(
+                prepareTemplateReport(PriceReports::templateName(side), {.queries = {PriceReports::list(side, kMarch)}}),
+                "harga.pdf");
+            QVERIFY2(prices.contains("Zaitun") && prices.contains("01/03/2024 - 31/03/2024"), qPrintable(prices));
+        }
+    }
+};
+
+QTEST_MAIN(TestPeriodReports)
+#include "test_periodreports.moc"
