@@ -19,6 +19,14 @@
 //   the notes touched the stock equal to the card (DSatuan.Stok is the
 //   SisaStok of its last card row, and each row is the one before plus
 //   Masuk minus Keluar). A breach fails the benchmark.
+// - Correcting a saved 30-line note (one line changed) through
+//   SalesStore::correct: the header deleted (its trigger reverses every
+//   line), header and lines written again; against a fresh save of a note
+//   of the same size in the same round.
+// - The sales note chooser listing one day among 200,000 notes (the
+//   history's plus BenchData::creditSales): its statement
+//   (NotePicker::listStatement, every row read) and TFormPilihNotaPenjualan
+//   ::showList.
 //
 // DAGANG_BENCH_SCALE (a fraction, default 1) scales the history's notes,
 // for a quick trial of the benchmark itself; the figures are for 1.
@@ -27,9 +35,11 @@
 #include "datagen.h"
 #include "datagrid.h"
 #include "formkartustok.h"
+#include "formpilihnotapenjualan.h"
 #include "salesstore.h"
 #include "scriptedmessages.h"
 #include "secondconnection.h"
+#include "sharedwindow.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "stockcardquery.h"
@@ -80,6 +90,11 @@ constexpr int kHotLinesPerNote = 10;
 constexpr double kTargetMs = 15;
 constexpr double kTargetRatio = 3;
 constexpr double kTargetCardMs = 50;
+constexpr double kTargetCorrectionMs = 30;
+constexpr double kTargetChooserMs = 50;
+// The chooser: the notes stored in all, and the days listed.
+constexpr int kChooserNotes = 200000;
+constexpr int kChooserDays = 20;
 
 void printRow(const char *name, const Figures &f)
 {
@@ -144,6 +159,12 @@ class BenchSales : public QObject
     QStringList m_cardNotes;
     QStringList m_concurrency;
     bool m_invariantHeld = false;
+    std::unique_ptr<BenchData> m_data;
+    QList<double> m_fresh;
+    QList<double> m_correct;
+    QList<double> m_chooserStatement;
+    QList<double> m_chooserWindow;
+    QString m_chooserRows;
 
     SalesLine lineOf(const BenchData::ItemUnit &u)
     {
@@ -270,7 +291,8 @@ private Q_SLOTS:
         Session::setProgramFolder(TestDatabase::programDir());
         QElapsedTimer timer;
         timer.start();
-        BenchData data(Session::db());
+        m_data = std::make_unique<BenchData>(Session::db());
+        BenchData &data = *m_data;
         QVERIFY2(data.units(), qPrintable(data.errorText()));
         QVERIFY2(data.categories(kCategories), qPrintable(data.errorText()));
         QVERIFY2(data.suppliers(kSuppliers), qPrintable(data.errorText()));
@@ -573,6 +595,80 @@ private Q_SLOTS:
         QVERIFY2(m_invariantHeld, "four workstations: a note lost or the stock off the card");
     }
 
+    // Each round saves a fresh note, then corrects a note saved before
+    // the round (one line's quantity changed), each timed to its commit.
+    void correctThirtyLineNote()
+    {
+        for (int round = 0; round < kWarmUp + kSaves; ++round) {
+            const QDateTime moment(m_day, QTime(12, 0).addSecs(60 * round));
+            SalesNote stored = nextNote(moment);
+            const SalesStore::Result first = SalesStore::save(Session::db(), stored);
+            QVERIFY2(first.ok, qPrintable(first.error));
+
+            const SalesNote fresh = nextNote(moment.addSecs(20));
+            QElapsedTimer timer;
+            timer.start();
+            const SalesStore::Result saved = SalesStore::save(Session::db(), fresh);
+            const double freshMs = msSince(timer);
+            QVERIFY2(saved.ok, qPrintable(saved.error));
+
+            stored.lines[int(m_rng.bounded(kLines))].qty += Decimal(1);
+            stored.recompute();
+            timer.start();
+            const SalesStore::Result corrected = SalesStore::correct(Session::db(), first.idPenjualan, stored);
+            const double correctMs = msSince(timer);
+            QVERIFY2(corrected.ok, qPrintable(corrected.error));
+            if (round >= kWarmUp) {
+                m_fresh << freshMs;
+                m_correct << correctMs;
+            }
+        }
+    }
+
+    // One day's notes among 200,000: the statement and the window.
+    void chooserListsADay()
+    {
+        const int stored = scalar("SELECT COUNT(*) FROM HPenjualan").toInt();
+        if (stored < kChooserNotes)
+            QVERIFY2(m_data->creditSales(kChooserNotes - stored, 0), qPrintable(m_data->errorText()));
+        QVERIFY(m_db.runSql("ANALYZE TABLE HPenjualan, MasterCustomer"));
+        const QDate first = QDate::fromString(scalar("SELECT DATE(MIN(Tanggal)) FROM HPenjualan"), Qt::ISODate);
+        const int span = int(first.daysTo(QDate::fromString(scalar("SELECT DATE(MAX(Tanggal)) FROM HPenjualan"), Qt::ISODate)));
+        const NotePicker::Definition definition = TFormPilihNotaPenjualan::definition();
+        auto &picker = sharedWindow<TFormPilihNotaPenjualan>();
+        Driver::open(&picker);
+        QStringList rows;
+        for (int d = 0; d < kChooserDays; ++d) {
+            NotePicker::Filter filter;
+            filter.date = first.addDays(1 + (span - 2) * d / kChooserDays);
+            filter.searches << QString();
+            const auto [sql, params] = NotePicker::listStatement(definition, filter);
+            for (int read = 0; read < 2; ++read) {
+                QElapsedTimer timer;
+                timer.start();
+                SqlStatement st(Session::db(), sql);
+                for (auto it = params.cbegin(); it != params.cend(); ++it)
+                    st.bind(it.key(), it.value());
+                QVERIFY2(st.exec(), qPrintable(st.errorText()));
+                int n = 0;
+                while (st.query().next())
+                    ++n;
+                const double ms = msSince(timer);
+                if (read == 1) {
+                    m_chooserStatement << ms;
+                    rows << QString::number(n);
+                }
+            }
+            Driver::find<QDateEdit>(&picker, QStringLiteral("EditTanggal"))->setDate(filter.date);
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(picker.showList());
+            m_chooserWindow << msSince(timer);
+        }
+        picker.hide();
+        m_chooserRows = rows.join(QStringLiteral(", "));
+    }
+
     void cleanupTestCase()
     {
         const Figures store = figures(m_store);
@@ -621,6 +717,28 @@ private Q_SLOTS:
             printRow("TFormKartuStok::refresh, then every row fetched into the grid", figures(m_cardWindowAll));
             std::printf("\n(target: under %.0f ms: %s)\n\n", kTargetCardMs,
                         window.max < kTargetCardMs && statement.max < kTargetCardMs ? "met" : "NOT met");
+        }
+        if (!m_correct.isEmpty()) {
+            const Figures correct = figures(m_correct);
+            const Figures fresh = figures(m_fresh);
+            std::printf("Correcting a 30-line note (one line changed), %lld rounds; ms per note:\n\n",
+                        qlonglong(m_correct.size()));
+            printRow("SalesStore::correct (delete: 30 reversals; header and 30 lines again)", correct);
+            printRow("SalesStore::save of a fresh 30-line note, same rounds", fresh);
+            std::printf("\nratio of the medians: %.2f (target: correction median <= %.0f ms: %s)\n\n",
+                        fresh.median > 0 ? correct.median / fresh.median : 0, kTargetCorrectionMs,
+                        correct.median <= kTargetCorrectionMs ? "met" : "NOT met");
+        }
+        if (!m_chooserStatement.isEmpty()) {
+            const Figures statement = figures(m_chooserStatement);
+            const Figures window = figures(m_chooserWindow);
+            std::printf("The note chooser listing one day among %s notes, %lld days (rows: %s); ms:\n\n",
+                        qPrintable(scalar("SELECT COUNT(*) FROM HPenjualan")), qlonglong(m_chooserStatement.size()),
+                        qPrintable(m_chooserRows));
+            printRow("NotePicker::listStatement (statement, every row read)", statement);
+            printRow("TFormPilihNotaPenjualan::showList", window);
+            std::printf("\n(target: under %.0f ms: %s)\n\n", kTargetChooserMs,
+                        statement.max < kTargetChooserMs && window.max < kTargetChooserMs ? "met" : "NOT met");
         }
         if (!m_concurrency.isEmpty()) {
             std::printf("Concurrency:\n");

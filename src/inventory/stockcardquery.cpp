@@ -67,13 +67,14 @@ QString movementsSql()
 {
     // A note may hold several lines of the same item and unit: each note
     // gives one line with the sum of them all, never one line's quantity.
+    // A tax note's (flag '1') FlagBonus lines are free goods going out.
     return QStringLiteral(
                "SELECT 0 AS IDKartuStok, m.Tanggal, DATE_FORMAT(m.Tanggal, '%d-%m-%y') AS _Tanggal2, 0 AS Jenis, "
                "m._Jenis, m.NoNota, m.Keterangan, IF(m.Qty > 0, m.Qty, 0) AS Masuk, IF(m.Qty > 0, 0, -m.Qty) AS Keluar, "
                "SUM(m.Qty) OVER (ORDER BY m.Tanggal, m.Urutan, m.NoNota ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) "
                "AS SisaStok FROM ("
                "SELECT h.Tanggal, 1 AS Urutan, h.IDPenjualan AS NoNota, 'Penjualan' AS _Jenis, "
-               "IFNULL(c.NamaLengkap, '') AS Keterangan, SUM(IF(d.FlagBonus = '0', -d.Qty, d.Qty)) AS Qty "
+               "IFNULL(c.NamaLengkap, '') AS Keterangan, SUM(IF(d.FlagBonus = '0' OR h.flag = '1', -d.Qty, d.Qty)) AS Qty "
                "FROM HPenjualan h JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan "
                "LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer "
                "WHERE d.IDTypeBarang = :IDTypeBarang AND d.IDSatuan = :IDSatuan AND ")

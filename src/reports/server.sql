@@ -98,12 +98,21 @@ CREATE FUNCTION LaporanPenjualanReturPerTanggal(pIDTypeBarang INT, pIDSatuan INT
   RETURNS DECIMAL(20,2) READS SQL DATA
   RETURN NilaiPenjualanPerTanggal(pIDTypeBarang, pIDSatuan, pDari, pSampai, '1', 'Qty') $$
 
--- Returned goods given back to customers: a sales note gives none back, so
--- 0 until sales returns are counted here.
+-- Goods given back to customers for their returns (ReturJual dated in the
+-- period): the same item and unit (JenisGanti 1, Jumlah) or a replacement
+-- (2 and 4, JumlahGanti), counted on the unit that left the shop. A sales
+-- note itself gives nothing back.
 DROP FUNCTION IF EXISTS LaporanPenjualanReturKembaliPerTanggal $$
 CREATE FUNCTION LaporanPenjualanReturKembaliPerTanggal(pIDTypeBarang INT, pIDSatuan INT, pDari VARCHAR(10), pSampai VARCHAR(10))
   RETURNS DECIMAL(20,2) READS SQL DATA
-  RETURN 0 $$
+  RETURN (SELECT IFNULL(SUM(
+            CASE WHEN r.JenisGanti = 1 AND r.IDTypeBarang = pIDTypeBarang AND r.IDSatuan = pIDSatuan THEN r.Jumlah ELSE 0 END
+          + CASE WHEN r.JenisGanti IN (2, 4) AND r.IDTypeBarangGanti = pIDTypeBarang AND r.IDSatuanGanti = pIDSatuan
+                 THEN r.JumlahGanti ELSE 0 END), 0)
+            FROM ReturJual r
+           WHERE r.Tanggal >= TanggalLaporan(pDari) AND r.Tanggal < TanggalLaporan(pSampai) + INTERVAL 1 DAY
+             AND ((r.IDTypeBarang = pIDTypeBarang AND r.IDSatuan = pIDSatuan)
+               OR (r.IDTypeBarangGanti = pIDTypeBarang AND r.IDSatuanGanti = pIDSatuan))) $$
 
 -- Amount sold before tax.
 DROP FUNCTION IF EXISTS LaporanPenjualanPerTanggalSubTotal $$

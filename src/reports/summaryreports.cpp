@@ -19,7 +19,8 @@ Side sideOf(TradeSide side)
     if (side == TradeSide::Sales)
         return {QStringLiteral("HPenjualan"), QStringLiteral("DPenjualan"), QStringLiteral("IDPenjualan"),
                 QStringLiteral("SubTotalSblmPajak"),
-                // Goods taken back; a sales note gives none back.
+                // Goods taken back; what was given back for them comes
+                // from the returns (givenBack).
                 QStringLiteral("-d.Qty"), QStringLiteral("Laporan Rekap Penjualan Per Tanggal"), QStringLiteral("Terjual")};
     // A flagged purchase line is goods sent back, unless its note also holds
     // regular lines: then it is owed goods the supplier delivered back,
@@ -34,6 +35,20 @@ Side sideOf(TradeSide side)
 
 } // namespace
 
+// Sales returns whose customer was given goods (`ReturJual`: the same
+// item and unit, or a replacement) count as goods given back, on the unit
+// that left the shop.
+QString givenBack(TradeSide side)
+{
+    if (side != TradeSide::Sales)
+        return {};
+    return QStringLiteral(" UNION ALL SELECT IF(r.JenisGanti = 1, r.IDTypeBarang, r.IDTypeBarangGanti), "
+                          "IF(r.JenisGanti = 1, r.IDSatuan, r.IDSatuanGanti), "
+                          "IF(r.JenisGanti = 1, r.Jumlah, r.JumlahGanti), 0 "
+                          "FROM ReturJual r WHERE r.JenisGanti IN (1, 2, 4) AND ")
+        + periodCondition(QStringLiteral("r.Tanggal"));
+}
+
 QString sql(TradeSide side)
 {
     const Side s = sideOf(side);
@@ -42,13 +57,15 @@ QString sql(TradeSide side)
     return QStringLiteral(
                "SELECT t.IDTypeBarang, t.IDSatuan, IFNULL(k.Kategori, '') AS Kategori, b.TypeBarang, "
                "IFNULL(u.Satuan, '') AS Satuan, t.TerJual, t.SubTotal "
+               "FROM (SELECT x.IDTypeBarang, x.IDSatuan, SUM(x.TerJual) AS TerJual, SUM(x.SubTotal) AS SubTotal "
                "FROM (SELECT d.IDTypeBarang, d.IDSatuan, "
                "SUM(CASE d.FlagBonus WHEN '0' THEN d.Qty WHEN '1' THEN %4 ELSE 0 END) AS TerJual, "
                "SUM(CASE d.FlagBonus WHEN '0' THEN d.%5 WHEN '1' THEN -d.%5 ELSE 0 END) AS SubTotal "
                "FROM %1 h JOIN %2 d ON d.%3 = h.%3 WHERE ")
                .arg(s.header, s.lines, s.key, s.flaggedQuantity, s.amount)
         + periodCondition(QStringLiteral("h.Tanggal"))
-        + QStringLiteral(" GROUP BY d.IDTypeBarang, d.IDSatuan HAVING TerJual > 0) t "
+        + QStringLiteral(" GROUP BY d.IDTypeBarang, d.IDSatuan") + givenBack(side)
+        + QStringLiteral(") x GROUP BY x.IDTypeBarang, x.IDSatuan HAVING TerJual > 0) t "
                          "JOIN MasterTypeBarang b ON b.IDTypeBarang = t.IDTypeBarang "
                          "LEFT JOIN MasterKategori k ON k.IDKategori = b.IDKategori "
                          "LEFT JOIN MasterSatuan u ON u.IDSatuan = t.IDSatuan "

@@ -43,7 +43,12 @@ std::function<void(const TFormPenjualan::HandOver &)> &handOverHandler()
 } // namespace
 
 TFormPenjualan::TFormPenjualan(QWidget *parent)
-    : NoteWindow(QStringLiteral("TFormPenjualan"), QStringLiteral("  Modul Penjualan"), parent),
+    : TFormPenjualan(Kind::Sale, QStringLiteral("TFormPenjualan"), QStringLiteral("  Modul Penjualan"), parent)
+{
+}
+
+TFormPenjualan::TFormPenjualan(Kind kind, const QString &objectName, const QString &caption, QWidget *parent)
+    : NoteWindow(objectName, caption, parent),
       m_date(dateEdit(this, QStringLiteral("EditTanggal"))), m_noBukti(entryEdit(this, QStringLiteral("EditNoBukti"), 20)),
       m_customerCode(entryEdit(this, QStringLiteral("EditKodeCustomer"), 5)),
       m_customerName(shownEdit(this, QStringLiteral("EditNamaCustomer"))),
@@ -69,7 +74,7 @@ TFormPenjualan::TFormPenjualan(QWidget *parent)
       m_qtyLabel(new QLabel(QStringLiteral("0"), this)),
       m_correction(makeButton(this, QStringLiteral("TombolKoreksi"), QStringLiteral("Koreksi Penjualan[F2]"))),
       m_costBook(makeButton(this, QStringLiteral("TombolKas"), QStringLiteral("KAS[F4]"))),
-      m_consignment(makeButton(this, QStringLiteral("RzBitBtn8"), QStringLiteral("-> Titipan")))
+      m_consignment(makeButton(this, QStringLiteral("RzBitBtn8"), QStringLiteral("-> Titipan"))), m_kind(kind)
 {
     m_noteType->setObjectName(QStringLiteral("edittipenota"));
     m_noteType->addItems({QStringLiteral("Add"), QStringLiteral("Unique")});
@@ -104,6 +109,10 @@ TFormPenjualan::TFormPenjualan(QWidget *parent)
     chainEnter();
 
     connect(m_customerCode, &QLineEdit::textChanged, this, [this](const QString &code) {
+        if (m_kind == Kind::Correction) {
+            lookUpCustomer();
+            return;
+        }
         if (code == QLatin1String("00000"))
             return;
         lookUpCustomer();
@@ -292,7 +301,7 @@ void TFormPenjualan::chainEnter()
                  m_returnEntry->amount()});
     keys->onEnter(m_returnEntry->code(), [this] { lookUpReturnCode(); });
     keys->onEnter(m_returnEntry->qty(), [this] {
-        if (m_showPrices)
+        if (m_showPrices && m_kind == Kind::Sale)
             EnterKeys::focus(m_returnEntry->percent());
         else
             addReturnLine();
@@ -308,7 +317,8 @@ void TFormPenjualan::showEvent(QShowEvent *event)
     m_user->setText(activeUser().NamaUserAktif);
     clearNote();
     applySettings();
-    m_correction->setEnabled(WindowRegistry::has(QStringLiteral("KoreksiPenjualan")));
+    m_correction->setEnabled(m_kind == Kind::Sale && WindowRegistry::has(QStringLiteral("KoreksiPenjualan")));
+    m_correction->setVisible(m_kind == Kind::Sale);
     m_costBook->setEnabled(WindowRegistry::has(QStringLiteral("BukuBiaya")));
     m_consignment->setEnabled(bool(handOverHandler()));
     findChild<QPushButton *>(QStringLiteral("RzBitBtn9"))->setEnabled(activeUser().rights.has(Rights::Master));
@@ -516,5 +526,5 @@ void TFormPenjualan::clearNote()
     m_shippingPrice->setText(QStringLiteral("0"));
     m_shippingTimes->setText(QStringLiteral("1"));
     shippingChanged();
-    setWindowTitle(QStringLiteral("  Modul Penjualan"));
+    setWindowTitle(m_kind == Kind::Sale ? QStringLiteral("  Modul Penjualan") : QStringLiteral("  Modul Koreksi Penjualan"));
 }

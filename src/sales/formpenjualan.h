@@ -55,6 +55,14 @@ public:
     LineTable *returnedLines() const { return m_returned; }
 
 protected:
+    // The correction window (TFormKoreksiPenjualan) is this window with its
+    // differences: the customer looked up on every change and no new note
+    // number, units priced at the price level only (the customer's last
+    // price in the line group's caption), the stock warning below 3, Enter
+    // in the return quantity always adding, no F2.
+    enum class Kind { Sale, Correction };
+    TFormPenjualan(Kind kind, const QString &objectName, const QString &caption, QWidget *parent);
+
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -67,7 +75,6 @@ protected:
     bool hasUnsavedLines() const override;
     bool aboutToClose() override;
 
-private:
     void buildLayout();
     void bindKeys();
     void chainEnter();
@@ -143,4 +150,5 @@ private:
     bool m_addAtOnce = false;   // barcode mode "Input Langsung"
     bool m_priceEditable = true;
     bool m_lastPrice = false;
+    Kind m_kind = Kind::Sale;
 };

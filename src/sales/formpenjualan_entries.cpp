@@ -99,20 +99,25 @@ void TFormPenjualan::priceUnit()
     m_entry->percent()->setText(NumberText::FormatAngka(NumberText::plain(unit->diskon)));
     m_hjg->setText(amountText(unit->hargaGrosir));
     m_stock->setText(NumberText::FormatAngka(NumberText::plain(unit->stok)));
-    if (unit->stok.rounded(0) < Decimal(unit->stokMinimal))
+    if (m_kind == Kind::Correction) {
+        if (unit->stok.rounded(0) < Decimal(3))
+            messages().information(QStringLiteral("Stok barang kurang dari 3"));
+    } else if (unit->stok.rounded(0) < Decimal(unit->stokMinimal)) {
         messages().information(QStringLiteral("Stok barang kurang dari stok minimal ") + QString::number(unit->stokMinimal));
+    }
 
     QString error;
     const auto last = SalesQueries::lastPrice(Session::db(), m_customerCode->text(), m_entry->item()->idTypeBarang,
                                               unit->idSatuan, &error);
     if (!error.isEmpty())
         messages().error(error);
-    if (m_lastPrice) {
+    if (m_lastPrice && m_kind == Kind::Sale) {
         m_entryBox->setTitle(amountText(price));
         if (last)
             price = *last;
     } else if (m_showPrices) {
-        m_entryBox->setTitle(amountText(last.value_or(Decimal())));
+        m_entryBox->setTitle(m_kind == Kind::Correction && !last ? QStringLiteral("0")
+                                                                 : amountText(last.value_or(Decimal())));
     }
     price = price * (m_surchargePercent + Decimal(100)) / Decimal(100) + m_surchargeAmount;
     m_entry->price()->setText(amountText(price));

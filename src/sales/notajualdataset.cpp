@@ -7,6 +7,8 @@ namespace NotaJualDataset {
 
 namespace {
 
+// A tax note's (flag '1') FlagBonus lines are free goods given with the
+// sale: marked "**" but counted out, not negated.
 // Every join but the header's is an outer one: a line must not drop off the
 // printed note because its customer, user or category row (or even its item
 // or unit) was removed after the sale.
@@ -18,7 +20,7 @@ const QString kSelect = QStringLiteral(
     "ifnull(c.Alamat, '') as Alamat, ifnull(c.Telp, '') as telp, ifnull(c.Bank, '') as bank, "
     "d.IDDPenjualan, d.FlagBonus, ifnull(b.KodeBarang, '') as KodeBarang, "
     "if(d.FlagBonus = '1', concat('**', ifnull(b.TypeBarang, '')), ifnull(b.TypeBarang, '')) as TypeBarang, "
-    "if(d.FlagBonus = '1', -d.Qty, d.Qty) as realqty, "
+    "if(d.FlagBonus = '1' and h.flag <> '1', -d.Qty, d.Qty) as realqty, "
     "ifnull(s.Satuan, '') as Satuan, d.HargaSat, d.Qty, "
     "ifnull(ds.Ket, '') as konv, ifnull(ds.Berat, 0) as berat, "
     "%1 as tkonv, "

@@ -19,9 +19,14 @@ void SalesNote::recompute()
     }
     for (SalesLine &l : returned) {
         l.recompute();
-        sum -= l.subtotalSblmPajak;
+        if (!taxNote)
+            sum -= l.subtotalSblmPajak;
     }
     total = sum;
+    if (taxNote) {
+        totalPajak = NoteMath::tax(total, diskonRp, pajakPersen);
+        kaliExpedisi = hargaExpedisiPer = Decimal();
+    }
     totalExpedisi = NoteMath::money(kaliExpedisi * hargaExpedisiPer);
     grandTotal = NoteMath::grandTotal(total, diskonRp, totalPajak, totalExpedisi);
 }

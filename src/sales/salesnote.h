@@ -22,6 +22,10 @@ struct SalesLine : NoteLineValue {
 };
 
 struct SalesNote {
+    // A tax note (flag "1"): tax on the note, no shipping; its FlagBonus "1"
+    // lines are free goods given with the sale, stored with zero amounts,
+    // outside the totals, and going out of stock like the sold lines.
+    bool taxNote = false;
     QString idUser;
     QString idCustomer;        // "00000": the walk-in customer
     QDateTime tanggal;         // the note date with the time of the save
@@ -30,7 +34,8 @@ struct SalesNote {
     bool kredit = false;
     Decimal uangMuka;
     QDate batasTanggal;        // credit only; cash: the note date
-    QString keterangan;        // credit only
+    QString keterangan;        // credit only, unless remarkForCash
+    bool remarkForCash = false; // the tax note and the corrections keep it for cash too
     Decimal diskonPersen;
     Decimal diskonRp;
     Decimal totalPajak;
@@ -45,13 +50,15 @@ struct SalesNote {
     Decimal grandTotal;        // total - discount + shipping (+ tax)
 
     QVector<SalesLine> lines;     // sold (FlagBonus '0')
-    QVector<SalesLine> returned;  // taken back (FlagBonus '1')
+    QVector<SalesLine> returned;  // taken back (FlagBonus '1'); a tax note's free goods
 
-    // Every line's derived values, then total, shipping and grand total.
+    // Every line's derived values, then total, tax (a tax note), shipping
+    // and grand total.
     void recompute();
     // For credit, grand total minus down payment; for cash 0.
     Decimal sisa() const;
     Decimal storedUangMuka() const { return kredit ? uangMuka : Decimal(); }
     QDate storedBatasTanggal() const { return kredit ? batasTanggal : tanggal.date(); }
-    QString storedKeterangan() const { return kredit ? keterangan : QString(); }
+    QString storedKeterangan() const { return kredit || remarkForCash ? keterangan : QString(); }
+    QString flag() const { return taxNote ? QStringLiteral("1") : QStringLiteral("0"); }
 };

@@ -18,7 +18,7 @@ bool run(SqlStatement &st, QString *error)
 bool customer(const QSqlDatabase &db, const QString &code, std::optional<Customer> *found, QString *error)
 {
     found->reset();
-    SqlStatement st(db, QStringLiteral("SELECT NamaLengkap, Alamat, BatasPelunasan, flag, idrutepengiriman "
+    SqlStatement st(db, QStringLiteral("SELECT NamaLengkap, Alamat, BatasPelunasan, flag, idrutepengiriman, namakasir "
                                        "FROM MasterCustomer WHERE IDCustomer = :IDCustomer"));
     st.bind(QStringLiteral("IDCustomer"), code);
     if (!run(st, error))
@@ -30,6 +30,7 @@ bool customer(const QSqlDatabase &db, const QString &code, std::optional<Custome
         c.batasPelunasan = st.query().value(2).toInt();
         c.named = st.query().value(3).toString() == QLatin1String("0");
         c.idRutePengiriman = st.query().value(4).toInt();
+        c.namaKasir = st.query().value(5).toString();
         *found = c;
     }
     return true;
@@ -54,14 +55,15 @@ bool route(const QSqlDatabase &db, int idRute, Route *found, QString *error)
     return true;
 }
 
-std::optional<QString> monthNoBukti(const QSqlDatabase &db, QString *error)
+std::optional<QString> monthNoBukti(const QSqlDatabase &db, QString *error, const QString &prefix)
 {
     // Characters 4 to 7 hold the sequence, the last five "MM/YY"; a
     // sequence past 9999 keeps its first four digits, as the form allows.
     SqlStatement st(db, QStringLiteral(
-        "SELECT CONCAT('PJB', LEFT(LPAD(IFNULL(MAX(CAST(SUBSTRING(NoBuktiToko, 4, 4) AS UNSIGNED)), 0) + 1, 4, '0'), 4), "
+        "SELECT CONCAT(:prefix, LEFT(LPAD(IFNULL(MAX(CAST(SUBSTRING(NoBuktiToko, 4, 4) AS UNSIGNED)), 0) + 1, 4, '0'), 4), "
         "'/', DATE_FORMAT(NOW(), '%m/%y')) FROM HPenjualan "
-        "WHERE NoBuktiToko LIKE 'PJB%' AND RIGHT(NoBuktiToko, 5) = DATE_FORMAT(NOW(), '%m/%y')"));
+        "WHERE LEFT(NoBuktiToko, 3) = :prefix AND RIGHT(NoBuktiToko, 5) = DATE_FORMAT(NOW(), '%m/%y')"));
+    st.bind(QStringLiteral("prefix"), prefix);
     if (!run(st, error) || !st.query().next())
         return std::nullopt;
     return st.query().value(0).toString();

@@ -17,6 +17,7 @@ struct Customer {
     int batasPelunasan = 0;   // credit term in days
     bool named = false;       // flag "0"; otherwise the walk-in customer
     int idRutePengiriman = 0;
+    QString namaKasir;        // shown by the tax note when NamaLengkap is empty
 };
 // The customer with that code; an empty *found when there is none.
 bool customer(const QSqlDatabase &db, const QString &code, std::optional<Customer> *found, QString *error);
@@ -31,9 +32,10 @@ struct Route {
 };
 bool route(const QSqlDatabase &db, int idRute, Route *found, QString *error);
 
-// "PJB" + four digits + "/MM/YY" of the server's month: one above the
-// highest of this month's numbers of that form, "0001" for the first.
-std::optional<QString> monthNoBukti(const QSqlDatabase &db, QString *error);
+// `prefix` ("PJB"; the tax note's "PJA") + four digits + "/MM/YY" of the
+// server's month: one above the highest of this month's numbers of that
+// form, "0001" for the first.
+std::optional<QString> monthNoBukti(const QSqlDatabase &db, QString *error, const QString &prefix = QStringLiteral("PJB"));
 // The branch rule: "P" + branch id + "-" + the branch's closing label + "-"
 // + four digits, one above the highest among the notes of the branch's
 // customers that carry that label. nullopt without error when the customer

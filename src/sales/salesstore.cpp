@@ -9,11 +9,18 @@ namespace SalesStore {
 
 namespace {
 
-const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO %1 VALUES (:IDPenjualan, :IDUser, :IDCustomer, :Tanggal, :JenisNota, :NoBuktiToko, "
-    ":BayarKredit, :UangMuka, :Sisa, :BatasTanggal, :Keterangan, :Total, :DiskonPersen, :DiskonRp, :TotalPajak, "
-    ":PajakPersen, :GrandTotal, '0', :kaliexpedisi, :hargaexpedisi, :idrutepengiriman, :keteranganexpedisi, "
-    ":totalexpedisi)");
+// By column list: a tax note leaves the shipping columns to their
+// defaults.
+const QString kHeaderColumns = QStringLiteral(
+    "IDPenjualan, IDUser, IDCustomer, Tanggal, JenisNota, NoBuktiToko, BayarKredit, UangMuka, Sisa, BatasTanggal, "
+    "Keterangan, Total, DiskonPersen, DiskonRp, TotalPajak, PajakPersen, GrandTotal, flag");
+const QString kHeaderValues = QStringLiteral(
+    ":IDPenjualan, :IDUser, :IDCustomer, :Tanggal, :JenisNota, :NoBuktiToko, :BayarKredit, :UangMuka, :Sisa, "
+    ":BatasTanggal, :Keterangan, :Total, :DiskonPersen, :DiskonRp, :TotalPajak, :PajakPersen, :GrandTotal, :flag");
+const QString kShippingColumns =
+    QStringLiteral(", kaliexpedisi, hargaexpedisiper, idrutepengiriman, keteranganexpedisi, totalexpedisi");
+const QString kShippingValues =
+    QStringLiteral(", :kaliexpedisi, :hargaexpedisi, :idrutepengiriman, :keteranganexpedisi, :totalexpedisi");
 const QStringList kLineColumns = {
     QStringLiteral("IDSatuan"), QStringLiteral("IDPenjualan"), QStringLiteral("IDTypeBarang"),
     QStringLiteral("HargaSat"), QStringLiteral("Tax"), QStringLiteral("Qty"), QStringLiteral("DiskonPersen"),
@@ -68,7 +75,10 @@ bool readCosts(const QSqlDatabase &db, const SalesNote &note, UnitCosts *found, 
 bool insertHeader(const QSqlDatabase &db, const SalesNote &note, const QString &id, QString *error,
                   const QString &table)
 {
-    SqlStatement header(db, kInsertHeader.arg(table));
+    const bool shipping = !note.taxNote;
+    SqlStatement header(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, kHeaderColumns + (shipping ? kShippingColumns : QString()),
+                                     kHeaderValues + (shipping ? kShippingValues : QString())));
     header.bind({{QStringLiteral("IDPenjualan"), id},
                  {QStringLiteral("IDUser"), note.idUser},
                  {QStringLiteral("IDCustomer"), note.idCustomer},
@@ -86,6 +96,7 @@ bool insertHeader(const QSqlDatabase &db, const SalesNote &note, const QString &
                  {QStringLiteral("TotalPajak"), note.totalPajak.toDb()},
                  {QStringLiteral("PajakPersen"), note.pajakPersen.toDb()},
                  {QStringLiteral("GrandTotal"), note.grandTotal.toDb()},
+                 {QStringLiteral("flag"), note.flag()},
                  {QStringLiteral("kaliexpedisi"), note.kaliExpedisi.toDb()},
                  {QStringLiteral("hargaexpedisi"), note.hargaExpedisiPer.toDb()},
                  {QStringLiteral("idrutepengiriman"), note.idRutePengiriman},
@@ -115,7 +126,7 @@ bool insertLines(const QSqlDatabase &db, const SalesNote &note, const QString &i
     return true;
 }
 
-Result write(const QSqlDatabase &db, const SalesNote &note)
+Result write(const QSqlDatabase &db, const SalesNote &note, const QString &idPenjualan)
 {
     if (note.kredit) {
         SqlStatement customer(db, QStringLiteral("SELECT flag FROM MasterCustomer WHERE IDCustomer = :IDCustomer"));
@@ -128,10 +139,14 @@ Result write(const QSqlDatabase &db, const SalesNote &note)
             return failed(kDownPaymentTooHigh);
     }
 
-    SqlStatement number(db, QStringLiteral("SELECT BuatNotaJual()"));
-    if (!number.execFirst())
-        return failed(number.errorText().isEmpty() ? QStringLiteral("BuatNotaJual tidak memberi nomor") : number.errorText());
-    const QString id = number.query().value(0).toString();
+    QString id = idPenjualan;
+    if (id.isEmpty()) {
+        SqlStatement number(db, QStringLiteral("SELECT BuatNotaJual()"));
+        if (!number.execFirst())
+            return failed(number.errorText().isEmpty() ? QStringLiteral("BuatNotaJual tidak memberi nomor")
+                                                       : number.errorText());
+        id = number.query().value(0).toString();
+    }
 
     QString error;
     UnitCosts cost;
@@ -144,9 +159,89 @@ Result write(const QSqlDatabase &db, const SalesNote &note)
     return r;
 }
 
-Result save(const QSqlDatabase &db, const SalesNote &note)
+bool writeInvoice(const QSqlDatabase &db, const QString &idPenjualan, const std::optional<Invoice> &invoice,
+                  QString *error)
 {
-    return inOneTransaction<Result>(db, [&] { return write(db, note); });
+    if (!execSql(db, QStringLiteral("DELETE FROM FakturPajak WHERE IDPenjualan=:IDPenjualan"),
+                 {{QStringLiteral("IDPenjualan"), idPenjualan}}, error))
+        return false;
+    if (!invoice)
+        return true;
+    return execSql(db, QStringLiteral("INSERT INTO FakturPajak (IDPenjualan, Tanggal, NomorSeri, NPPKP, Jenis) "
+                                      "VALUES (:IDPenjualan, :Tanggal, :NomorSeri, :NPPKP, :Jenis)"),
+                   {{QStringLiteral("IDPenjualan"), idPenjualan},
+                    {QStringLiteral("Tanggal"), invoice->tanggal},
+                    {QStringLiteral("NomorSeri"), invoice->nomorSeri},
+                    {QStringLiteral("NPPKP"), invoice->nppkp},
+                    {QStringLiteral("Jenis"), invoice->jenis}},
+                   error);
+}
+
+namespace {
+
+Result withInvoice(const QSqlDatabase &db, const SalesNote &note, Result written, const std::optional<Invoice> &invoice)
+{
+    QString error;
+    if (written.ok && note.taxNote && !writeInvoice(db, written.idPenjualan, invoice, &error))
+        return failed(error);
+    return written;
+}
+
+} // namespace
+
+Result save(const QSqlDatabase &db, const SalesNote &note, const std::optional<Invoice> &invoice)
+{
+    return inOneTransaction<Result>(db, [&] { return withInvoice(db, note, write(db, note), invoice); });
+}
+
+Result correct(const QSqlDatabase &db, const QString &idPenjualan, const SalesNote &note,
+               const std::optional<Invoice> &invoice)
+{
+    return inOneTransaction<Result>(db, [&] {
+        // The header's trigger deletes and reverses the lines; payments,
+        // returns and the invoice row stay. No row deleted: the note was
+        // deleted on another workstation, and is not written again.
+        SqlStatement remove(db, QStringLiteral("DELETE FROM HPenjualan WHERE IDPenjualan=:IDPenjualan"));
+        remove.bind(QStringLiteral("IDPenjualan"), idPenjualan);
+        if (!remove.exec())
+            return failed(remove.errorText());
+        if (remove.query().numRowsAffected() < 1)
+            return failed(noteGone(idPenjualan));
+        return withInvoice(db, note, write(db, note, idPenjualan), invoice);
+    });
+}
+
+Result remove(const QSqlDatabase &db, const QString &idPenjualan)
+{
+    return inOneTransaction<Result>(db, [&] {
+        QString error;
+        if (!execSql(db, QStringLiteral("CALL HapusNotaJual(:IDPenjualan)"),
+                     {{QStringLiteral("IDPenjualan"), idPenjualan}}, &error))
+            return failed(error);
+        Result r;
+        r.ok = true;
+        r.idPenjualan = idPenjualan;
+        return r;
+    });
+}
+
+QString noteGone(const QString &idPenjualan)
+{
+    return QStringLiteral("Nota penjualan %1 tidak ditemukan (sudah dihapus)").arg(idPenjualan);
+}
+
+std::optional<Invoice> loadInvoice(const QSqlDatabase &db, const QString &idPenjualan, QString *error)
+{
+    SqlStatement st(db, QStringLiteral("SELECT Tanggal, NomorSeri, NPPKP, Jenis FROM FakturPajak WHERE IDPenjualan=:IDPenjualan"));
+    st.bind(QStringLiteral("IDPenjualan"), idPenjualan);
+    if (!st.exec()) {
+        *error = st.errorText();
+        return std::nullopt;
+    }
+    if (!st.query().next())
+        return std::nullopt;
+    return Invoice{st.query().value(0).toDate(), st.query().value(1).toString(), st.query().value(2).toString(),
+                   st.query().value(3).toString()};
 }
 
 } // namespace SalesStore

@@ -2,10 +2,13 @@
 
 #include "salesnote.h"
 
+#include <QDate>
 #include <QHash>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <optional>
 
 // Saves sales notes. The window builds a SalesNote and calls save(); the
 // benchmarks, the load driver and the correction window call the same code.
@@ -22,16 +25,49 @@ inline const QString kNamelessCredit =
     QStringLiteral("Customer tanpa nama tidak bisa melakukan pembayaran secara kredit!!!");
 inline const QString kDownPaymentTooHigh = QStringLiteral("Uang muka melebihi grand total!!!");
 
-// Saves `note` in one transaction: BuatNotaJual, the header, the sold lines
-// then the lines taken back, in order, each with the unit's HargaBeli read
-// at the save. The server moves the stock and writes the card and daily
+// The tax invoice data of a tax note (FakturPajak): Jenis "1" full, "2"
+// simplified.
+struct Invoice {
+    QDate tanggal;
+    QString nomorSeri;
+    QString nppkp;
+    QString jenis;
+};
+
+// Saves `note` in one transaction: BuatNotaJual, the header (by column
+// list), the sold lines then the FlagBonus "1" lines, in order, each with
+// the unit's HargaBeli read at the save; a tax note's invoice row (none for
+// "Tidak Pakai"). The server moves the stock and writes the card and daily
 // report rows. A credit note for a customer without name, or with a down
 // payment above its grand total, is refused. On any error nothing remains.
-Result save(const QSqlDatabase &db, const SalesNote &note);
+Result save(const QSqlDatabase &db, const SalesNote &note, const std::optional<Invoice> &invoice = std::nullopt);
 
-// The same rows within the caller's transaction (a correction deletes the
-// old note and writes the new one in one transaction).
-Result write(const QSqlDatabase &db, const SalesNote &note);
+// The same rows within the caller's transaction, under `idPenjualan` when
+// given (a correction), else under a new number from BuatNotaJual.
+Result write(const QSqlDatabase &db, const SalesNote &note, const QString &idPenjualan = QString());
+
+// A tax note's invoice row written again within the caller's transaction:
+// deleted, then inserted unless `invoice` is empty.
+bool writeInvoice(const QSqlDatabase &db, const QString &idPenjualan, const std::optional<Invoice> &invoice,
+                  QString *error);
+// The note's invoice row; nullopt when it has none (or on an error, *error set).
+std::optional<Invoice> loadInvoice(const QSqlDatabase &db, const QString &idPenjualan, QString *error);
+
+// Writes `note` again under `idPenjualan`, in one transaction: the stored
+// header is deleted (its trigger deletes the lines, reversing them as kinds
+// 7 and 9 dated now, and the daily report rows; payments, returns and the
+// invoice row stay), then header and lines go in as save() writes them
+// (kinds 2 and 4 dated by the note) and, for a tax note, its invoice row.
+// The server sets a credit note's Sisa net of the payments already recorded
+// and refuses a correction that would leave it below 0. A note deleted on
+// another workstation meanwhile is refused (noteGone) and never written
+// again.
+Result correct(const QSqlDatabase &db, const QString &idPenjualan, const SalesNote &note,
+               const std::optional<Invoice> &invoice = std::nullopt);
+// Deletes the note with its invoice row (HapusNotaJual): refused with the
+// server's reason while payments or returns refer to it, or when it is gone.
+Result remove(const QSqlDatabase &db, const QString &idPenjualan);
+QString noteGone(const QString &idPenjualan);
 
 // The steps of write() after the number, each into a table of the sales
 // tables' shape (the benchmark times them one by one and writes the same

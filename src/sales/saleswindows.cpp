@@ -1,6 +1,8 @@
 #include "saleswindows.h"
 
 #include "formpenjualan.h"
+#include "formpenjualandenganpajak.h"
+#include "formpilihnotapenjualan.h"
 #include "receivableswindows.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
@@ -12,6 +14,19 @@ void registerSalesWindows()
         window.showMaximized();
         window.exec();
     });
+    // The tax note's menu entry stays disabled (the main window's rule);
+    // the chooser reaches the tax correction and the invoice preview.
+    WindowRegistry::add(QStringLiteral("TransaksiPenjualanPajak"), [] { sharedWindow<TFormPenjualanDenganPajak>().exec(); });
+    auto chooser = [](TFormPilihNotaPenjualan::Mode mode) {
+        return [mode] {
+            auto &window = sharedWindow<TFormPilihNotaPenjualan>();
+            window.setMode(mode);
+            window.exec();
+        };
+    };
+    WindowRegistry::add(QStringLiteral("KoreksiPenjualan"), chooser(TFormPilihNotaPenjualan::Correction));
+    WindowRegistry::add(QStringLiteral("ReturPenjualan"), chooser(TFormPilihNotaPenjualan::Return));
+    WindowRegistry::add(QStringLiteral("LihatFakturPajak"), chooser(TFormPilihNotaPenjualan::TaxInvoice));
     WindowRegistry::add(QStringLiteral("PelunasanPiutang"), [] { sharedWindow<TFormBayarPiutang>().exec(); });
     WindowRegistry::add(QStringLiteral("KoreksiPelunasanPiutang"), [] { sharedWindow<TFormPilihBayarPiutang>().exec(); });
     WindowRegistry::add(QStringLiteral("DaftarPiutang"), [] { sharedWindow<TFormDaftarPiutang>().exec(); });

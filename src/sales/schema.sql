@@ -1,10 +1,13 @@
 -- Sales: sales notes, their lines and the daily sales report rows.
 
--- One row per sales note, keyed by its system number (BuatNotaJual).
--- Inserted by position: the 23 columns keep exactly this order. Tanggal is
--- the note date with the time of the save. Sisa is the open receivable of a
--- credit note (GrandTotal - UangMuka at saving, lowered by payments); 0 for
--- a cash note. GrandTotal = Total - DiskonRp + totalexpedisi.
+-- One row per sales note, keyed by its system number (BuatNotaJual). The
+-- 23 columns keep this order; the notes are written by column list (a tax
+-- note, flag '1', leaves the five shipping columns to their defaults).
+-- Tanggal is the note date with the time of the save (a tax note: the date
+-- alone). Sisa is the open receivable of a credit note (GrandTotal -
+-- UangMuka at saving less the payments already recorded for the number,
+-- set by the server, then lowered by payments); 0 for a cash note.
+-- GrandTotal = Total - DiskonRp + TotalPajak + totalexpedisi.
 CREATE TABLE IF NOT EXISTS HPenjualan (
   IDPenjualan VARCHAR(10) NOT NULL PRIMARY KEY,
   IDUser VARCHAR(20) NOT NULL DEFAULT '',
@@ -101,4 +104,42 @@ CREATE TABLE IF NOT EXISTS DBayarPiutang (
   PRIMARY KEY (IDBayarPiutang, IDPenjualan),
   -- A note's payments (the receivables list, its latest payment date).
   KEY ix_dbayarpiutang_nota (IDPenjualan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Tax invoice data of a tax note: at most one row per note (the invoice
+-- query joins it to every line). Jenis '1' full invoice, '2' simplified.
+-- Kept when the note's header is deleted by a correction; deleting the
+-- note itself (HapusNotaJual) deletes it.
+CREATE TABLE IF NOT EXISTS FakturPajak (
+  IDPenjualan VARCHAR(10) NOT NULL PRIMARY KEY,
+  Tanggal DATE NULL,
+  NomorSeri VARCHAR(19) NOT NULL DEFAULT '',
+  NPPKP VARCHAR(25) NOT NULL DEFAULT '',
+  Jenis VARCHAR(1) NOT NULL DEFAULT '1'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Goods a customer brought back on one line (item and unit) of a saved
+-- sales note, and how the customer was compensated (JenisGanti 0 to 4).
+-- Inserted by position: exactly these 15 columns in this order, Nomor
+-- passed as 0 and issued by the server. The stock follows on the server
+-- (server.sql); the note and the receivables do not change.
+CREATE TABLE IF NOT EXISTS ReturJual (
+  Nomor INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  IDSatuan INT NOT NULL,
+  IDTypeBarang INT NOT NULL,
+  IDUser VARCHAR(20) NOT NULL DEFAULT '',
+  IDPenjualan VARCHAR(10) NOT NULL,
+  Tanggal DATE NOT NULL,
+  Pembawa VARCHAR(8) NOT NULL DEFAULT '',
+  Jumlah DECIMAL(18,2) NOT NULL DEFAULT 0,
+  JumlahBaik DECIMAL(18,2) NOT NULL DEFAULT 0,
+  JenisGanti INT NOT NULL DEFAULT 0,
+  IDTypeBarangGanti INT NOT NULL DEFAULT -1,
+  IDSatuanGanti INT NOT NULL DEFAULT -1,
+  JumlahGanti DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Uang DECIMAL(18,2) NOT NULL DEFAULT 0,
+  Keterangan VARCHAR(255) NOT NULL DEFAULT '',
+  -- A note line's returns (the return dialog); the returns of a period.
+  KEY ix_returjual_nota (IDPenjualan, IDTypeBarang, IDSatuan),
+  KEY ix_returjual_tanggal (Tanggal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

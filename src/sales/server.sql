@@ -5,17 +5,20 @@ DELIMITER $$
 
 -- A sold line takes its quantity out (kind 2 "Jual"), a line of goods taken
 -- back brings it in (kind 4 "Retur Jual"), dated by the note, remark the
--- customer's name; then the daily report row with the stock after it.
+-- customer's name; then the daily report row with the stock after it. On a
+-- tax note (header flag '1') the FlagBonus '1' lines are free goods given
+-- with the sale: they go out as kind 2 like the sold lines.
 DROP TRIGGER IF EXISTS DPenjualanTambah $$
 CREATE TRIGGER DPenjualanTambah AFTER INSERT ON DPenjualan FOR EACH ROW
 BEGIN
   DECLARE vTanggal DATETIME;
   DECLARE vCustomer VARCHAR(100);
+  DECLARE vFlag VARCHAR(1);
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
-    SELECT h.Tanggal, IFNULL(NULLIF(c.NamaLengkap, ''), 'Cash') INTO vTanggal, vCustomer
+    SELECT h.Tanggal, IFNULL(NULLIF(c.NamaLengkap, ''), 'Cash'), h.flag INTO vTanggal, vCustomer, vFlag
       FROM HPenjualan h LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer
      WHERE h.IDPenjualan = NEW.IDPenjualan;
-    IF NEW.FlagBonus = '1' THEN
+    IF NEW.FlagBonus = '1' AND IFNULL(vFlag, '0') <> '1' THEN
       CALL CatatGerakStok(NEW.IDTypeBarang, NEW.IDSatuan, vTanggal, 4, NEW.IDPenjualan, vCustomer, NEW.Qty, 0);
     ELSE
       CALL CatatGerakStok(NEW.IDTypeBarang, NEW.IDSatuan, vTanggal, 2, NEW.IDPenjualan, vCustomer, 0, NEW.Qty);
@@ -26,18 +29,21 @@ BEGIN
   END IF;
 END $$
 
--- A deleted line is reversed, dated now: a sold line comes back in as
--- kind 7 "Edit Jual", a returned line goes out again as kind 9 "Edit Retur
--- Jual" (a correction shows as reversals plus fresh rows). The note's daily
--- report rows of that item and unit go with it, so a report never lists a
--- deleted line.
+-- A deleted line is reversed, dated now: a sold line (and a tax note's
+-- free goods) comes back in as kind 7 "Edit Jual", a returned line goes out
+-- again as kind 9 "Edit Retur Jual" (a correction shows as reversals plus
+-- fresh rows). The header is still there: its BEFORE DELETE trigger deletes
+-- the lines. The note's daily report rows of that item and unit go with
+-- it, so a report never lists a deleted line.
 DROP TRIGGER IF EXISTS DPenjualanHapus $$
 CREATE TRIGGER DPenjualanHapus AFTER DELETE ON DPenjualan FOR EACH ROW
 BEGIN
+  DECLARE vFlag VARCHAR(1) DEFAULT NULL;
   DELETE FROM LaporanPenjualanHarian
    WHERE NotaJual = OLD.IDPenjualan AND KodeTypeBarang = OLD.IDTypeBarang AND KodeSatuan = OLD.IDSatuan;
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
-    IF OLD.FlagBonus = '1' THEN
+    SELECT flag INTO vFlag FROM HPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
+    IF OLD.FlagBonus = '1' AND IFNULL(vFlag, '0') <> '1' THEN
       CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, NULL, 9, OLD.IDPenjualan, 'Edit Retur Jual', 0, OLD.Qty);
     ELSE
       CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, NULL, 7, OLD.IDPenjualan, 'Edit Jual', OLD.Qty, 0);
@@ -54,6 +60,137 @@ BEGIN
   DELETE FROM DPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
   DELETE FROM LaporanPenjualanHarian WHERE NotaJual = OLD.IDPenjualan;
 END $$
+
+-- A note's open amount when it is written (a new note, or a corrected one
+-- under its old number): a credit note owes GrandTotal - UangMuka less
+-- the payments already recorded for that number, which a correction keeps; a
+-- cash note owes nothing whatever payments exist. A correction that would
+-- leave a paid note owing less than nothing is refused, naming the sum
+-- already paid.
+DROP TRIGGER IF EXISTS HPenjualanIsi $$
+CREATE TRIGGER HPenjualanIsi BEFORE INSERT ON HPenjualan FOR EACH ROW
+BEGIN
+  DECLARE vDibayar DECIMAL(18,2);
+  DECLARE vPesan VARCHAR(160);
+  IF NEW.BayarKredit = '1' THEN
+    SELECT IFNULL(SUM(Uang), 0) INTO vDibayar FROM DBayarPiutang WHERE IDPenjualan = NEW.IDPenjualan;
+    SET NEW.Sisa = NEW.GrandTotal - NEW.UangMuka - vDibayar;
+    IF vDibayar > 0 AND NEW.Sisa < 0 THEN
+      SET vPesan = CONCAT('Nota ', NEW.IDPenjualan, ' sudah dibayar ', vDibayar,
+                          ', grand total dikurangi uang muka tidak boleh kurang dari itu');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+    END IF;
+  ELSE
+    SET NEW.Sisa = 0;
+  END IF;
+END $$
+
+-- Deletes a sales note as a whole (F8 of the correction windows). Refused
+-- while payments or returns refer to it, or when it is gone (deleted on
+-- another workstation); otherwise its tax invoice row and its header go,
+-- and the header's trigger deletes and reverses the lines.
+DROP PROCEDURE IF EXISTS HapusNotaJual $$
+CREATE PROCEDURE HapusNotaJual(pIDPenjualan VARCHAR(10))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vAda INT DEFAULT 0;
+  DECLARE vDibayar DECIMAL(18,2);
+  DECLARE vPesan VARCHAR(160);
+  SELECT COUNT(*) INTO vAda FROM HPenjualan WHERE IDPenjualan = pIDPenjualan FOR UPDATE;
+  IF vAda = 0 THEN
+    SET vPesan = CONCAT('Nota penjualan ', IFNULL(pIDPenjualan, ''), ' tidak ditemukan (sudah dihapus)');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  SELECT IFNULL(SUM(Uang), 0), COUNT(*) INTO vDibayar, vAda FROM DBayarPiutang WHERE IDPenjualan = pIDPenjualan;
+  IF vAda > 0 THEN
+    SET vPesan = CONCAT('Nota penjualan ', pIDPenjualan, ' sudah memiliki pembayaran piutang sebesar ', vDibayar);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  SELECT COUNT(*) INTO vAda FROM ReturJual WHERE IDPenjualan = pIDPenjualan;
+  IF vAda > 0 THEN
+    SET vPesan = CONCAT('Nota penjualan ', pIDPenjualan, ' sudah memiliki ', vAda, ' data retur penjualan');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  DELETE FROM FakturPajak WHERE IDPenjualan = pIDPenjualan;
+  DELETE FROM HPenjualan WHERE IDPenjualan = pIDPenjualan;
+END $$
+
+-- The customer's address as a tax invoice prints it: up to its first line
+-- break (CR or LF), trimmed.
+DROP FUNCTION IF EXISTS AmbilAlamatPertama $$
+CREATE FUNCTION AmbilAlamatPertama(pAlamat TEXT) RETURNS VARCHAR(255) CHARSET utf8mb4
+  DETERMINISTIC NO SQL
+BEGIN
+  RETURN TRIM(SUBSTRING_INDEX(SUBSTRING_INDEX(IFNULL(pAlamat, ''), '\n', 1), '\r', 1));
+END $$
+
+-- The stock of a return record (ReturJual), dated by its Tanggal, NoNota
+-- the note, remark the note's customer: the good part comes back in on the
+-- line's item and unit (kind 4 "Retur Jual"; the damaged rest does not);
+-- compensation with the same goods sends Jumlah of them out again, with
+-- other goods (kinds 2 and 4) JumlahGanti of the replacement (kind 4,
+-- Keluar). pBalik = 1 takes a record's movements back, dated now, as
+-- kind 9 "Edit Retur Jual". Money changes neither the note nor its Sisa.
+DROP PROCEDURE IF EXISTS GerakStokReturJual $$
+CREATE PROCEDURE GerakStokReturJual(pIDPenjualan VARCHAR(10), pItem INT, pUnit INT, pTanggal DATE,
+  pJumlah DECIMAL(18,2), pBaik DECIMAL(18,2), pJenis INT, pItemGanti INT, pUnitGanti INT,
+  pJumlahGanti DECIMAL(18,2), pBalik INT)
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vTanggal DATETIME DEFAULT NULL;
+  DECLARE vJenis INT DEFAULT 4;
+  DECLARE vKet VARCHAR(100) DEFAULT 'Edit Retur Jual';
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    IF pBalik = 0 THEN
+      SET vTanggal = TIMESTAMP(pTanggal);
+      SELECT IFNULL(NULLIF(c.NamaLengkap, ''), 'Cash') INTO vKet
+        FROM HPenjualan h LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer
+       WHERE h.IDPenjualan = pIDPenjualan;
+    ELSE
+      SET vJenis = 9;
+    END IF;
+    IF pBaik <> 0 THEN
+      IF pBalik = 0 THEN
+        CALL CatatGerakStok(pItem, pUnit, vTanggal, vJenis, pIDPenjualan, vKet, pBaik, 0);
+      ELSE
+        CALL CatatGerakStok(pItem, pUnit, vTanggal, vJenis, pIDPenjualan, vKet, 0, pBaik);
+      END IF;
+    END IF;
+    IF pJenis = 1 AND pJumlah <> 0 THEN
+      SET pItemGanti = pItem, pUnitGanti = pUnit, pJumlahGanti = pJumlah;
+    ELSEIF pJenis NOT IN (2, 4) THEN
+      SET pJumlahGanti = 0;
+    END IF;
+    IF pJumlahGanti <> 0 THEN
+      IF pBalik = 0 THEN
+        CALL CatatGerakStok(pItemGanti, pUnitGanti, vTanggal, vJenis, pIDPenjualan, vKet, 0, pJumlahGanti);
+      ELSE
+        CALL CatatGerakStok(pItemGanti, pUnitGanti, vTanggal, vJenis, pIDPenjualan, vKet, pJumlahGanti, 0);
+      END IF;
+    END IF;
+  END IF;
+END $$
+
+DROP TRIGGER IF EXISTS ReturJualTambah $$
+CREATE TRIGGER ReturJualTambah AFTER INSERT ON ReturJual FOR EACH ROW
+  CALL GerakStokReturJual(NEW.IDPenjualan, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Tanggal, NEW.Jumlah, NEW.JumlahBaik,
+                          NEW.JenisGanti, NEW.IDTypeBarangGanti, NEW.IDSatuanGanti, NEW.JumlahGanti, 0) $$
+
+-- A changed return: the old record's movements are taken back (kind 9,
+-- now), then the new ones written as an insert would.
+DROP TRIGGER IF EXISTS ReturJualUbah $$
+CREATE TRIGGER ReturJualUbah AFTER UPDATE ON ReturJual FOR EACH ROW
+BEGIN
+  CALL GerakStokReturJual(OLD.IDPenjualan, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Tanggal, OLD.Jumlah, OLD.JumlahBaik,
+                          OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti, 1);
+  CALL GerakStokReturJual(NEW.IDPenjualan, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Tanggal, NEW.Jumlah, NEW.JumlahBaik,
+                          NEW.JenisGanti, NEW.IDTypeBarangGanti, NEW.IDSatuanGanti, NEW.JumlahGanti, 0);
+END $$
+
+DROP TRIGGER IF EXISTS ReturJualHapus $$
+CREATE TRIGGER ReturJualHapus AFTER DELETE ON ReturJual FOR EACH ROW
+  CALL GerakStokReturJual(OLD.IDPenjualan, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Tanggal, OLD.Jumlah, OLD.JumlahBaik,
+                          OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti, 1) $$
 
 DELIMITER ;
 

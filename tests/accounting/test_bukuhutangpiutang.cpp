@@ -137,8 +137,9 @@ private Q_SLOTS:
             "('J5','00001','2024-03-10 10:00:00',0,'PJB-05','1',999,999),"
             "('J6','00000','2024-02-10 23:59:59',4,'PJB-06','1',10,10);"
             // A new credit note owes its grand total (the server sets Sisa):
-            // B3 is closed afterwards, as a quick settlement closes one.
-            "UPDATE HPembelian SET Sisa=0 WHERE IDPembelian='B3'"));
+            // B3 and J3 are closed afterwards, as a quick settlement closes one.
+            "UPDATE HPembelian SET Sisa=0 WHERE IDPembelian='B3';"
+            "UPDATE HPenjualan SET Sisa=0 WHERE IDPenjualan='J3'"));
         // B1 and J1 partly paid: 1.000.000,25 left open.
         for (const PaymentSide *side : {&payablesSide(), &receivablesSide()}) {
             Payment p;

@@ -183,6 +183,40 @@ private Q_SLOTS:
         QVERIFY(!got.isEmpty());
     }
 
+    // Goods given back for sales returns count in the sales net quantity,
+    // on the unit that left the shop: the same goods (JenisGanti 1) or the
+    // replacement (2); money (3) and returns outside the period count
+    // nothing. Tea (sold 2, taken back 2) comes back into the list with 4,
+    // olives (never sold) with 3: the statement still equals the functions.
+    void summaryCountsGoodsGivenBack()
+    {
+        QString error;
+        QVERIFY2(m_db.runSql("SET @TanpaGerakStok = 1;"
+                             "INSERT INTO ReturJual (Nomor, IDSatuan, IDTypeBarang, IDPenjualan, Tanggal, Jumlah,"
+                             " JumlahBaik, JenisGanti, IDTypeBarangGanti, IDSatuanGanti, JumlahGanti) VALUES"
+                             " (0,1,3,'J1','2024-03-05',4,4,1,-1,-1,0),(0,1,2,'J1','2024-03-31',1,1,2,4,1,3),"
+                             " (0,1,3,'J1','2024-03-06',5,5,3,-1,-1,0),(0,1,3,'J0','2024-02-29',9,9,1,-1,-1,0);",
+                             &error),
+                 qPrintable(error));
+        SqlStatement list(Session::db(), SummaryReports::sql(TradeSide::Sales));
+        kMarch.bind(list);
+        QVERIFY2(list.exec(), qPrintable(list.errorText()));
+        QStringList got;
+        while (list.query().next())
+            got << list.value("IDTypeBarang").toString() + '|' + Decimal::fromDb(list.value("TerJual")).toDbText();
+        QVERIFY2(got.contains("3|4") && got.contains("4|3"), qPrintable(got.join(' ')));
+        for (const QString &unit : {QString("3,1"), QString("4,1")}) {
+            const QString net = QString("SELECT LaporanPenjualanPerTanggal(%1,'01/03/24','31/03/24')"
+                                        " - LaporanPenjualanReturPerTanggal(%1,'01/03/24','31/03/24')"
+                                        " + LaporanPenjualanReturKembaliPerTanggal(%1,'01/03/24','31/03/24')")
+                                    .arg(unit);
+            QSqlQuery q(Session::db());
+            QVERIFY2(q.exec(net) && q.next(), qPrintable(q.lastError().text()));
+            QVERIFY2(got.contains(unit.left(1) + '|' + Decimal::fromDb(q.value(0)).toDbText()), qPrintable(unit));
+        }
+        QVERIFY2(m_db.runSql("SET @TanpaGerakStok = 1; DELETE FROM ReturJual;", &error), qPrintable(error));
+    }
+
     // The window: F5 lists the period's rows (net above 0 only: the sugar
     // returned beyond its sale and the tea sold and returned are left
     // out), the label the period total, F9 previews, F1 opens the detail

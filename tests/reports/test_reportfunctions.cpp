@@ -35,7 +35,13 @@ const char *const kNotes =
     "        ('B2',1,1,3,270,90,'1'),"
     "        ('B3',1,1,2,190,95,'0'),('B3',1,2,9,900,100,'0'),"
     "        ('B5',2,1,1,50,50,'0'),('B5',1,1,5,500,100,'1'),"
-    "        ('B4',1,1,7,1050,150,'0'),('B4',1,1,6,600,150,'1');";
+    "        ('B4',1,1,7,1050,150,'0'),('B4',1,1,6,600,150,'1');"
+    // Sales returns: goods given back for them, the same (JenisGanti 1) or
+    // a replacement (2); money (3) and a return before March give nothing.
+    "INSERT INTO ReturJual (Nomor, IDSatuan, IDTypeBarang, IDPenjualan, Tanggal, Jumlah, JumlahBaik, JenisGanti,"
+    " IDTypeBarangGanti, IDSatuanGanti, JumlahGanti) VALUES"
+    " (0,1,1,'J1','2024-03-05',3,3,1,-1,-1,0),(0,1,2,'J2','2024-03-31',5,5,2,1,1,4),"
+    " (0,1,1,'J0','2024-02-29',9,9,1,-1,-1,0),(0,1,1,'J1','2024-03-10',6,6,3,-1,-1,0);";
 
 } // namespace
 
@@ -66,7 +72,8 @@ private Q_SLOTS:
         // Item 1 in unit 1 over March; unit 2 and item 2 are other units.
         row("jual qty", per("LaporanPenjualanPerTanggal", "1,1"), "13.00");
         row("jual retur qty", per("LaporanPenjualanReturPerTanggal", "1,1"), "2.00");
-        row("jual retur kembali", per("LaporanPenjualanReturKembaliPerTanggal", "1,1"), "0.00");
+        row("jual retur kembali (same goods, replacement)", per("LaporanPenjualanReturKembaliPerTanggal", "1,1"), "7.00");
+        row("jual retur kembali (replaced, gives none)", per("LaporanPenjualanReturKembaliPerTanggal", "2,1"), "0.00");
         row("jual subtotal", per("LaporanPenjualanPerTanggalSubTotal", "1,1"), "1240.00");
         row("jual retur subtotal", per("LaporanHargaPenjualanReturPerTanggal", "1,1"), "200.00");
         row("jual termurah (flagged 10 ignored)", per("LaporanHargaTerMurahPenjualanPerTanggal", "1,1"), "80.00");

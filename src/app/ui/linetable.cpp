@@ -345,7 +345,8 @@ void LineTableView::requestEdit()
 bool LineTableView::deleteCurrentAsked()
 {
     const int row = currentLine();
-    if (row < 0 || !messages().askYesNo(m_deleteQuestion))
+    // No question: a list whose lines are not deleted here (Ctrl+Del does nothing).
+    if (row < 0 || m_deleteQuestion.isEmpty() || !messages().askYesNo(m_deleteQuestion))
         return false;
     m_table->removeLine(row);
     return true;
