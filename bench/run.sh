@@ -18,3 +18,4 @@ build/bin/bench_consignment
 build/bin/bench_books
 build/bin/bench_turnover
 build/bin/bench_reports
+build/bin/bench_pricetable

@@ -1,5 +1,6 @@
 #include "inventorywindows.h"
 
+#include "formhargabarang.h"
 #include "formkartustok.h"
 #include "formpecahbarang.h"
 #include "sharedwindow.h"
@@ -8,5 +9,6 @@
 void registerInventoryWindows()
 {
     WindowRegistry::add(QStringLiteral("KartuStok"), [] { sharedWindow<TFormKartuStok>().exec(); });
+    WindowRegistry::add(QStringLiteral("HargaPenyesuaianStok"), [] { sharedWindow<TFormHargaBarang>().exec(); });
     WindowRegistry::add(QStringLiteral("PecahSatuan"), [] { sharedWindow<TFormPecahBarang>().exec(); });
 }

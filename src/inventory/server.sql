@@ -35,6 +35,51 @@ BEGIN
             IFNULL(pKeterangan, ''), IFNULL(pMasuk, 0), IFNULL(pKeluar, 0), vSisa);
 END $$
 
+-- Sets the stock of one item and unit to pStok by a kind-11 "Penyesuaian
+-- Stok" card row dated now, by the card rule: the stock stored at this
+-- moment is read under the unit row's lock, d = stored - pStok goes out
+-- (Keluar d) or, when negative, comes in (Masuk -d) through CatatGerakStok,
+-- which stores the stock read back. A stock already equal writes nothing.
+-- A unit without its DSatuan row is refused by CatatGerakStok, naming both.
+DROP PROCEDURE IF EXISTS SesuaikanStok $$
+CREATE PROCEDURE SesuaikanStok(pIDTypeBarang INT, pIDSatuan INT, pStok DECIMAL(18,2))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vStok DECIMAL(18,2) DEFAULT NULL;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vStok = NULL;
+  SELECT IFNULL(Stok, 0) INTO vStok FROM DSatuan
+    WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan FOR UPDATE;
+  IF vStok IS NULL THEN
+    CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, NULL, 11, '', 'Penyesuaian Stok', 0, 0);
+  ELSEIF vStok > pStok THEN
+    CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, NULL, 11, '', 'Penyesuaian Stok', 0, vStok - pStok);
+  ELSEIF vStok < pStok THEN
+    CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, NULL, 11, '', 'Penyesuaian Stok', pStok - vStok, 0);
+  END IF;
+END $$
+
+-- Sets every unit whose stock is not 0 to 0 through SesuaikanStok: one
+-- kind-11 row per such unit, dated now. Walks the units in key order by
+-- the primary key (no cursor over the table it changes); each unit set to
+-- 0 leaves the walk, so every unit is visited once.
+DROP PROCEDURE IF EXISTS NolkanSemuaStok $$
+CREATE PROCEDURE NolkanSemuaStok()
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vItem INT DEFAULT -2147483648;
+  DECLARE vUnit INT DEFAULT -2147483648;
+  DECLARE vAda INT DEFAULT 1;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vAda = 0;
+  WHILE vAda = 1 DO
+    SELECT IDTypeBarang, IDSatuan INTO vItem, vUnit FROM DSatuan
+     WHERE (IDTypeBarang > vItem OR (IDTypeBarang = vItem AND IDSatuan > vUnit)) AND Stok <> 0
+     ORDER BY IDTypeBarang, IDSatuan LIMIT 1;
+    IF vAda = 1 THEN
+      CALL SesuaikanStok(vItem, vUnit, 0);
+    END IF;
+  END WHILE;
+END $$
+
 DELIMITER ;
 
 -- Unit splitting: the date of a note and the stock of its lines. A session

@@ -6,8 +6,11 @@
 #include "formjabatan.h"
 #include "formrestore.h"
 #include "formsettingawal.h"
+#include "formtunggusebentar.h"
+#include "formhapustransaksi.h"
 #include "formuser.h"
 #include "mainreports.h"
+#include "messages.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 
@@ -24,4 +27,8 @@ void registerAppWindows()
     add(QStringLiteral("LaporanMasterBarang"), [] { MainReports::itemReport(); });
     add(QStringLiteral("LaporanDaftarStok"), [] { MainReports::stockReport(); });
     add(QStringLiteral("LaporanBarangRupiah"), [] { MainReports::stockValueReport(); });
+    add(QStringLiteral("MaintainStok"), [] { sharedWindow<TFormHapusTransaksi>().exec(); });
+    // The busy window of long actions (the transaction deletion).
+    setBusyDisplay([](const QString &text) { sharedWindow<TFormTungguSebentar>().showStep(text); },
+                   [] { sharedWindow<TFormTungguSebentar>().hide(); });
 }

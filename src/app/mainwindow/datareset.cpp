@@ -10,10 +10,15 @@ const QList<DataResetStep> &dataResetSteps()
          QStringLiteral("semua transaksi jual")},
         {QStringLiteral("hapus semua transaksi beli?"), {QStringLiteral("delete from hpembelian")},
          QStringLiteral("semua transaksi beli")},
-        {QStringLiteral("nol kan semua stok?"), {QStringLiteral("update dsatuan set stok=0")},
+        // Each stock that is not 0 goes to 0 by a kind-11 card row, so the
+        // card still ends at the stock.
+        {QStringLiteral("nol kan semua stok?"), {QStringLiteral("CALL NolkanSemuaStok()")},
          QStringLiteral("semua stok")},
+        // Every unit goes, and with it the card rows of the units removed.
         {QStringLiteral("Hapus semua tipe barang?"),
-         {QStringLiteral("delete from mastertypebarang"), QStringLiteral("delete from dsatuan")},
+         {QStringLiteral("delete from mastertypebarang"), QStringLiteral("delete from dsatuan"),
+          QStringLiteral("delete k from kartustok k left join dsatuan d on d.idtypebarang = k.idtypebarang "
+                         "and d.idsatuan = k.idsatuan where d.idtypebarang is null")},
          QStringLiteral("semua tipe barang")},
     };
     return steps;

@@ -46,6 +46,11 @@ TFormTungguSebentar::TFormTungguSebentar(Kind kind, QWidget *parent)
         }
         setFixedSize(306, 60);
     }
+    m_step = new QLabel(this);
+    m_step->setObjectName(QStringLiteral("LabelLangkah"));
+    m_step->setAlignment(Qt::AlignCenter);
+    m_step->hide();
+    layout->addWidget(m_step);
 }
 
 void TFormTungguSebentar::showBusy()
@@ -57,4 +62,14 @@ void TFormTungguSebentar::showBusy()
     show();
     raise();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormTungguSebentar::showStep(const QString &text)
+{
+    if (!m_step->isVisible()) {
+        setFixedHeight(height() + 22);
+        m_step->show();
+    }
+    m_step->setText(text);
+    showBusy();
 }

@@ -18,8 +18,11 @@ public:
     explicit TFormTungguSebentar(Kind kind = Kind::Normal, QWidget *parent = nullptr);
 
     void showBusy();
+    // Shows the window with a line naming the step of a long action.
+    void showStep(const QString &text);
     bool playsAnimation() const { return m_movie != nullptr; }
 
 private:
     QMovie *m_movie = nullptr;
+    class QLabel *m_step = nullptr;
 };

@@ -1,6 +1,7 @@
 // The main window: rights, entries reached through the registry, the
 // function keys, logout with its backup question, the data reset, the clock.
 
+#include "datareset.h"
 #include "formutama.h"
 #include "menutree.h"
 #include "nonmenuwindows.h"
@@ -296,6 +297,32 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar("select count(*) from mastertypebarang"), QStringLiteral("0"));
         QCOMPARE(TestDatabase::scalar("select count(*) from dsatuan"), QStringLiteral("0"));
         w.hide();
+    }
+
+    // "nol kan semua stok?" moves every stock that is not 0 to 0 by one
+    // kind-11 card row, so each card still ends at its stock; removing the
+    // items takes their card rows along.
+    void dataResetZeroesStockThroughTheCard()
+    {
+        QVERIFY(m_db.runSql("DELETE FROM KartuStok; DELETE FROM MasterTypeBarang; DELETE FROM DSatuan;"
+                            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang) VALUES (1, 1, 'AQUA');"
+                            "INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Stok) VALUES (1, 1, 0), (1, 2, 0), (1, 3, 0);"
+                            "CALL CatatGerakStok(1, 1, NULL, 1, '', '', 5, 0);"
+                            "CALL CatatGerakStok(1, 3, NULL, 2, '', '', 0, 2.5)"));
+        ScriptedMessages messages;
+        messages.answers << false << false << true << false;
+        const DataResetResult zeroed = runDataReset(Session::db(), messages);
+        QVERIFY2(zeroed.error.isEmpty(), qPrintable(zeroed.error));
+        QCOMPARE(TestDatabase::scalar("SELECT GROUP_CONCAT(Stok ORDER BY IDSatuan) FROM DSatuan"),
+                 QStringLiteral("0.00,0.00,0.00"));
+        QCOMPARE(TestDatabase::scalar("SELECT GROUP_CONCAT(CONCAT_WS(':', IDSatuan, Masuk, Keluar, SisaStok) "
+                                      "ORDER BY IDSatuan) FROM KartuStok WHERE Jenis = 11"),
+                 QStringLiteral("1:0.00:5.00:0.00,3:2.50:0.00:0.00"));
+
+        messages.answers << false << false << false << true;
+        const DataResetResult removed = runDataReset(Session::db(), messages);
+        QVERIFY2(removed.error.isEmpty(), qPrintable(removed.error));
+        QCOMPARE(TestDatabase::scalar("SELECT COUNT(*) FROM KartuStok"), QStringLiteral("0"));
     }
 
     void dataResetIsOnlyForTheUtilityRight()

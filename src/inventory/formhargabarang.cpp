@@ -1,0 +1,342 @@
+#include "formhargabarang.h"
+
+#include "buttons.h"
+#include "formsetsemuaharga.h"
+#include "gridexport.h"
+#include "messages.h"
+#include "numberedits.h"
+#include "numbertext.h"
+#include "pricegrid.h"
+#include "pricelistreport.h"
+#include "reportpreview.h"
+#include "session.h"
+#include "sharedwindow.h"
+#include "sqlstatement.h"
+#include "windowkeys.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kHeaders = {QStringLiteral("Kategori"), QStringLiteral("Kode "),     QStringLiteral("Nama "),
+                              QStringLiteral("Merk"),     QStringLiteral("Satuan"),    QStringLiteral("Harga Beli"),
+                              QStringLiteral("Harga Jual"), QStringLiteral("Stok"),    QStringLiteral("Disc"),
+                              QStringLiteral("Harga 2"),  QStringLiteral("Harga 3"),   QStringLiteral("Gantung"),
+                              QStringLiteral("Min Stok")};
+constexpr int kFirstFigure = 5;
+const QString kQuestion = QStringLiteral("Apakah perubahan harga akan disimpan?\rJika tidak, perubahan harga akan hilang!");
+const QString kFailed = QStringLiteral("Terdapat kesalahan, GAGAL disimpan! ");
+
+// The grid's figure columns in the order of PriceTable::Figure.
+constexpr PriceTable::Figure kColumnFigure[PriceTable::FigureCount] = {
+    PriceTable::HargaBeli, PriceTable::Harga,  PriceTable::Stok,    PriceTable::Diskon,
+    PriceTable::HargaGrosir, PriceTable::Harga3, PriceTable::Gantung, PriceTable::StokMinimal};
+
+} // namespace
+
+TFormHargaBarang::TFormHargaBarang(QWidget *parent)
+    : QDialog(parent), m_grid(new PriceGrid(this)), m_kategori(new QComboBox(this)), m_urut(new QComboBox(this)),
+      m_pencarian(new QLineEdit(this)), m_filter(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("TFormHargaBarang"));
+    setWindowTitle(QStringLiteral("  Harga Barang"));
+    m_kategori->setObjectName(QStringLiteral("ComboKategori"));
+    m_urut->setObjectName(QStringLiteral("ComboUrut"));
+    m_urut->addItems({QStringLiteral("Kategori"), QStringLiteral("Nama Barang"), QStringLiteral("Kode Barang")});
+    m_pencarian->setObjectName(QStringLiteral("EditPencarian"));
+    m_filter->setObjectName(QStringLiteral("EditFilter"));
+    limitTyping(m_pencarian, 120);
+    limitTyping(m_filter, 120);
+
+    m_grid->cells()->setHeaders(kHeaders);
+    m_grid->cells()->setRows({});
+    const int widths[] = {110, 80, 220, 90, 60, 95, 95, 70, 50, 95, 95, 65, 65};
+    for (int c = 0; c < kHeaders.size(); ++c)
+        m_grid->setColumnWidth(c, widths[c]);
+    connect(m_grid, &PriceGrid::edited, this, [this] {
+        if (!m_rows.isEmpty())
+            m_changed = true;
+    });
+
+    auto *simpanButton = makeButton(this, QStringLiteral("TombolSimpan"), QStringLiteral("Simpan[Ctrl+Enter]"));
+    auto *tutup = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup [Esc]"));
+    auto *refreshButton = makeButton(this, QStringLiteral("TombolRefresh"), QStringLiteral("Refresh Data [F5]"));
+    auto *cariButton = makeButton(this, QStringLiteral("TombolCari"), QStringLiteral("Cari"));
+    auto *berikut = makeButton(this, QStringLiteral("TombolBerikutnya"), QStringLiteral("Berikutnya [F3]"));
+    auto *printButton = makeButton(this, QStringLiteral("TombolPrint"), QStringLiteral("Print [F4]"));
+    auto *excelButton = makeButton(this, QStringLiteral("TombolExcel"), QStringLiteral("Excel [F6]"));
+    auto *fil = makeButton(this, QStringLiteral("TombolFil"), QStringLiteral("Fil"));
+    auto *setAll = makeButton(this, QStringLiteral("TombolSetSemuaHarga"), QStringLiteral("Set Semua Harga"));
+    connect(simpanButton, &QPushButton::clicked, this, [this] { this->simpan(); });
+    connect(tutup, &QPushButton::clicked, this, &TFormHargaBarang::reject);
+    connect(refreshButton, &QPushButton::clicked, this, &TFormHargaBarang::refresh);
+    connect(cariButton, &QPushButton::clicked, this, &TFormHargaBarang::cari);
+    connect(berikut, &QPushButton::clicked, this, &TFormHargaBarang::berikutnya);
+    connect(printButton, &QPushButton::clicked, this, &TFormHargaBarang::print);
+    connect(excelButton, &QPushButton::clicked, this, &TFormHargaBarang::excel);
+    connect(fil, &QPushButton::clicked, this, &TFormHargaBarang::bacaDaftar);
+    connect(setAll, &QPushButton::clicked, this, &TFormHargaBarang::setSemuaHarga);
+    connect(m_pencarian, &QLineEdit::returnPressed, this, &TFormHargaBarang::cari);
+    connect(m_kategori, &QComboBox::activated, this, &TFormHargaBarang::bacaDaftar);
+    connect(m_urut, &QComboBox::activated, this, &TFormHargaBarang::bacaDaftar);
+
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { this->simpan(); });
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { this->simpan(); });
+    bindKey(this, QKeySequence(Qt::Key_F5), [this] { refresh(); });
+    bindKey(this, QKeySequence(Qt::Key_F3), [this] { berikutnya(); });
+    bindKey(this, QKeySequence(Qt::Key_F4), [this] { print(); });
+    bindKey(this, QKeySequence(Qt::Key_F6), [this] { excel(); });
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Kategori"), this));
+    top->addWidget(m_kategori, 1);
+    top->addWidget(new QLabel(QStringLiteral("Urut"), this));
+    top->addWidget(m_urut);
+    top->addWidget(new QLabel(QStringLiteral("Filter"), this));
+    top->addWidget(m_filter, 1);
+    top->addWidget(fil);
+    top->addWidget(new QLabel(QStringLiteral("Pencarian"), this));
+    top->addWidget(m_pencarian, 1);
+    top->addWidget(cariButton);
+    top->addWidget(berikut);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttonRow({simpanButton, refreshButton, printButton, excelButton, setAll}, {tutup}));
+    resize(1250, 650);
+}
+
+void TFormHargaBarang::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return; // the window coming back from the task bar keeps its grid
+    // Edits of an earlier showing are dropped without asking.
+    m_changed = false;
+    fillCategories();
+    m_urut->setCurrentIndex(1);
+    readList();
+    m_grid->setFocus();
+}
+
+void TFormHargaBarang::fillCategories()
+{
+    const QSignalBlocker blocker(m_kategori);
+    m_kategori->clear();
+    m_kategori->addItem(QStringLiteral("Semua Kategori"));
+    SqlStatement st(Session::db(), QStringLiteral("Select IDKategori,Kategori From MasterKategori Order By Kategori asc"));
+    if (!st.exec()) {
+        messages().error(st.errorText());
+        return;
+    }
+    while (st.query().next())
+        m_kategori->addItem(st.query().value(1).toString(), st.query().value(0).toInt());
+    m_kategori->setCurrentIndex(0);
+}
+
+std::optional<int> TFormHargaBarang::category() const
+{
+    if (m_kategori->currentIndex() <= 0)
+        return std::nullopt;
+    return m_kategori->currentData().toInt();
+}
+
+PriceTable::Order TFormHargaBarang::order() const
+{
+    switch (m_urut->currentIndex()) {
+    case 0: return PriceTable::Order::Kategori;
+    case 2: return PriceTable::Order::KodeBarang;
+    default: return PriceTable::Order::NamaBarang;
+    }
+}
+
+void TFormHargaBarang::bacaDaftar()
+{
+    m_grid->finishEditing();
+    if (m_changed) {
+        switch (messages().askYesNoCancel(kQuestion)) {
+        case Messages::Answer::Yes:
+            if (simpan())
+                break;
+            [[fallthrough]]; // a failed save keeps the edits and the choices
+        case Messages::Answer::Cancel:
+            m_kategori->setCurrentIndex(m_readKategori);
+            m_urut->setCurrentIndex(m_readUrut);
+            return;
+        case Messages::Answer::No:
+            break;
+        }
+    }
+    readList();
+}
+
+void TFormHargaBarang::readList()
+{
+    const PriceTable::Listing listing = PriceTable::read(Session::db(), m_filter->text(), category(), order());
+    if (!listing.error.isEmpty()) {
+        messages().error(listing.error);
+        return;
+    }
+    m_rows = listing.rows;
+    QList<QStringList> texts;
+    texts.reserve(std::max<qsizetype>(1, m_rows.size()));
+    for (const PriceTable::Row &row : std::as_const(m_rows)) {
+        QStringList line{row.kategori, row.kodeBarang, row.namaBarang, row.merk, row.satuan};
+        for (int f = 0; f < PriceTable::FigureCount; ++f)
+            line << PriceTable::cellText(kColumnFigure[f], row.figures[kColumnFigure[f]]);
+        texts << line;
+    }
+    if (texts.isEmpty())
+        texts << QStringList(kHeaders.size(), QString()); // one empty data row
+    m_grid->cells()->setRows(std::move(texts));
+    m_grid->forgetLastEdited();
+    m_grid->setCurrentCell(0, 0);
+    m_changed = false;
+    m_readKategori = m_kategori->currentIndex();
+    m_readUrut = m_urut->currentIndex();
+}
+
+QList<std::array<QString, PriceTable::FigureCount>> TFormHargaBarang::cells() const
+{
+    QList<std::array<QString, PriceTable::FigureCount>> result;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        std::array<QString, PriceTable::FigureCount> row;
+        for (int f = 0; f < PriceTable::FigureCount; ++f)
+            row[kColumnFigure[f]] = m_grid->text(r, kFirstFigure + f);
+        result << row;
+    }
+    return result;
+}
+
+bool TFormHargaBarang::simpan()
+{
+    m_grid->finishEditing();
+    const auto texts = cells();
+    const PriceTable::Result result = PriceTable::save(Session::db(), m_rows, texts);
+    if (!result.ok) {
+        messages().warning(kFailed + result.error);
+        return false;
+    }
+    // What was written is now what is listed: a second save writes only
+    // what changes after this one.
+    for (int r = 0; r < m_rows.size(); ++r)
+        for (int f = 0; f < PriceTable::FigureCount; ++f)
+            m_rows[r].figures[f] = NumberText::parseOrZero(texts[r][f]).toDbText();
+    m_changed = false;
+    return true;
+}
+
+void TFormHargaBarang::reject()
+{
+    m_grid->finishEditing();
+    if (m_changed) {
+        switch (messages().askYesNoCancel(kQuestion)) {
+        case Messages::Answer::Yes:
+            if (!simpan())
+                return; // the edits stay for another try
+            break;
+        case Messages::Answer::No:
+            m_changed = false;
+            break;
+        case Messages::Answer::Cancel:
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+void TFormHargaBarang::refresh()
+{
+    fillCategories(); // back to "Semua Kategori"
+    bacaDaftar();
+}
+
+void TFormHargaBarang::findFrom(int row, const QString &notFound)
+{
+    const QString word = m_pencarian->text().trimmed();
+    for (int r = row; r < m_rows.size(); ++r) {
+        for (int c : {1, 2, 3}) {
+            if (m_grid->text(r, c).contains(word, Qt::CaseInsensitive)) {
+                m_grid->setCurrentCell(r, m_grid->currentColumn() < 0 ? 0 : m_grid->currentColumn());
+                m_grid->setFocus();
+                return;
+            }
+        }
+    }
+    messages().information(notFound);
+}
+
+void TFormHargaBarang::cari() { findFrom(0, QStringLiteral("Data tidak ditemukan!!!")); }
+
+void TFormHargaBarang::berikutnya() { findFrom(m_grid->currentRow() + 1, QStringLiteral("Data sudah tidak ditemukan lagi!!!")); }
+
+void TFormHargaBarang::print()
+{
+    const bool withPurchasePrices = messages().askOkCancel(QStringLiteral("Harga Beli ikut dicetak?"));
+    showReport(PriceListReport::prepare(m_filter->text(), category(), order(), withPurchasePrices));
+}
+
+void TFormHargaBarang::excel()
+{
+    m_grid->finishEditing();
+    QString file = messages().saveFile(QStringLiteral("Simpan"), QString(), QStringLiteral("Excel File (*.xls)"));
+    if (file.isEmpty())
+        return;
+    file += QStringLiteral(".xls");
+    QList<QStringList> rows{kHeaders};
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < kHeaders.size(); ++c)
+            row << m_grid->text(r, c);
+        rows << row;
+    }
+    const Spreadsheet::ExportResult result = Spreadsheet::SimpanGridXls(Spreadsheet::TextGrid::fromRows(rows), file);
+    if (!result)
+        messages().error(result.error);
+}
+
+void TFormHargaBarang::setSemuaHarga()
+{
+    m_grid->finishEditing();
+    if (m_changed) {
+        switch (messages().askYesNoCancel(
+            QStringLiteral("Apakah perubahan harga Sebelumnya disimpan?\rJika tidak, perubahan harga akan hilang!"))) {
+        case Messages::Answer::Yes:
+            if (!simpan())
+                return;
+            break;
+        case Messages::Answer::No:
+            readList(); // the edits go, as the question says
+            break;
+        case Messages::Answer::Cancel:
+            return;
+        }
+    }
+    const auto percents = sharedWindow<TFormSetSemuaHarga>().ask();
+    if (!percents)
+        return;
+    const std::optional<Decimal> beli = NumberText::parse(percents->first.trimmed());
+    const std::optional<Decimal> jual = NumberText::parse(percents->second.trimmed());
+    if (!beli || !jual) {
+        messages().error(QStringLiteral("Persentase '%1' bukan angka, harga tidak diubah!")
+                             .arg(!beli ? percents->first : percents->second));
+        return;
+    }
+    const Decimal hundred(100);
+    const PriceTable::Result result =
+        PriceTable::setAll(Session::db(), m_rows, *beli / hundred + Decimal(1), *jual / hundred + Decimal(1));
+    if (!result.ok) {
+        messages().warning(kFailed + result.error);
+        return;
+    }
+    readList(); // the new prices, never the old grid's
+}
