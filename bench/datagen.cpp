@@ -1615,3 +1615,84 @@ bool BenchData::deliveries(int notes, int linesPerNote)
         return fail(transaction.errorText());
     return true;
 }
+
+bool BenchData::settlements(int soldNotes, int returnNotes)
+{
+    QDateTime latest;
+    QString error;
+    if (!latestMoment(m_db, QStringLiteral("SELECT (SELECT MAX(Tanggal) FROM KartuStok), (SELECT MAX(Tanggal) FROM HTitipan)"),
+                      &latest, &error))
+        return fail(error);
+    if (!latest.isValid())
+        return fail(QStringLiteral("settlements() needs deliveries() first"));
+    const QDate firstDay = latest.date().addDays(1);
+    SqlTransaction transaction(m_db);
+    if (!transaction.started())
+        return fail(transaction.errorText());
+    TriggersWriteNothing quiet(m_db);
+    if (!quiet.on())
+        return fail(quiet.errorText());
+
+    // Each kind: its tables, key prefix, the delivery notes it answers
+    // (rank `from` < rn <= `to`), the quantity of a line and its first day.
+    struct Kind { const char *header; const char *lines; const char *key; const char *prefix; int from; int to;
+                  const char *qty; int jenis; };
+    const Kind kinds[] = {
+        {"HTitipanTerjual", "DTitipanTerjual", "IDTitipanTerjual", "TJB", 0, soldNotes, "CEIL(d.Qty / 2)", 95},
+        {"HKembaliTitipan", "DKembaliTitipan", "IDKembaliTitipan", "TKB", soldNotes, soldNotes + returnNotes, "1", 97},
+    };
+    QStringList steps{
+        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS bench_peta"),
+        QStringLiteral("CREATE TEMPORARY TABLE bench_peta (rn INT NOT NULL PRIMARY KEY, IDTitipan VARCHAR(10) NOT NULL) "
+                       "SELECT ROW_NUMBER() OVER (ORDER BY IDTitipan) AS rn, IDTitipan FROM HTitipan"),
+    };
+    for (const Kind &k : kinds) {
+        const QString range = QStringLiteral("p.rn > %1 AND p.rn <= %2").arg(k.from).arg(k.to);
+        const QString id = QStringLiteral("CONCAT('%1', LPAD(p.rn - %2, 7, '0'))").arg(QLatin1String(k.prefix)).arg(k.from);
+        const QString discount = k.jenis == 95 ? QStringLiteral(", 0, 0, 0") : QString();
+        steps << QStringLiteral("INSERT INTO %1 SELECT %2, h.IDUser, h.IDAgen, DATE_ADD('%3', INTERVAL (p.rn - %4 - 1) DIV 40 DAY), "
+                                "CONCAT('B', %2), '', 0%5 FROM bench_peta p JOIN HTitipan h ON h.IDTitipan = p.IDTitipan WHERE %6")
+                     .arg(QLatin1String(k.header), id, firstDay.addDays(k.from / 40).toString(kDay)).arg(k.from)
+                     .arg(discount, range);
+        steps << QStringLiteral("INSERT INTO %1 SELECT %2, d.IDSatuan, d.IDTypeBarang, d.HargaSat, %3, d.PersenBagi, "
+                                "ROUND(d.HargaSat * %3, 2) FROM bench_peta p JOIN DTitipan d ON d.IDTitipan = p.IDTitipan WHERE %4")
+                     .arg(QLatin1String(k.lines), id, QLatin1String(k.qty), range);
+        if (k.jenis == 95)
+            steps << QStringLiteral("UPDATE %1 h JOIN (SELECT %2 AS id, SUM(Subtotal) AS total FROM %3 GROUP BY %2) s "
+                                    "ON s.id = h.%2 SET h.GrandTotal = s.total")
+                         .arg(QLatin1String(k.header), QLatin1String(k.key), QLatin1String(k.lines));
+        // The card rows: a sale moves nothing and shows the stock as it is;
+        // a return adds to it, the stock after each row running per unit.
+        const QString sisa = k.jenis == 95
+            ? QStringLiteral("ds.Stok")
+            : QStringLiteral("ds.Stok + SUM(d.Qty) OVER (PARTITION BY d.IDTypeBarang, d.IDSatuan ORDER BY h.Tanggal, h.%1 "
+                             "ROWS UNBOUNDED PRECEDING)").arg(QLatin1String(k.key));
+        const QString remark = k.jenis == 95 ? QStringLiteral("CONCAT(a.NamaLengkap, ' terjual ', TeksAngkaPolos(d.Qty))")
+                                             : QStringLiteral("a.NamaLengkap");
+        steps << QStringLiteral("INSERT INTO KartuStok (IDTypeBarang, IDSatuan, Tanggal, Jenis, NoNota, Keterangan, Masuk, Keluar, "
+                                "SisaStok) SELECT d.IDTypeBarang, d.IDSatuan, h.Tanggal, %1, h.%2, %3, %4, 0, %5 "
+                                "FROM %6 h JOIN %7 d ON d.%2 = h.%2 JOIN DSatuan ds ON ds.IDTypeBarang = d.IDTypeBarang "
+                                "AND ds.IDSatuan = d.IDSatuan LEFT JOIN MasterAgen a ON a.IDAgen = h.IDAgen "
+                                "ORDER BY h.Tanggal, h.%2")
+                     .arg(k.jenis).arg(QLatin1String(k.key), remark, k.jenis == 95 ? QStringLiteral("0") : QStringLiteral("d.Qty"),
+                                       sisa, QLatin1String(k.header), QLatin1String(k.lines));
+        steps << QStringLiteral("UPDATE DSatuanAgen x JOIN (SELECT h.IDAgen, d.IDTypeBarang, d.IDSatuan, SUM(d.Qty) AS q FROM %1 h "
+                                "JOIN %2 d ON d.%3 = h.%3 GROUP BY h.IDAgen, d.IDTypeBarang, d.IDSatuan) s ON s.IDAgen = x.IDAgen "
+                                "AND s.IDTypeBarang = x.IDTypeBarang AND s.IDSatuan = x.IDSatuan SET x.Stok = x.Stok - s.q")
+                     .arg(QLatin1String(k.header), QLatin1String(k.lines), QLatin1String(k.key));
+        if (k.jenis == 97)
+            steps << QStringLiteral("UPDATE DSatuan x JOIN (SELECT IDTypeBarang, IDSatuan, SUM(Qty) AS q FROM %1 GROUP BY "
+                                    "IDTypeBarang, IDSatuan) s ON s.IDTypeBarang = x.IDTypeBarang AND s.IDSatuan = x.IDSatuan "
+                                    "SET x.Stok = x.Stok + s.q")
+                         .arg(QLatin1String(k.lines));
+    }
+    steps << QStringLiteral("DROP TEMPORARY TABLE bench_peta");
+    for (const QString &sql : std::as_const(steps))
+        if (!execSql(m_db, sql, {}, &error))
+            return fail(error + QStringLiteral("\n") + sql.left(200));
+    if (!transaction.commit())
+        return fail(transaction.errorText());
+    if (!execSql(m_db, QStringLiteral("CALL SelaraskanNomorDokumen()"), {}, &error))
+        return fail(error);
+    return true;
+}

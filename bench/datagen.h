@@ -226,6 +226,17 @@ public:
     // 'Titipan') as one block. Needs agents() and items(); about 1,000,000
     // lines in under two minutes on a local server.
     bool deliveries(int notes, int linesPerNote);
+    // What the agents report back from the stored deliveries, in bulk after
+    // them: for the first `soldNotes` delivery notes (by key) a sold note
+    // (HTitipanTerjual) whose lines sell half of each delivered line
+    // (rounded up), for the next `returnNotes` a return note
+    // (HKembaliTitipan) giving one of each line back; each note under its
+    // delivery's agent and user, forty a day from the day after the latest
+    // card row, sold notes first. Then what the line triggers would have
+    // written: the holdings lowered, the returns back in shop stock, a card
+    // row per line (kind 95 without a movement, kind 97 `Masuk`, the stock
+    // after it), the document counters raised. Needs deliveries().
+    bool settlements(int soldNotes, int returnNotes);
     QString errorText() const { return m_error; }
 
     // What this object has written (or, for units, found), in key order.

@@ -46,6 +46,28 @@ struct ConsignmentKind {
     // The line dialog starts in the quantity instead of the price.
     bool editStartsInQty = false;
 
+    // --- Notes of the agent's holding (sold, returned) ---
+    // The entry's lines come only from the agent-stock pick list; the
+    // entry's code and unit are read-only (a correction types codes).
+    bool linesFromHolding = false;
+    // The pick list was asked for while "Kode Agen" is empty.
+    QString noAgentForPick;
+    // A new line picked from the holding proposes the whole holding as its
+    // quantity (otherwise "0").
+    bool pickProposesStock = false;
+    // "Balik Inputan Barang Sisa dan yang tidak diiputkan".
+    bool reverseInput = false;
+    // The line dialog's name (a twin of TFormEditItemBarangTitipan).
+    QString editDialogName;
+
+    // --- The correction of a stored note and its picker ---
+    QString correctionObjectName;   // TFormKoreksiTitipan
+    QString correctionCaption;      // "  Modul Koreksi Titipan"
+    QString correctionSaveFailure;
+    QString pickerObjectName;       // TFormPilihNotaTitipan
+    QString pickerCaption;          // "  Pilih Nota Titipan"
+    QString pickerOpenCaption;      // "Koreksi Nota Titipan [Ctrl + Enter]"
+
     // --- The printed note ---
     QString printTitle;      // the preview's and the PDF's title
 

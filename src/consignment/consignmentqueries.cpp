@@ -106,4 +106,77 @@ QString holdingsSql()
         "WHERE dsa.IDAgen = :idagen AND mt.TypeBarang LIKE :katakunci ORDER BY mt.TypeBarang ASC");
 }
 
+namespace {
+
+NoteRow noteRow(const QSqlQuery &q)
+{
+    NoteRow r;
+    r.idTypeBarang = q.value(0).toInt();
+    r.idSatuan = q.value(1).toInt();
+    r.kode = q.value(2).toString();
+    r.namaBarang = q.value(3).toString();
+    r.satuan = q.value(4).toString();
+    r.hargaSat = Decimal::fromDb(q.value(5));
+    r.qty = Decimal::fromDb(q.value(6));
+    r.persenBagi = Decimal::fromDb(q.value(7));
+    return r;
+}
+
+} // namespace
+
+std::optional<StoredNote> storedNote(const QSqlDatabase &db, const ConsignmentKind &kind, const QString &id,
+                                     QString *error)
+{
+    if (error)
+        error->clear();
+    SqlStatement header(db, QStringLiteral("SELECT IDAgen, Tanggal, NoBuktiToko, NoBuktiAgen, %1 FROM %2 WHERE %3 = :id")
+                                .arg(kind.discountColumns ? QStringLiteral("DiskonRp") : QStringLiteral("0"),
+                                     kind.headerTable, kind.keyColumn));
+    header.bind(QStringLiteral("id"), id);
+    if (!run(header, error) || !header.query().next())
+        return std::nullopt;
+    StoredNote note;
+    note.idAgen = header.query().value(0).toString();
+    note.tanggal = header.query().value(1).toDateTime();
+    note.noBuktiToko = header.query().value(2).toString();
+    note.noBuktiAgen = header.query().value(3).toString();
+    note.diskonRp = Decimal::fromDb(header.query().value(4));
+
+    SqlStatement lines(db, QStringLiteral(
+        "SELECT d.IDTypeBarang, d.IDSatuan, m.KodeBarang, m.TypeBarang, s.Satuan, d.HargaSat, d.Qty, d.PersenBagi "
+        "FROM %1 d JOIN MasterTypeBarang m ON m.IDTypeBarang = d.IDTypeBarang "
+        "LEFT JOIN MasterSatuan s ON s.IDSatuan = d.IDSatuan WHERE d.%2 = :id ORDER BY m.TypeBarang")
+                               .arg(kind.lineTable, kind.keyColumn));
+    lines.bind(QStringLiteral("id"), id);
+    if (!run(lines, error))
+        return std::nullopt;
+    while (lines.query().next())
+        note.lines.append(noteRow(lines.query()));
+    return note;
+}
+
+bool holding(const QSqlDatabase &db, const QString &idAgen, const QString &addBackSold, QVector<NoteRow> *rows,
+             QString *error)
+{
+    // The sold note's quantities per item and unit are summed once, and
+    // only when the note is this agent's.
+    SqlStatement st(db, QStringLiteral(
+        "SELECT d.IDTypeBarang, d.IDSatuan, m.KodeBarang, m.TypeBarang, s.Satuan, d.Harga, "
+        "d.Stok + IFNULL(o.Qty, 0), d.PersenBagi "
+        "FROM DSatuanAgen d JOIN MasterTypeBarang m ON m.IDTypeBarang = d.IDTypeBarang "
+        "JOIN MasterSatuan s ON s.IDSatuan = d.IDSatuan "
+        "LEFT JOIN (SELECT l.IDTypeBarang, l.IDSatuan, SUM(l.Qty) AS Qty FROM DTitipanTerjual l "
+        "  JOIN HTitipanTerjual h ON h.IDTitipanTerjual = l.IDTitipanTerjual "
+        "  WHERE h.IDTitipanTerjual = :lama AND h.IDAgen = :idagen GROUP BY l.IDTypeBarang, l.IDSatuan) o "
+        "  ON o.IDTypeBarang = d.IDTypeBarang AND o.IDSatuan = d.IDSatuan "
+        "WHERE d.IDAgen = :idagen ORDER BY d.IDTypeBarang, d.IDSatuan"));
+    st.bind({{QStringLiteral("idagen"), idAgen}, {QStringLiteral("lama"), addBackSold}});
+    if (!run(st, error))
+        return false;
+    rows->clear();
+    while (st.query().next())
+        rows->append(noteRow(st.query()));
+    return true;
+}
+
 } // namespace ConsignmentQueries

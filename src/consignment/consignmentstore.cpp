@@ -66,6 +66,13 @@ namespace {
 
 Result deleteNote(const QSqlDatabase &db, const ConsignmentKind &kind, const QString &id)
 {
+    // Read under lock first: whether the note is still there decides a
+    // replacement, and nobody may change it before it is gone.
+    SqlStatement there(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :id FOR UPDATE").arg(kind.headerTable, kind.keyColumn));
+    there.bind(QStringLiteral("id"), id);
+    if (!there.exec())
+        return failed(there.errorText());
+    const bool found = there.query().next();
     SqlStatement st(db, QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(kind.headerTable, kind.keyColumn));
     st.bind(QStringLiteral("id"), id);
     if (!st.exec())
@@ -73,6 +80,7 @@ Result deleteNote(const QSqlDatabase &db, const ConsignmentKind &kind, const QSt
     Result r;
     r.ok = true;
     r.id = id;
+    r.found = found;
     return r;
 }
 
@@ -82,7 +90,14 @@ Result replace(const QSqlDatabase &db, const ConsignmentKind &kind, const QStrin
 {
     return inOneTransaction<Result>(db, [&] {
         const Result removed = deleteNote(db, kind, oldId);
-        return removed.ok ? write(db, kind, note) : removed;
+        if (!removed.ok)
+            return removed;
+        // Gone or replaced on another workstation since it was loaded:
+        // writing it anew would store the note twice.
+        if (!removed.found)
+            return failed(QStringLiteral("Nota %1 sudah tidak ada (diubah atau dihapus dari komputer lain)")
+                              .arg(oldId));
+        return write(db, kind, note);
     });
 }
 

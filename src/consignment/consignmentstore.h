@@ -17,6 +17,7 @@ struct Result {
     bool ok = false;
     QString id;     // the note's system number
     QString error;  // the server's text when not ok
+    bool found = true; // remove(): whether the note was there
 };
 
 // Saves `note` in one transaction: the kind's number function, the header
@@ -30,7 +31,8 @@ Result save(const QSqlDatabase &db, const ConsignmentKind &kind, const Consignme
 Result write(const QSqlDatabase &db, const ConsignmentKind &kind, const ConsignmentNote &note);
 
 // One transaction: deletes the note `oldId` (its lines go with it, their
-// effects reversed) and writes `note` under a new number.
+// effects reversed) and writes `note` under a new number. A note `oldId`
+// that is no longer there fails the whole replacement (nothing written).
 Result replace(const QSqlDatabase &db, const ConsignmentKind &kind, const QString &oldId, const ConsignmentNote &note);
 
 // One transaction: deletes the note `id` with its lines. A note that does

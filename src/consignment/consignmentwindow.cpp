@@ -8,6 +8,8 @@
 #include "enterkeys.h"
 #include "entryfields.h"
 #include "formedititembarangtitipan.h"
+#include "formedititembarangtwins.h"
+#include "numbertext.h"
 #include "linetable.h"
 #include "messages.h"
 #include "notetotals.h"
@@ -38,8 +40,10 @@ QLabel *sumLabel(QWidget *parent, const QString &name)
 
 } // namespace
 
-ConsignmentWindow::ConsignmentWindow(const ConsignmentKind &kind, QWidget *parent)
-    : NoteWindow(kind.objectName, kind.caption, parent), m_kind(kind), m_lines(new ConsignmentLines(this)),
+ConsignmentWindow::ConsignmentWindow(const ConsignmentKind &kind, bool correction, QWidget *parent)
+    : NoteWindow(correction ? kind.correctionObjectName : kind.objectName,
+                 correction ? kind.correctionCaption : kind.caption, parent),
+      m_kind(kind), m_correction(correction), m_lines(new ConsignmentLines(this)),
       m_date(dateEdit(this, QStringLiteral("EditTanggal"))), m_noBukti(entryEdit(this, QStringLiteral("EditNoBukti"), 20)),
       m_noBuktiAgen(entryEdit(this, QStringLiteral("EditNoBuktiAgen"), 20)),
       m_agentCode(entryEdit(this, QStringLiteral("EditKodeAgen"), 5)),
@@ -60,7 +64,9 @@ ConsignmentWindow::ConsignmentWindow(const ConsignmentKind &kind, QWidget *paren
                         {LineTable::HargaSat, QStringLiteral("Harga Sat."), 110},
                         {LineTable::Qty, QStringLiteral("Qty"), 70},
                         {LineTable::Subtotal, QStringLiteral("Subtotal"), 120}});
-    setSavedMessage(QStringLiteral("Data telah disimpan"));
+    // A correction closes after its save without a word.
+    if (!correction)
+        setSavedMessage(QStringLiteral("Data telah disimpan"));
 
     connect(m_lines, &ConsignmentLines::changed, this, &ConsignmentWindow::showSums);
     connect(m_agentCode, &QLineEdit::textChanged, this, [this] { lookUpAgent(); });
@@ -158,7 +164,14 @@ void ConsignmentWindow::buildLayout()
     layout->addLayout(header);
     layout->addLayout(m_entrySlot);
     layout->addLayout(body, 1);
-    layout->addLayout(buttonRow({}, {saveButton, printButton, closeButton}));
+    QList<QWidget *> right{saveButton, printButton};
+    if (m_correction) {
+        auto *deleteButton = makeButton(this, QStringLiteral("TombolHapus"), QStringLiteral("Hapus [F8]"));
+        connect(deleteButton, &QPushButton::clicked, this, &ConsignmentWindow::deleteNote);
+        right.append(deleteButton);
+    }
+    right.append(closeButton);
+    layout->addLayout(buttonRow({}, right));
     layout->addWidget(status);
     resize(1100, 680);
 }
@@ -168,6 +181,8 @@ void ConsignmentWindow::bindKeys()
     addKey(Qt::Key_F3, [this] { pickForFocus(); });
     addKey(Qt::Key_F9, [this] { saveNote(false); });
     addKey(Qt::Key_F10, [this] { askAndClear(); });
+    if (m_correction)
+        addKey(Qt::Key_F8, [this] { deleteNote(); });
 }
 
 void ConsignmentWindow::setEntry(QWidget *entry, QLineEdit *code)
@@ -205,6 +220,7 @@ bool ConsignmentWindow::lookUpAgent()
     m_agentAddress->setText(m_agent ? m_agent->alamat : QString());
     if (!m_agent)
         return false;
+    agentFound(*m_agent);
     if (m_entryCode)
         EnterKeys::focus(m_entryCode);
     return true;
@@ -249,20 +265,26 @@ NoteWindow::SaveResult ConsignmentWindow::storeNote()
 {
     if (m_print && m_kind.printSortsByName)
         m_lines->sortByName();
-    const ConsignmentStore::Result r =
-        ConsignmentStore::save(Session::db(), m_kind, note(m_print && m_kind.printSavesTime));
+    const ConsignmentNote n = note(m_print && m_kind.printSavesTime);
+    const ConsignmentStore::Result r = m_correction ? ConsignmentStore::replace(Session::db(), m_kind, m_noteId, n)
+                                                    : ConsignmentStore::save(Session::db(), m_kind, n);
     return r.ok ? SaveResult::saved(r.id) : SaveResult::failed(r.error);
 }
 
 QString ConsignmentWindow::saveFailure(const QString &error) const
 {
-    return m_kind.saveFailure + error;
+    return (m_correction ? m_kind.correctionSaveFailure : m_kind.saveFailure) + error;
 }
 
 void ConsignmentWindow::noteSaved(const QString &id)
 {
     if (m_print)
         ConsignmentPrint::show(m_kind, id);
+    if (m_correction) {
+        m_noteId = id;
+        accept();
+        return;
+    }
     clearNote();
     EnterKeys::focus(m_date);
 }
@@ -290,8 +312,56 @@ void ConsignmentWindow::showEvent(QShowEvent *event)
 {
     NoteWindow::showEvent(event);
     m_user->setText(activeUser().NamaUserAktif);
-    m_date->setDate(QDate::currentDate());
+    if (m_correction)
+        loadNote();
+    else
+        m_date->setDate(QDate::currentDate());
     EnterKeys::focus(m_date);
+}
+
+void ConsignmentWindow::openNote(const QString &id)
+{
+    m_noteId = id;
+    exec();
+}
+
+// Every showing starts from the stored note alone: its header, its lines by
+// item name and its rupiah discount (the percent follows from it), nothing
+// of an earlier note.
+void ConsignmentWindow::loadNote()
+{
+    clearNote();
+    QString error;
+    const std::optional<ConsignmentQueries::StoredNote> stored =
+        ConsignmentQueries::storedNote(Session::db(), m_kind, m_noteId, &error);
+    if (!stored) {
+        messages().error(error.isEmpty() ? QStringLiteral("Nota %1 tidak ditemukan").arg(m_noteId) : error);
+        return;
+    }
+    m_date->setDate(stored->tanggal.date());
+    m_noBukti->setText(stored->noBuktiToko);
+    m_noBuktiAgen->setText(stored->noBuktiAgen);
+    setAgentCode(stored->idAgen);
+    for (const ConsignmentQueries::NoteRow &r : stored->lines)
+        m_lines->append({r.idTypeBarang, r.kode, r.namaBarang, r.idSatuan, r.satuan,
+                         NumberText::FormatUang(NumberText::plain(r.hargaSat)),
+                         NumberText::FormatAngka(NumberText::plain(r.qty)),
+                         NumberText::FormatAngka(NumberText::plain(r.persenBagi))});
+    if (m_totals)
+        m_totals->amountEdit()->setText(NumberText::FormatAngka(NumberText::plain(stored->diskonRp)));
+}
+
+bool ConsignmentWindow::deleteNote()
+{
+    if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
+        return false;
+    const ConsignmentStore::Result r = ConsignmentStore::remove(Session::db(), m_kind, m_noteId);
+    if (!r.ok) {
+        messages().error(QStringLiteral("Gagal dihapus!!!") + QLatin1Char('\n') + r.error);
+        return false;
+    }
+    accept();
+    return true;
 }
 
 void ConsignmentWindow::showSums()
@@ -305,10 +375,19 @@ void ConsignmentWindow::showSums()
 
 void ConsignmentWindow::editLine(int row)
 {
-    sharedWindow<TFormEditItemBarangTitipan>().editLine(m_lines, row,
-                                                        m_kind.editStartsInQty
-                                                            ? TFormEditItemBarangTitipan::FirstFocus::Qty
-                                                            : TFormEditItemBarangTitipan::FirstFocus::Price);
+    const auto focus = m_kind.editStartsInQty ? TFormEditItemBarangTitipan::FirstFocus::Qty
+                                              : TFormEditItemBarangTitipan::FirstFocus::Price;
+    switch (m_kind.id) {
+    case ConsignmentKind::Id::Delivery:
+        sharedWindow<TFormEditItemBarangTitipan>().editLine(m_lines, row, focus);
+        break;
+    case ConsignmentKind::Id::Sold:
+        sharedWindow<TFormEditItemBarangTitipanTerjual>().editLine(m_lines, row, focus);
+        break;
+    case ConsignmentKind::Id::Returned:
+        sharedWindow<TFormEditItemBarangKembaliTitipan>().editLine(m_lines, row, focus);
+        break;
+    }
 }
 
 void ConsignmentWindow::pickAgent()

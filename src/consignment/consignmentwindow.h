@@ -61,8 +61,24 @@ public:
     // "Simpan Nota [F9]" (print false) and "Simpan Nota Print".
     bool saveNote(bool print);
 
+    // --- The correction of a stored note ---
+    bool isCorrection() const { return m_correction; }
+    // The note loaded on the next showing; after a successful save, the
+    // new note's number (taken only once the replacement is committed).
+    void setNoteId(const QString &id) { m_noteId = id; }
+    QString noteId() const { return m_noteId; }
+    // The picker's opener: the note `id` in this window, modally.
+    void openNote(const QString &id);
+    // "Hapus [F8]": "Apakah yakin akan dihapus?", then the note deleted in
+    // one transaction and the window closed; "Gagal dihapus!!!" on an error.
+    bool deleteNote();
+
 protected:
-    ConsignmentWindow(const ConsignmentKind &kind, QWidget *parent = nullptr);
+    // A correction window (the kind's correction name and caption) loads
+    // the note noteId() on every showing and replaces it on saving.
+    ConsignmentWindow(const ConsignmentKind &kind, bool correction, QWidget *parent = nullptr);
+    ConsignmentWindow(const ConsignmentKind &kind, QWidget *parent = nullptr)
+        : ConsignmentWindow(kind, false, parent) {}
 
     // The kind's entry row and its code field, handed over once by the
     // subclass's constructor.
@@ -83,6 +99,8 @@ protected:
     // The row chosen in the agent pick list, before its code is written
     // into "Kode Agen".
     virtual void agentPicked(const QSqlRecord &row) { Q_UNUSED(row) }
+    // Every agent found by the lookup (typed or picked).
+    virtual void agentFound(const ConsignmentQueries::Agent &agent) { Q_UNUSED(agent) }
     // Opens the line dialog on `row` (where the kind's dialog starts).
     virtual void editLine(int row);
 
@@ -103,8 +121,11 @@ private:
     void pickForFocus();
     void setOnePrice();
     void confirmClose();
+    void loadNote();
 
     const ConsignmentKind &m_kind;
+    const bool m_correction;
+    QString m_noteId;
     ConsignmentLines *m_lines;
     QDateEdit *m_date;
     QLineEdit *m_noBukti;

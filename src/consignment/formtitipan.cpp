@@ -29,8 +29,10 @@ const QString kZero = QStringLiteral("0");
 
 } // namespace
 
-TFormTitipan::TFormTitipan(QWidget *parent)
-    : ConsignmentWindow(ConsignmentKind::delivery(), parent), m_entry(new ItemLineEntry(QString(), this)),
+TFormTitipan::TFormTitipan(QWidget *parent) : TFormTitipan(false, parent) {}
+
+TFormTitipan::TFormTitipan(bool correction, QWidget *parent)
+    : ConsignmentWindow(ConsignmentKind::delivery(), correction, parent), m_entry(new ItemLineEntry(QString(), this)),
       m_entryBox(new QGroupBox(QStringLiteral(" Item Barang "), this)),
       m_share(entryEdit(this, QStringLiteral("EditPersenBagi"), 5)), m_hjg(new QLabel(this)), m_stock(new QLabel(this))
 {
@@ -79,6 +81,14 @@ void TFormTitipan::clearEntry()
     m_share->setText(kZero);
     m_hjg->clear();
     m_stock->clear();
+}
+
+void TFormTitipan::agentFound(const ConsignmentQueries::Agent &agent)
+{
+    if (!isCorrection())
+        return;
+    m_markupAmount = agent.tambahanRupiah;
+    m_markupPercent = agent.tambahanPersen;
 }
 
 void TFormTitipan::agentPicked(const QSqlRecord &row)
@@ -164,10 +174,11 @@ void TFormTitipan::priceUnit()
         messages().information(QStringLiteral("Stok barang kurang dari 1"));
 
     QString error;
-    const std::optional<SettingAwal> settings = SettingAwal::read(Session::db(), &error);
-    if (!settings) {
+    const std::optional<SettingAwal> settings =
+        isCorrection() ? std::nullopt : SettingAwal::read(Session::db(), &error);
+    if (!isCorrection() && !settings) {
         messages().error(error);
-    } else if (settings->lastSalePrice()) {
+    } else if (settings && settings->lastSalePrice()) {
         const std::optional<Decimal> last = ConsignmentQueries::lastDeliveryPrice(
             Session::db(), agentCode(), m_entry->item()->idTypeBarang, unit->idSatuan, &error);
         if (last)

@@ -40,6 +40,11 @@ public:
     void takeOver(const QString &idAgen, const QVector<NoteLine> &lines);
 
 protected:
+    // The correction (TFormKoreksiTitipan): the price proposal is the
+    // unit's selling price with the markups of the agent of every lookup,
+    // typed or picked; the last price to the agent is not used.
+    TFormTitipan(bool correction, QWidget *parent);
+    void agentFound(const ConsignmentQueries::Agent &agent) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void clearEntry() override;
@@ -64,4 +69,13 @@ private:
     // choice is written into the code.
     bool m_lookUp = false;
     bool m_unitCheckQueued = false;
+};
+
+// "  Modul Koreksi Titipan": a stored delivery loaded, corrected and saved
+// anew under a new number, or deleted (ConsignmentWindow's correction).
+class TFormKoreksiTitipan : public TFormTitipan
+{
+    Q_OBJECT
+public:
+    explicit TFormKoreksiTitipan(QWidget *parent = nullptr) : TFormTitipan(true, parent) {}
 };

@@ -152,4 +152,130 @@ BEGIN
   DELETE FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
 END $$
 
+-- A titipan terjual line by the rule above (kind 95, dated by its note; its delete
+-- kind 94, dated now). Refused without its note, whatever
+-- @TanpaGerakStok says, so no line stands without an agent.
+DROP TRIGGER IF EXISTS DTitipanTerjualTambah $$
+CREATE TRIGGER DTitipanTerjualTambah AFTER INSERT ON DTitipanTerjual FOR EACH ROW
+BEGIN
+  DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vTanggal DATETIME DEFAULT NULL;
+  DECLARE vPesan VARCHAR(255);
+  SELECT IDAgen, Tanggal INTO vAgen, vTanggal FROM HTitipanTerjual WHERE IDTitipanTerjual = NEW.IDTitipanTerjual;
+  IF vAgen IS NULL THEN
+    SET vPesan = CONCAT('Nota titipan terjual ', IFNULL(NEW.IDTitipanTerjual, '-'), ' tidak ada (barang ',
+                        IFNULL(NEW.IDTypeBarang, '-'), ', satuan ', IFNULL(NEW.IDSatuan, '-'), ')');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    CALL CatatGerakTitipan(95, NEW.IDTitipanTerjual, vAgen, vTanggal, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Qty,
+                           NEW.HargaSat, NEW.PersenBagi);
+  END IF;
+END $$
+
+DROP TRIGGER IF EXISTS DTitipanTerjualHapus $$
+CREATE TRIGGER DTitipanTerjualHapus AFTER DELETE ON DTitipanTerjual FOR EACH ROW
+BEGIN
+  DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vPesan VARCHAR(255);
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    SELECT IDAgen INTO vAgen FROM HTitipanTerjual WHERE IDTitipanTerjual = OLD.IDTitipanTerjual;
+    IF vAgen IS NULL THEN
+      SET vPesan = CONCAT('Nota titipan terjual ', IFNULL(OLD.IDTitipanTerjual, '-'), ' tidak ada (barang ',
+                          IFNULL(OLD.IDTypeBarang, '-'), ', satuan ', IFNULL(OLD.IDSatuan, '-'), ')');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+    END IF;
+    CALL CatatGerakTitipan(94, OLD.IDTitipanTerjual, vAgen, NULL, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
+                           OLD.HargaSat, OLD.PersenBagi);
+  END IF;
+END $$
+
+DROP TRIGGER IF EXISTS DTitipanTerjualUbah $$
+CREATE TRIGGER DTitipanTerjualUbah BEFORE UPDATE ON DTitipanTerjual FOR EACH ROW
+BEGIN
+  IF NOT (NEW.IDTitipanTerjual <=> OLD.IDTitipanTerjual AND NEW.IDTypeBarang <=> OLD.IDTypeBarang
+          AND NEW.IDSatuan <=> OLD.IDSatuan AND NEW.Qty <=> OLD.Qty) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Baris nota titipan terjual tidak dapat diubah; hapus lalu simpan ulang';
+  END IF;
+END $$
+
+DROP TRIGGER IF EXISTS HTitipanTerjualUbah $$
+CREATE TRIGGER HTitipanTerjualUbah BEFORE UPDATE ON HTitipanTerjual FOR EACH ROW
+BEGIN
+  IF NOT (NEW.IDTitipanTerjual <=> OLD.IDTitipanTerjual AND NEW.IDAgen <=> OLD.IDAgen) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Agen nota titipan terjual tidak dapat diubah; hapus lalu simpan ulang';
+  END IF;
+END $$
+
+-- The note's lines go one by one before it, so their trigger still finds
+-- the agent and sets the holding (and the shop stock) back.
+DROP TRIGGER IF EXISTS HTitipanTerjualHapus $$
+CREATE TRIGGER HTitipanTerjualHapus BEFORE DELETE ON HTitipanTerjual FOR EACH ROW
+BEGIN
+  DELETE FROM DTitipanTerjual WHERE IDTitipanTerjual = OLD.IDTitipanTerjual;
+END $$
+
+-- A kembali titipan line by the rule above (kind 97, dated by its note; its delete
+-- kind 96, dated now). Refused without its note, whatever
+-- @TanpaGerakStok says, so no line stands without an agent.
+DROP TRIGGER IF EXISTS DKembaliTitipanTambah $$
+CREATE TRIGGER DKembaliTitipanTambah AFTER INSERT ON DKembaliTitipan FOR EACH ROW
+BEGIN
+  DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vTanggal DATETIME DEFAULT NULL;
+  DECLARE vPesan VARCHAR(255);
+  SELECT IDAgen, Tanggal INTO vAgen, vTanggal FROM HKembaliTitipan WHERE IDKembaliTitipan = NEW.IDKembaliTitipan;
+  IF vAgen IS NULL THEN
+    SET vPesan = CONCAT('Nota kembali titipan ', IFNULL(NEW.IDKembaliTitipan, '-'), ' tidak ada (barang ',
+                        IFNULL(NEW.IDTypeBarang, '-'), ', satuan ', IFNULL(NEW.IDSatuan, '-'), ')');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    CALL CatatGerakTitipan(97, NEW.IDKembaliTitipan, vAgen, vTanggal, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Qty,
+                           NEW.HargaSat, NEW.PersenBagi);
+  END IF;
+END $$
+
+DROP TRIGGER IF EXISTS DKembaliTitipanHapus $$
+CREATE TRIGGER DKembaliTitipanHapus AFTER DELETE ON DKembaliTitipan FOR EACH ROW
+BEGIN
+  DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vPesan VARCHAR(255);
+  IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
+    SELECT IDAgen INTO vAgen FROM HKembaliTitipan WHERE IDKembaliTitipan = OLD.IDKembaliTitipan;
+    IF vAgen IS NULL THEN
+      SET vPesan = CONCAT('Nota kembali titipan ', IFNULL(OLD.IDKembaliTitipan, '-'), ' tidak ada (barang ',
+                          IFNULL(OLD.IDTypeBarang, '-'), ', satuan ', IFNULL(OLD.IDSatuan, '-'), ')');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+    END IF;
+    CALL CatatGerakTitipan(96, OLD.IDKembaliTitipan, vAgen, NULL, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
+                           OLD.HargaSat, OLD.PersenBagi);
+  END IF;
+END $$
+
+DROP TRIGGER IF EXISTS DKembaliTitipanUbah $$
+CREATE TRIGGER DKembaliTitipanUbah BEFORE UPDATE ON DKembaliTitipan FOR EACH ROW
+BEGIN
+  IF NOT (NEW.IDKembaliTitipan <=> OLD.IDKembaliTitipan AND NEW.IDTypeBarang <=> OLD.IDTypeBarang
+          AND NEW.IDSatuan <=> OLD.IDSatuan AND NEW.Qty <=> OLD.Qty) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Baris nota kembali titipan tidak dapat diubah; hapus lalu simpan ulang';
+  END IF;
+END $$
+
+DROP TRIGGER IF EXISTS HKembaliTitipanUbah $$
+CREATE TRIGGER HKembaliTitipanUbah BEFORE UPDATE ON HKembaliTitipan FOR EACH ROW
+BEGIN
+  IF NOT (NEW.IDKembaliTitipan <=> OLD.IDKembaliTitipan AND NEW.IDAgen <=> OLD.IDAgen) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Agen nota kembali titipan tidak dapat diubah; hapus lalu simpan ulang';
+  END IF;
+END $$
+
+-- The note's lines go one by one before it, so their trigger still finds
+-- the agent and sets the holding (and the shop stock) back.
+DROP TRIGGER IF EXISTS HKembaliTitipanHapus $$
+CREATE TRIGGER HKembaliTitipanHapus BEFORE DELETE ON HKembaliTitipan FOR EACH ROW
+BEGIN
+  DELETE FROM DKembaliTitipan WHERE IDKembaliTitipan = OLD.IDKembaliTitipan;
+END $$
+
 DELIMITER ;

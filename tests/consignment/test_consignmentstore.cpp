@@ -145,6 +145,93 @@ private Q_SLOTS:
         QCOMPARE(cardRuleBreaks(), QStringLiteral("0"));
     }
 
+    // Sold and return notes through their own tables and triggers: the
+    // sold line lowers the holding and leaves the shop's stock (kind 95,
+    // SisaStok as it is, " terjual " and the quantity), the return line
+    // moves the goods back (kind 97); a missing holding is made at -Qty with
+    // the line's price and share; a correction replaces the note under a
+    // new number with the net effect; deleting reverses (kinds 94 and 96,
+    // dated now).
+    void soldAndReturnedNotes()
+    {
+        QVERIFY(m_db.runSql("SET @TanpaGerakStok=1; DELETE FROM HTitipanTerjual; DELETE FROM HKembaliTitipan;"
+                            "UPDATE NomorDokumen SET Nomor=0 WHERE Jenis IN ('TitipanTerjual','KembaliTitipan')"));
+        QVERIFY(save(note("A0001", {line(7, 1, "1000", "10", "5")})).ok);
+        const ConsignmentKind &sold = ConsignmentKind::sold();
+        const ConsignmentKind &returned = ConsignmentKind::returned();
+        ConsignmentNote s = note("A0001", {line(7, 1, "1200", "3", "5"), line(8, 1, "800", "2", "4")}, "100");
+        s.noBuktiAgen = QStringLiteral("AG-9");
+        const auto first = ConsignmentStore::save(Session::db(), sold, s);
+        QVERIFY2(first.ok, qPrintable(first.error));
+        QCOMPARE(first.id, QStringLiteral("TJ00000001"));
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',IDAgen,Tanggal,NoBuktiToko,NoBuktiAgen,Total,DiskonRp,DiskonPersen,GrandTotal) "
+                        "FROM HTitipanTerjual"),
+                 QStringLiteral("A0001|2024-03-05 00:00:00|NB-1|AG-9|0.00|100.00|0.00|5100.00"));
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(CONCAT_WS(':',IDTypeBarang,Stok,Harga,PersenBagi) ORDER BY IDTypeBarang) "
+                        "FROM DSatuanAgen"),
+                 QStringLiteral("7:7.00:1000.00:5.00,8:-2.00:800.00:4.00"));
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(CONCAT_WS('|',Jenis,NoNota,Keterangan,Tanggal,Masuk,Keluar,SisaStok) "
+                        "ORDER BY IDKartuStok) FROM KartuStok WHERE Jenis=95"),
+                 QStringLiteral("95|TJ00000001|AGEN SATU terjual 3|2024-03-05 00:00:00|0.00|0.00|40.00,"
+                                "95|TJ00000001|AGEN SATU terjual 2|2024-03-05 00:00:00|0.00|0.00|50.00"));
+
+        const auto back = ConsignmentStore::save(Session::db(), returned, note("A0001", {line(7, 1, "1000", "2", "5")}));
+        QVERIFY2(back.ok, qPrintable(back.error));
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',IDAgen,NoBuktiToko,Total) FROM HKembaliTitipan"), QStringLiteral("A0001|NB-1|0.00"));
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',(SELECT Stok FROM DSatuanAgen WHERE IDTypeBarang=7),"
+                        "(SELECT Stok FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=1),"
+                        "(SELECT CONCAT(Masuk,'/',Keluar,'/',SisaStok) FROM KartuStok WHERE Jenis=97))"),
+                 QStringLiteral("5.00|42.00|2.00/0.00/42.00"));
+
+        // The correction: 3 becomes 4 of item 7; item 8 goes.
+        ConsignmentNote corrected = note("A0001", {line(7, 1, "1200", "4", "5")});
+        const auto second = ConsignmentStore::replace(Session::db(), sold, first.id, corrected);
+        QVERIFY2(second.ok, qPrintable(second.error));
+        QCOMPARE(second.id, QStringLiteral("TJ00000002"));
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(IDTitipanTerjual) FROM HTitipanTerjual"), second.id);
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(CONCAT_WS(':',IDTypeBarang,Stok) ORDER BY IDTypeBarang) FROM DSatuanAgen"),
+                 QStringLiteral("7:4.00,8:0.00"));
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(CONCAT_WS(':',Jenis,DATE(Tanggal)=CURDATE(),Keterangan) ORDER BY IDKartuStok) "
+                        "FROM KartuStok WHERE Jenis=94"),
+                 QStringLiteral("94:1:AGEN SATU terjual 3,94:1:AGEN SATU terjual 2"));
+
+        QVERIFY(ConsignmentStore::remove(Session::db(), returned, back.id).ok);
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',(SELECT Stok FROM DSatuanAgen WHERE IDTypeBarang=7),"
+                        "(SELECT Stok FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=1),"
+                        "(SELECT CONCAT(Masuk,'/',Keluar,'/',DATE(Tanggal)=CURDATE()) FROM KartuStok WHERE Jenis=96),"
+                        "(SELECT COUNT(*) FROM DKembaliTitipan))"),
+                 QStringLiteral("6.00|40.00|0.00/2.00/1|0"));
+        QCOMPARE(cardRuleBreaks(), QStringLiteral("0"));
+    }
+
+    // A correction that fails keeps the old note whole and its number is
+    // asked for again on the retry, which replaces the note once; a note
+    // gone since it was loaded (another workstation) is not stored again.
+    void failedCorrectionKeepsTheOldNote()
+    {
+        const ConsignmentKind &kind = ConsignmentKind::delivery();
+        const auto old = save(note("A0001", {line(7, 1, "1000", "3")}));
+        QVERIFY(old.ok);
+        // Item 8 has no DUS: the server refuses the new lines.
+        const auto failed = ConsignmentStore::replace(Session::db(), kind, old.id, note("A0001", {line(8, 2, "1", "1")}));
+        QVERIFY(!failed.ok);
+        QVERIFY(failed.id.isEmpty());
+        const QString state = QStringLiteral(
+            "SELECT CONCAT_WS('|',(SELECT GROUP_CONCAT(IDTitipan) FROM HTitipan),(SELECT SUM(Qty) FROM DTitipan),"
+            "(SELECT Stok FROM DSatuanAgen WHERE IDTypeBarang=7),(SELECT Stok FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=1))");
+        QCOMPARE(scalar(state), QStringLiteral("TP00000001|3.00|3.00|47.00"));
+        const auto retry = ConsignmentStore::replace(Session::db(), kind, old.id, note("A0001", {line(7, 1, "1000", "5")}));
+        QVERIFY2(retry.ok, qPrintable(retry.error));
+        QCOMPARE(retry.id, QStringLiteral("TP00000002"));
+        QCOMPARE(scalar(state), QStringLiteral("TP00000002|5.00|5.00|45.00"));
+
+        // The same correction again (the window still holding the old id).
+        const auto twice = ConsignmentStore::replace(Session::db(), kind, old.id, note("A0001", {line(7, 1, "1000", "5")}));
+        QVERIFY(!twice.ok);
+        QVERIFY2(twice.error.contains(old.id), qPrintable(twice.error));
+        QCOMPARE(scalar(state), QStringLiteral("TP00000002|5.00|5.00|45.00"));
+    }
+
     // The rule of every kind, through the procedure the line triggers of
     // the delivery, sold and return notes call: shop stock and card row,
     // and the holding (made at the line's price and share when missing).

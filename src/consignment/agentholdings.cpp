@@ -1,0 +1,124 @@
+#include "agentholdings.h"
+
+#include "decimal.h"
+#include "numbertext.h"
+#include "sqlstatement.h"
+
+namespace AgentHoldings {
+
+namespace {
+
+// The condition on the agent column for one agent; nothing for all.
+QString agentCondition(const AgentChoice &choice, const QString &column, const QString &joiner)
+{
+    return choice.all ? QString() : QStringLiteral(" %1 %2 = :idagen").arg(joiner, column);
+}
+
+// The quantity of each item on one kind of note: the lines summed per item
+// once, over the agent's notes (all notes: the lines alone, every line has
+// its note).
+QString perItem(const AgentChoice &choice, const QString &header, const QString &lines, const QString &key)
+{
+    if (choice.all)
+        return QStringLiteral("SELECT IDTypeBarang, SUM(Qty) AS jumlah FROM %1 GROUP BY IDTypeBarang").arg(lines);
+    return QStringLiteral("SELECT d.IDTypeBarang, SUM(d.Qty) AS jumlah FROM %1 h JOIN %2 d ON d.%3 = h.%3 "
+                          "WHERE h.IDAgen = :idagen GROUP BY d.IDTypeBarang")
+        .arg(header, lines, key);
+}
+
+} // namespace
+
+std::optional<AgentChoice> choiceAt(int entry, const QStringList &activeAgents)
+{
+    if (entry == 0)
+        return AgentChoice{true, {}};
+    if (entry == 1)
+        return AgentChoice{false, QStringLiteral("00000")};
+    if (entry >= 2 && entry - 2 < activeAgents.size())
+        return AgentChoice{false, activeAgents.at(entry - 2)};
+    return std::nullopt;
+}
+
+QVariantHash params(const AgentChoice &choice) { return {{QStringLiteral("idagen"), choice.idAgen}}; }
+
+QString holdingsSql(const AgentChoice &choice, HoldingOrder order)
+{
+    const QString orderBy = order == HoldingOrder::ByCategory ? QStringLiteral("mt.IDKategori, mt.TypeBarang")
+                                                              : QStringLiteral("kategori, mt.TypeBarang");
+    return QStringLiteral(
+               "SELECT dsa.*, mt.KodeBarang AS Kode, mt.TypeBarang, ms.Satuan, mt.IDKategori, "
+               "IFNULL(ma.NamaLengkap, '') AS NamaLengkap, IFNULL(ma.Alamat, '') AS Alamat, ma.Bank, ma.Telp, "
+               "ma.NPWP, ma.NamaKasir, ma.BatasPelunasan, ma.Flag, ma.TambahanRupiah, ma.TambahanPersen, "
+               "IFNULL(mk.Kategori, '') AS kategori, dsa.Harga * dsa.Stok AS subtotalx "
+               "FROM DSatuanAgen dsa JOIN MasterTypeBarang mt ON mt.IDTypeBarang = dsa.IDTypeBarang "
+               "JOIN MasterSatuan ms ON ms.IDSatuan = dsa.IDSatuan "
+               "LEFT JOIN MasterAgen ma ON ma.IDAgen = dsa.IDAgen "
+               "LEFT JOIN MasterKategori mk ON mk.IDKategori = mt.IDKategori%1 ORDER BY %2")
+        .arg(agentCondition(choice, QStringLiteral("dsa.IDAgen"), QStringLiteral("WHERE")), orderBy);
+}
+
+QString historySql(const AgentChoice &choice)
+{
+    return QStringLiteral(
+               "SELECT h.IDTitipan, h.Tanggal, h.IDAgen, mt.KodeBarang AS Kode, mt.TypeBarang, ms.Satuan, d.HargaSat, "
+               "d.Qty, d.PersenBagi, d.Subtotal AS SUBTOTAL, IFNULL(mk.Kategori, '') AS kategori, "
+               "IFNULL(ma.NamaLengkap, '') AS NamaLengkap, IFNULL(ma.Alamat, '') AS Alamat "
+               "FROM HTitipan h JOIN DTitipan d ON d.IDTitipan = h.IDTitipan "
+               "JOIN MasterTypeBarang mt ON mt.IDTypeBarang = d.IDTypeBarang "
+               "JOIN MasterSatuan ms ON ms.IDSatuan = d.IDSatuan "
+               "LEFT JOIN MasterKategori mk ON mk.IDKategori = mt.IDKategori "
+               "LEFT JOIN MasterAgen ma ON ma.IDAgen = h.IDAgen%1 "
+               "ORDER BY h.Tanggal, mt.IDKategori, mt.TypeBarang")
+        .arg(agentCondition(choice, QStringLiteral("h.IDAgen"), QStringLiteral("WHERE")));
+}
+
+QString reconciliationSql(const AgentChoice &choice)
+{
+    const QString held = QStringLiteral("SELECT IDTypeBarang, SUM(Stok) AS jumlah FROM DSatuanAgen%1 GROUP BY IDTypeBarang")
+                             .arg(agentCondition(choice, QStringLiteral("IDAgen"), QStringLiteral("WHERE")));
+    return QStringLiteral(
+               "WITH kirim AS (%1), laku AS (%2), kembali AS (%3), pegang AS (%4) "
+               "SELECT ds.IDTypeBarang, mt.KodeBarang AS Kode, mt.TypeBarang AS typebarang, mt.IDKategori, "
+               "ds.IDSatuan, ms.Satuan, CAST(:idagen AS CHAR(5)) AS IDAgen, kirim.jumlah AS jtitipan, "
+               "IFNULL(laku.jumlah, 0) AS jterjual, IFNULL(kembali.jumlah, 0) AS jkembali, "
+               "IFNULL(pegang.jumlah, 0) AS semua, IFNULL(mk.Kategori, '') AS ktn "
+               "FROM kirim JOIN DSatuan ds ON ds.IDTypeBarang = kirim.IDTypeBarang "
+               "JOIN MasterTypeBarang mt ON mt.IDTypeBarang = ds.IDTypeBarang "
+               "JOIN MasterSatuan ms ON ms.IDSatuan = ds.IDSatuan "
+               "LEFT JOIN MasterKategori mk ON mk.IDKategori = mt.IDKategori "
+               "LEFT JOIN laku ON laku.IDTypeBarang = ds.IDTypeBarang "
+               "LEFT JOIN kembali ON kembali.IDTypeBarang = ds.IDTypeBarang "
+               "LEFT JOIN pegang ON pegang.IDTypeBarang = ds.IDTypeBarang "
+               "WHERE kirim.jumlah > 0 ORDER BY mt.IDKategori, mt.TypeBarang, ds.IDSatuan")
+        .arg(perItem(choice, QStringLiteral("HTitipan"), QStringLiteral("DTitipan"), QStringLiteral("IDTitipan")),
+             perItem(choice, QStringLiteral("HTitipanTerjual"), QStringLiteral("DTitipanTerjual"),
+                     QStringLiteral("IDTitipanTerjual")),
+             perItem(choice, QStringLiteral("HKembaliTitipan"), QStringLiteral("DKembaliTitipan"),
+                     QStringLiteral("IDKembaliTitipan")),
+             held);
+}
+
+QString stockText(const QVariant &stok) { return NumberText::FormatAngka(NumberText::plainFromDb(stok)); }
+QString priceText(const QVariant &harga) { return NumberText::FormatAngka(NumberText::plainFromDb(harga)); }
+
+QString correct(const QSqlDatabase &db, const HoldingKey &key, const QString &stok, const QString &harga)
+{
+    const std::optional<Decimal> stock = NumberText::parse(stok);
+    if (!stock)
+        return QStringLiteral("Stok '%1' bukan angka, data tidak disimpan!!!").arg(stok);
+    const std::optional<Decimal> price = NumberText::parse(harga);
+    if (!price)
+        return QStringLiteral("Harga '%1' bukan angka, data tidak disimpan!!!").arg(harga);
+    SqlStatement st(db, QStringLiteral("UPDATE DSatuanAgen SET Stok = :stok, Harga = :harga WHERE IDAgen = :idagen "
+                                       "AND IDTypeBarang = :idtypebarang AND IDSatuan = :idsatuan"));
+    st.bind(QStringLiteral("stok"), stock->toDb());
+    st.bind(QStringLiteral("harga"), price->toDb());
+    st.bind(QStringLiteral("idagen"), key.idAgen);
+    st.bind(QStringLiteral("idtypebarang"), key.idTypeBarang);
+    st.bind(QStringLiteral("idsatuan"), key.idSatuan);
+    if (!st.exec())
+        return st.errorText();
+    return {};
+}
+
+} // namespace AgentHoldings

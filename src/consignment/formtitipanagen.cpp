@@ -1,0 +1,148 @@
+#include "formtitipanagen.h"
+
+#include "buttons.h"
+#include "datagrid.h"
+#include "formsmalledit.h"
+#include "messages.h"
+#include "reportpreview.h"
+#include "session.h"
+#include "sharedwindow.h"
+#include "sqlstatement.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace AgentHoldings;
+
+TFormTitipanAgen::TFormTitipanAgen(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TFormTitipanAgen"));
+    setWindowTitle(QStringLiteral("Agen"));
+
+    m_agentList = new QListWidget(this);
+    m_agentList->setObjectName(QStringLiteral("DaftarAgen"));
+    m_agentList->setMaximumWidth(260);
+
+    m_holdings = new DataGrid(this);
+    m_holdings->setObjectName(QStringLiteral("DaftarStok"));
+    m_holdings->setColumns({GridColumn::text(QStringLiteral("Kode"), QStringLiteral("Kode"), 90),
+                            GridColumn::text(QStringLiteral("TypeBarang"), QStringLiteral("Nama Barang"), 260),
+                            GridColumn::text(QStringLiteral("Satuan"), QStringLiteral("Satuan"), 70),
+                            GridColumn::number(QStringLiteral("Stok"), QStringLiteral("Qty"), 70),
+                            GridColumn::money(QStringLiteral("Harga"), QStringLiteral("Harga"), 100),
+                            GridColumn::number(QStringLiteral("PersenBagi"), QStringLiteral("Persen"), 60)});
+
+    using Kind = AgentHoldingsPrint::Kind;
+    auto *all = makeButton(this, QStringLiteral("TombolPrintSeluruh"), QStringLiteral("Print Seluruh"));
+    auto *category = makeButton(this, QStringLiteral("TombolPrintKategori"), QStringLiteral("Print Kategori"));
+    auto *history = makeButton(this, QStringLiteral("TombolPrintHistori"), QStringLiteral("Print Histori"));
+    auto *grand = makeButton(this, QStringLiteral("TombolPrintGrand"), QStringLiteral("Print Grand"));
+    auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup [Esc]"));
+
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(m_agentList);
+    lists->addWidget(m_holdings, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(lists, 1);
+    layout->addLayout(buttonRow({all, category, history, grand}, {close}));
+    resize(900, 500);
+
+    connect(m_agentList, &QListWidget::currentRowChanged, this, [this] { loadHoldings(); });
+    connect(m_holdings, &QTableView::doubleClicked, this, [this] { correctHolding(); });
+    connect(all, &QPushButton::clicked, this, [this] { print(Kind::Holdings); });
+    connect(category, &QPushButton::clicked, this, [this] { print(Kind::ByCategory); });
+    connect(history, &QPushButton::clicked, this, [this] { print(Kind::History); });
+    connect(grand, &QPushButton::clicked, this, [this] { print(Kind::Reconciliation); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormTitipanAgen::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        fillAgents();
+}
+
+void TFormTitipanAgen::fillAgents()
+{
+    SqlStatement st(Session::db(), QStringLiteral("SELECT IDAgen, NamaLengkap, Alamat FROM MasterAgen WHERE Flag = '0' "
+                                                  "ORDER BY NamaLengkap, IDAgen"));
+    m_agents.clear();
+    if (!st.exec())
+        messages().error(st.errorText());
+    while (st.query().next())
+        m_agents.append({st.query().value(0).toString(), st.query().value(1).toString(),
+                         st.query().value(2).toString()});
+    const QSignalBlocker block(m_agentList);
+    m_agentList->clear();
+    m_agentList->addItem(QStringLiteral(" <Tampilkan Semua Agen>"));
+    m_agentList->addItem(QStringLiteral("[Agen tanpa nama]"));
+    for (const Agent &a : std::as_const(m_agents))
+        m_agentList->addItem(a.nama);
+    m_agentList->setCurrentRow(0);
+    loadHoldings();
+}
+
+std::optional<AgentChoice> TFormTitipanAgen::choice() const
+{
+    QStringList ids;
+    for (const Agent &a : m_agents)
+        ids << a.id;
+    return choiceAt(m_agentList->currentRow(), ids);
+}
+
+AgentHoldingsPrint::Heading TFormTitipanAgen::heading() const
+{
+    const int entry = m_agentList->currentRow();
+    if (entry == 0)
+        return {{}, QStringLiteral("Semua Agen"), {}};
+    if (entry == 1)
+        return {QStringLiteral("00000"), QStringLiteral("[Agen tanpa nama]"), {}};
+    const Agent &a = m_agents.at(entry - 2);
+    return {a.id, a.nama, a.alamat};
+}
+
+void TFormTitipanAgen::loadHoldings()
+{
+    const std::optional<AgentChoice> chosen = choice();
+    if (!chosen) {
+        m_holdings->close();
+        return;
+    }
+    const int row = m_holdings->currentRow();
+    SqlStatement st(Session::db(), holdingsSql(*chosen, HoldingOrder::ByCategory));
+    st.bind(QStringLiteral("idagen"), chosen->idAgen);
+    if (!m_holdings->open(st)) {
+        messages().error(m_holdings->errorText());
+        return;
+    }
+    if (row > 0)
+        m_holdings->setCurrentRow(row);
+}
+
+void TFormTitipanAgen::correctHolding()
+{
+    if (m_holdings->isEmpty())
+        return;
+    const QSqlRecord r = m_holdings->currentRecord();
+    const auto values = sharedWindow<TFormSmallEdit>().edit(stockText(r.value(QStringLiteral("Stok"))),
+                                                           priceText(r.value(QStringLiteral("Harga"))));
+    if (!values)
+        return;
+    const HoldingKey key{r.value(QStringLiteral("IDAgen")).toString(), r.value(QStringLiteral("IDTypeBarang")).toInt(),
+                         r.value(QStringLiteral("IDSatuan")).toInt()};
+    if (const QString problem = correct(Session::db(), key, values->first, values->second); !problem.isEmpty()) {
+        messages().error(problem);
+        return;
+    }
+    loadHoldings();
+}
+
+void TFormTitipanAgen::print(AgentHoldingsPrint::Kind kind)
+{
+    if (const std::optional<AgentChoice> chosen = choice())
+        showReport(AgentHoldingsPrint::prepare(kind, *chosen, heading()));
+}

@@ -1,0 +1,241 @@
+#include "holdingnotewindow.h"
+
+#include "balikinputan.h"
+#include "buttons.h"
+#include "consignmentlines.h"
+#include "enterkeys.h"
+#include "entryfields.h"
+#include "formbrowsetitipan.h"
+#include "itemlineentry.h"
+#include "linetable.h"
+#include "messages.h"
+#include "numbertext.h"
+#include "session.h"
+#include "sharedwindow.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kZero = QStringLiteral("0");
+
+QString numberText(const Decimal &value) { return NumberText::FormatAngka(NumberText::plain(value)); }
+QString moneyText(const Decimal &value) { return NumberText::FormatUang(NumberText::plain(value)); }
+
+} // namespace
+
+HoldingNoteWindow::HoldingNoteWindow(const ConsignmentKind &kind, bool correction, QWidget *parent)
+    : ConsignmentWindow(kind, correction, parent), m_entry(new ItemLineEntry(QString(), this)),
+      m_share(entryEdit(this, QStringLiteral("EditPersenBagi"), 8))
+{
+    auto *box = new QGroupBox(QStringLiteral(" Item Barang "), this);
+    box->setObjectName(QStringLiteral("GroupItem"));
+    m_entry->setDiscountsVisible(false);
+    // A typed code (corrections) proposes the unit's purchase price.
+    m_entry->setUnitPrice([](const ItemUnit &u) { return u.hargaBeli; });
+    m_entry->addField(QStringLiteral("% Bagi"), m_share);
+    if (!correction) {
+        m_entry->code()->setReadOnly(true);
+        m_entry->units()->setEnabled(false);
+    }
+    auto *pickButton = makeButton(this, QStringLiteral("TombolCariBarang"), QStringLiteral("F3"));
+    connect(pickButton, &QPushButton::clicked, this, &HoldingNoteWindow::pickForEntry);
+    auto *row = new QHBoxLayout(box);
+    row->addWidget(m_entry, 1);
+    row->addWidget(pickButton, 0, Qt::AlignBottom);
+    if (kind.reverseInput) {
+        auto *reverse = makeButton(this, QStringLiteral("TombolBalikInputan"),
+                                   QStringLiteral("Balik Inputan Barang Sisa dan yang tidak diiputkan"));
+        connect(reverse, &QPushButton::clicked, this, &HoldingNoteWindow::reverseInput);
+        row->addWidget(reverse, 0, Qt::AlignBottom);
+    }
+    setEntry(box, m_entry->code());
+
+    EnterKeys *keys = enterKeys();
+    if (correction) {
+        connect(m_entry->code(), &QLineEdit::textChanged, this, &HoldingNoteWindow::codeChanged);
+        keys->onEnter(m_entry->code(), [this] { lookUpCode(); });
+        m_entry->units()->installEventFilter(this);
+        keys->chain({m_entry->units(), m_entry->price(), m_entry->qty()});
+    } else {
+        keys->chain({m_entry->price(), m_entry->qty()});
+    }
+    keys->onEnter(m_entry->qty(), [this] { addLine(); });
+    keys->shiftEnterTo(m_entry->qty(), m_entry->price());
+    clearNote();
+}
+
+void HoldingNoteWindow::showEvent(QShowEvent *event)
+{
+    m_lookUp = false;
+    ConsignmentWindow::showEvent(event);
+    m_lookUp = isCorrection();
+}
+
+void HoldingNoteWindow::clearEntry()
+{
+    const bool lookUp = m_lookUp;
+    m_lookUp = false;
+    m_entry->clear();
+    m_share->setText(kZero);
+    m_lookUp = lookUp;
+}
+
+// Corrections: five characters are looked up; any other length empties
+// the row but the code. Typed letters arrive twice (as typed, then upper
+// case): only the upper-case text counts.
+void HoldingNoteWindow::codeChanged(const QString &code)
+{
+    if (!m_lookUp || code != code.toUpper())
+        return;
+    if (code.size() == 5) {
+        lookUpCode();
+        return;
+    }
+    m_entry->clearSelection();
+    m_share->setText(kZero);
+}
+
+void HoldingNoteWindow::lookUpCode()
+{
+    if (!isCorrection())
+        return;
+    if (m_entry->code()->text().isEmpty() || !m_entry->lookUpCode()) {
+        m_entry->clearSelection();
+        return;
+    }
+    m_share->setText(kZero);
+    m_entry->units()->setFocus();
+}
+
+void HoldingNoteWindow::pickForEntry()
+{
+    if (agentCode().isEmpty()) {
+        messages().error(isCorrection() ? QStringLiteral("Agen belum dipilih") : kind().noAgentForPick);
+        EnterKeys::focus(agentField());
+        return;
+    }
+    const std::optional<AgentHolding> holding = sharedWindow<TFormBrowseTitipan>().choose(agentCode());
+    if (!holding) {
+        EnterKeys::focus(m_entry->code());
+        return;
+    }
+    if (!isCorrection()) {
+        const int row = lines()->findLine(holding->idTypeBarang, holding->idSatuan);
+        if (row >= 0) {
+            grid()->setCurrentLine(row);
+            editLine(row);
+            clearEntry();
+            EnterKeys::focus(m_entry->code());
+            return;
+        }
+    }
+    // The unit first (it proposes its own price), then the holding's figures.
+    m_lookUp = false;
+    const bool chosen = m_entry->selectById(holding->idTypeBarang, holding->idSatuan, holding->kode);
+    m_lookUp = isCorrection();
+    if (!chosen) {
+        messages().error(QStringLiteral("Kode barang tidak ditemukan"));
+        clearEntry();
+        EnterKeys::focus(m_entry->code());
+        return;
+    }
+    m_entry->name()->setText(holding->typeBarang);
+    m_entry->price()->setText(moneyText(holding->harga));
+    m_entry->qty()->setText(isCorrection() || kind().pickProposesStock ? numberText(holding->stok) : kZero);
+    m_share->setText(numberText(holding->persenBagi));
+    if (isCorrection())
+        m_entry->units()->setFocus();
+    else
+        EnterKeys::focus(m_entry->price());
+}
+
+bool HoldingNoteWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Corrections: leaving the unit list for another field of the window
+    // (its popup and a message box over it do not count), one check queued
+    // at a time.
+    if (watched == m_entry->units() && event->type() == QEvent::FocusOut && !m_unitCheckQueued) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            m_unitCheckQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_unitCheckQueued = false;
+                unitLeft();
+            });
+        }
+    }
+    return ConsignmentWindow::eventFilter(watched, event);
+}
+
+void HoldingNoteWindow::unitLeft()
+{
+    const ItemUnit *unit = m_entry->unit();
+    if (!isVisible() || !m_entry->hasItem() || !unit)
+        return;
+    const int row = lines()->findLine(m_entry->item()->idTypeBarang, unit->idSatuan);
+    if (row < 0)
+        return;
+    grid()->setCurrentLine(row);
+    editLine(row);
+    clearEntry();
+    EnterKeys::focus(m_entry->code());
+}
+
+void HoldingNoteWindow::addLine()
+{
+    const ItemUnit *unit = m_entry->unit();
+    if (!m_entry->hasItem() || !unit) {
+        messages().error(QStringLiteral("Kode barang tidak ditemukan"));
+        clearEntry();
+        EnterKeys::focus(m_entry->code());
+        return;
+    }
+    ConsignmentLines::Line line;
+    line.idTypeBarang = m_entry->item()->idTypeBarang;
+    line.kode = m_entry->code()->text();
+    line.namaBarang = m_entry->name()->text();
+    line.idSatuan = unit->idSatuan;
+    line.satuan = unit->satuan;
+    line.hargaSat = NumberText::FormatUang(m_entry->price()->text());
+    line.qty = NumberText::FormatAngka(m_entry->qty()->text());
+    line.persenBagi = NumberText::FormatAngka(m_share->text());
+    lines()->append(line);
+    clearEntry();
+    EnterKeys::focus(m_entry->code());
+}
+
+void HoldingNoteWindow::reverseInput()
+{
+    if (agentCode().isEmpty()) {
+        messages().error(QStringLiteral("Kode Agen Belum Dipilih"));
+        EnterKeys::focus(agentField());
+        return;
+    }
+    QVector<ConsignmentQueries::NoteRow> rows;
+    QString error;
+    // A correction reverses from the holding as it is without the note
+    // being corrected: that note's sales go back with it on saving.
+    if (!ConsignmentQueries::holding(Session::db(), agentCode(), isCorrection() ? noteId() : QString(), &rows,
+                                     &error)) {
+        messages().error(error);
+        return;
+    }
+    QVector<ConsignmentLines::Line> holding;
+    for (const ConsignmentQueries::NoteRow &r : rows)
+        holding.append({r.idTypeBarang, r.kode, r.namaBarang, r.idSatuan, r.satuan, moneyText(r.hargaSat),
+                        numberText(r.qty), numberText(r.persenBagi)});
+    QVector<ConsignmentLines::Line> typed;
+    for (int i = 0; i < lines()->count(); ++i)
+        typed.append(lines()->line(i));
+    const QVector<ConsignmentLines::Line> sold = BalikInputan::soldFromRemaining(typed, holding);
+    lines()->clear();
+    for (const ConsignmentLines::Line &l : sold)
+        lines()->append(l);
+}
