@@ -19,4 +19,4 @@ build/bin/bench_books
 build/bin/bench_turnover
 build/bin/bench_reports
 build/bin/bench_pricetable
-build/bin/bench_agents
+build/bin/bench_transfer

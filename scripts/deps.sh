@@ -9,7 +9,7 @@ packages=(
   mariadb-server mariadb-client
   libsodium-dev libboost-dev libxlsxwriter-dev
   xvfb xauth dbus-daemon fonts-dejavu-core poppler-utils
-  libreoffice-calc-nogui
+  libreoffice-calc-nogui libxml2-utils
 )
 
 missing=()

@@ -7,7 +7,9 @@
 #include "masterwindows.h"
 #include "purchasewindows.h"
 #include "reportswindows.h"
+#include "requestwindows.h"
 #include "saleswindows.h"
+#include "transferwindows.h"
 
 void registerAllWindows()
 {
@@ -19,4 +21,6 @@ void registerAllWindows()
     registerConsignmentWindows();
     registerAccountingWindows();
     registerReportWindows();
+    registerTransferWindows();
+    registerRequestWindows();
 }

@@ -1,28 +1,15 @@
 #include "purchasetransfer.h"
 
-#include "numbertext.h"
+#include "purchasefile.h"
 #include "settingawal.h"
 #include "sqlstatement.h"
 #include "transferfile.h"
+#include "transferpaths.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace PurchaseTransfer {
-
-namespace {
-
-QString money(const Decimal &value)
-{
-    return NumberText::FormatUang(NumberText::plain(value));
-}
-
-QString number(const Decimal &value)
-{
-    return NumberText::FormatAngka(NumberText::plain(value));
-}
-
-} // namespace
 
 QString exportProblem(const PurchaseNote &note, const QString &namaSupplier)
 {
@@ -60,10 +47,14 @@ std::optional<Facts> readFacts(const QSqlDatabase &db, const PurchaseNote &note,
 
 std::optional<QStringList> lines(const PurchaseNote &note, const Facts &facts, QString *error)
 {
-    QStringList out;
-    out << TransferFile::purchaseDateText(note.tanggal) << note.noBuktiToko << note.noBuktiSupplier
-        << note.idSupplier << money(note.diskonPersen) << money(note.diskonRp) << money(note.grandTotal)
-        << QString::number(note.lines.size());
+    PurchaseFile file;
+    file.tanggal = note.tanggal;
+    file.noBuktiToko = note.noBuktiToko;
+    file.noBuktiSupplier = note.noBuktiSupplier;
+    file.idSupplier = note.idSupplier;
+    file.diskonPersen = note.diskonPersen;
+    file.diskonRp = note.diskonRp;
+    file.grandTotal = note.grandTotal;
     for (const PurchaseLine &line : note.lines) {
         const auto fact = facts.constFind(UnitKey{line.idTypeBarang, line.idSatuan});
         if (fact == facts.constEnd()) {
@@ -71,26 +62,21 @@ std::optional<QStringList> lines(const PurchaseNote &note, const Facts &facts, Q
                 *error = QStringLiteral("Kode Barang %1 dengan satuan %2 tidak terdapat").arg(line.kode, line.satuan);
             return std::nullopt;
         }
-        out << QString::number(line.idTypeBarang) << line.kode << line.namaBarang
-            << QString::number(line.idSatuan) << line.satuan << money(line.hargaSat) << number(line.qty)
-            << number(line.diskonPersen) << money(line.diskonRp) << money(line.hargaStlhDiskon)
-            << money(line.subtotal) << QString::number(fact->idKategori) << NumberText::plain(fact->harga);
+        file.lines << PurchaseFileLine{line.idTypeBarang, line.kode, line.namaBarang, line.idSatuan, line.satuan,
+                                       line.hargaSat, line.qty, line.diskonPersen, line.diskonRp,
+                                       line.hargaStlhDiskon, line.subtotal, fact->idKategori, fact->harga, 0};
     }
-    return out;
+    return file.fileLines();
 }
 
 QString folder(const QString &programFolder)
 {
-    return QDir(programFolder).filePath(QStringLiteral("exportpembelian"));
+    return TransferPaths::purchaseFolder(programFolder);
 }
 
 QString fileName(const QString &nama, const QDate &date)
 {
-    QString safe = nama;
-    for (QChar &c : safe)
-        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return safe + QStringLiteral("-etb-") + date.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".etb");
+    return TransferFile::fileName(nama, QStringLiteral("-etb-"), date, QStringLiteral(".etb"));
 }
 
 QString filePath(const QString &programFolder, const QString &nama, const QDate &date)
@@ -122,7 +108,7 @@ Outcome exportNote(const QSqlDatabase &db, const QString &programFolder, const P
     const std::optional<SettingAwal> settings = SettingAwal::read(db, &outcome.message);
     if (!settings)
         return outcome;
-    const std::optional<QDate> today = TransferFile::serverDate(db, &outcome.message);
+    const std::optional<QDate> today = TransferPaths::serverDate(db, &outcome.message);
     if (!today)
         return outcome;
     const std::optional<Facts> facts = readFacts(db, note, &outcome.message);

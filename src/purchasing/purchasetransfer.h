@@ -12,21 +12,10 @@
 #include <optional>
 #include <utility>
 
-// The purchase transfer file (".etb"): one purchase note for another
-// installation to import, in the common form of TransferFile. Layout:
-//
-//   8 header lines: the note date (TransferFile::purchaseDateText),
-//   "No. SPB", the supplier's note number, the supplier code, the note
-//   discount percent, the discount amount and the grand total (money
-//   text, as the window shows them), the number of regular lines;
-//   13 lines per regular line: IDTypeBarang, Kode, NamaBarang, IDSatuan,
-//   Satuan, HargaSat, Qty, DiscPersen, DiscRp, HargaStlhDiskon, Subtotal
-//   (as the line list shows them: money text, quantity and percent as
-//   number text), the item's IDKategori, and the unit's current retail
-//   price DSatuan.Harga as plain number text.
-//
-// Returned-goods lines are not exported. The importer removes "." from the
-// displayed numbers and reads the retail price as it stands.
+// The purchase window's "Export": one purchase note as a purchase transfer
+// file (".etb", layout and codec in PurchaseFile, src/app/transfer). The
+// line's category and the unit's current retail price are read here;
+// returned-goods lines are not exported.
 namespace PurchaseTransfer {
 
 // What a line needs of its item and unit that the note does not hold.

@@ -50,7 +50,7 @@ QStringList fileLines(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {"cannot read " + path};
-    return QString::fromUtf8(f.readAll()).split('\n');
+    return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ QString WebPage::html() const
                       QStringLiteral("<title>%1</title>").arg(escape(m_title)), QStringLiteral("</head>"),
                       QStringLiteral("<body>")};
     lines << m_lines << QStringLiteral("</body>") << QStringLiteral("</html>");
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 std::optional<QString> WebPage::save(const QString &path) const

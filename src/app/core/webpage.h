@@ -23,7 +23,7 @@ public:
     void addLine(const QString &markup) { m_lines << markup; }
     const QStringList &bodyLines() const { return m_lines; }
 
-    // The page's text, lines ended by LF.
+    // The page's text, every line ended by CR LF.
     QString html() const;
 
     // Writes the page to `path`, replacing a file there. nullopt on
@@ -31,8 +31,8 @@ public:
     // where the file should be, no right to write, a full disk).
     std::optional<QString> save(const QString &path) const;
 
-    // `text` with "&", "<" and ">" as entities (and '"', for attribute
-    // values), to stand inside markup.
+    // `text` with "&", "<", ">" and '"' as entities, to stand inside markup
+    // and attribute values.
     static QString escape(const QString &text);
 
 private:

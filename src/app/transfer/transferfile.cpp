@@ -1,12 +1,9 @@
 #include "transferfile.h"
 
-#include "sqlstatement.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlQuery>
 
 namespace TransferFile {
 
@@ -132,15 +129,13 @@ bool exists(const QString &path)
     return QFileInfo::exists(path);
 }
 
-std::optional<QDate> serverDate(const QSqlDatabase &db, QString *error)
+QString fileName(const QString &nama, const QString &infix, const QDate &date, const QString &extension)
 {
-    SqlStatement st(db, QStringLiteral("SELECT CURRENT_DATE()"));
-    if (!st.execFirst()) {
-        if (error)
-            *error = st.errorText();
-        return std::nullopt;
-    }
-    return st.query().value(0).toDate();
+    QString safe = nama;
+    for (QChar &c : safe)
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return safe + infix + date.toString(QStringLiteral("yyyyMMdd")) + extension;
 }
 
 } // namespace TransferFile

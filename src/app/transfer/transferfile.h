@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -50,9 +49,12 @@ std::optional<QStringList> readLines(const QString &path, QString *error = nullp
 
 bool exists(const QString &path);
 
-// The server's current date, which names the files; nullopt with the
-// server's text in *error.
-std::optional<QDate> serverDate(const QSqlDatabase &db, QString *error = nullptr);
+// A transfer file's or page's name: `nama` (the business name) + infix
+// ("-etj-", "-etb-", "-st-") + yyyyMMdd of `date` + extension (".etj").
+// Characters a file name cannot hold (path separators, ":*?\"<>|", control
+// characters) become "_", so the business name never leads the file out of
+// its folder.
+QString fileName(const QString &nama, const QString &infix, const QDate &date, const QString &extension);
 
 } // namespace TransferFile
 

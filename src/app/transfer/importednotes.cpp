@@ -1,0 +1,79 @@
+#include "importednotes.h"
+
+#include "sqlstatement.h"
+
+namespace ImportedNotes {
+
+namespace {
+
+QString kindText(Kind kind)
+{
+    return kind == Kind::Sales ? QStringLiteral("etj") : QStringLiteral("etb");
+}
+
+// The key condition, the columns qualified by `alias` (with its dot).
+QString keyCondition(const QString &alias = QString())
+{
+    return QStringLiteral("%1Jenis = :Jenis AND %1Asal1 = :Asal1 AND %1Asal2 = :Asal2 AND %1Asal3 = :Asal3 "
+                          "AND %1Asal4 = :Asal4").arg(alias);
+}
+
+void bindKey(SqlStatement &st, Kind kind, const QStringList &identity)
+{
+    st.bind(QStringLiteral("Jenis"), kindText(kind));
+    for (int i = 0; i < 4; ++i)
+        st.bind(QStringLiteral("Asal%1").arg(i + 1), identity.value(i));
+}
+
+} // namespace
+
+Claim claim(const QSqlDatabase &db, Kind kind, const QStringList &identity, const QString &noBuktiToko,
+            QString *error)
+{
+    SqlStatement insert(db, QStringLiteral(
+        "INSERT IGNORE INTO NotaImport (Jenis, Asal1, Asal2, Asal3, Asal4, NoBuktiToko, IDNota, TanggalImport) "
+        "VALUES (:Jenis, :Asal1, :Asal2, :Asal3, :Asal4, :NoBuktiToko, '', now())"));
+    bindKey(insert, kind, identity);
+    insert.bind(QStringLiteral("NoBuktiToko"), noBuktiToko);
+    if (!insert.exec()) {
+        *error = insert.errorText();
+        return Claim::Failed;
+    }
+    if (insert.query().numRowsAffected() > 0)
+        return Claim::New;
+
+    // Known: is its note still here? The table names come from this code.
+    const QString header = kind == Kind::Sales ? QStringLiteral("HPenjualan h ON h.IDPenjualan")
+                                               : QStringLiteral("HPembelian h ON h.IDPembelian");
+    SqlStatement known(db, QStringLiteral("SELECT COUNT(h.IDUser) FROM NotaImport n LEFT JOIN %1 = n.IDNota "
+                                          "WHERE %2 FOR UPDATE")
+                               .arg(header, keyCondition(QStringLiteral("n."))));
+    bindKey(known, kind, identity);
+    if (!known.execFirst()) {
+        *error = known.errorText();
+        return Claim::Failed;
+    }
+    return known.query().value(0).toInt() > 0 ? Claim::Known : Claim::New;
+}
+
+bool record(const QSqlDatabase &db, Kind kind, const QStringList &identity, const QString &idNota, QString *error)
+{
+    SqlStatement update(db, QStringLiteral("UPDATE NotaImport SET IDNota = :IDNota, TanggalImport = now() WHERE ") + keyCondition());
+    bindKey(update, kind, identity);
+    update.bind(QStringLiteral("IDNota"), idNota);
+    if (!update.exec()) {
+        *error = update.errorText();
+        return false;
+    }
+    return true;
+}
+
+QString doneMessage(const QStringList &skipped)
+{
+    QString message = QStringLiteral("TErimport");
+    if (!skipped.isEmpty())
+        message += QStringLiteral("\r\nSudah pernah diimport, dilewati: ") + skipped.join(QStringLiteral(", "));
+    return message;
+}
+
+} // namespace ImportedNotes

@@ -1,0 +1,244 @@
+#include "purchaseimport.h"
+
+#include "importednotes.h"
+#include "sqlstatement.h"
+#include "transferfile.h"
+
+#include <QSet>
+
+namespace PurchaseImport {
+
+namespace {
+
+QStringList identity(const PurchaseFile &f)
+{
+    return {f.idSupplier, f.noBuktiToko, f.noBuktiSupplier, f.tanggal.toString(QStringLiteral("yyyy-MM-dd"))};
+}
+
+QString lineText(const PurchaseFileLine &l)
+{
+    return QStringLiteral(" (baris %1)").arg(l.firstLine);
+}
+
+// The keys of `table` among `keys`; the table and column come from this code.
+std::optional<QSet<int>> existing(const QSqlDatabase &db, const QString &table, const QString &column,
+                                  const QSet<int> &keys, QString *error)
+{
+    QSet<int> found;
+    if (keys.isEmpty())
+        return found;
+    QStringList marks;
+    for (int i = 0; i < keys.size(); ++i)
+        marks << QStringLiteral(":k%1").arg(i);
+    SqlStatement st(db, QStringLiteral("SELECT %2 FROM %1 WHERE %2 IN (%3)").arg(table, column, marks.join(QLatin1Char(','))));
+    int i = 0;
+    for (int key : keys)
+        st.bind(QStringLiteral("k%1").arg(i++), key);
+    if (!st.exec()) {
+        *error = st.errorText();
+        return std::nullopt;
+    }
+    while (st.query().next())
+        found.insert(st.query().value(0).toInt());
+    return found;
+}
+
+// The item with that code (the lowest key when codes are shared); 0 when none.
+std::optional<int> itemByCode(const QSqlDatabase &db, const QString &code, QString *error)
+{
+    SqlStatement st(db, QStringLiteral("SELECT IDTypeBarang FROM MasterTypeBarang WHERE KodeBarang = :KodeBarang "
+                                       "ORDER BY IDTypeBarang LIMIT 1"));
+    st.bind(QStringLiteral("KodeBarang"), code);
+    if (!st.exec()) {
+        *error = st.errorText();
+        return std::nullopt;
+    }
+    return st.query().next() ? st.query().value(0).toInt() : 0;
+}
+
+// The checks that need the database, before anything is written: units,
+// and categories of the items that will be created.
+bool checkKeys(const QSqlDatabase &db, const PurchaseFile &f, QString *error)
+{
+    QSet<int> units;
+    QSet<int> categories;
+    for (const PurchaseFileLine &l : f.lines) {
+        units.insert(l.idSatuan);
+        categories.insert(l.idKategori);
+    }
+    const auto knownUnits = existing(db, QStringLiteral("MasterSatuan"), QStringLiteral("IDSatuan"), units, error);
+    if (!knownUnits)
+        return false;
+    const auto knownCategories =
+        existing(db, QStringLiteral("MasterKategori"), QStringLiteral("IDKategori"), categories, error);
+    if (!knownCategories)
+        return false;
+    for (const PurchaseFileLine &l : f.lines) {
+        if (!knownUnits->contains(l.idSatuan)) {
+            *error = QStringLiteral("Satuan id: %1 tidak terdapat").arg(l.idSatuan) + lineText(l);
+            return false;
+        }
+        if (knownCategories->contains(l.idKategori))
+            continue;
+        const std::optional<int> item = itemByCode(db, l.kodeBarang, error);
+        if (!item)
+            return false;
+        if (*item == 0) {
+            *error = QStringLiteral("Kategori id: %1 untuk Kode Barang %2 tidak terdapat").arg(l.idKategori).arg(l.kodeBarang)
+                + lineText(l);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool exec(SqlStatement &st, QString *error)
+{
+    if (st.exec())
+        return true;
+    *error = st.errorText();
+    return false;
+}
+
+// The item of a line: renamed when known, created when new; its unit row
+// priced at the file's retail price, added when missing.
+std::optional<int> bringItem(const QSqlDatabase &db, const PurchaseFileLine &l, QString *error)
+{
+    const std::optional<int> found = itemByCode(db, l.kodeBarang, error);
+    if (!found)
+        return std::nullopt;
+    int item = *found;
+    if (item != 0) {
+        SqlStatement rename(db, QStringLiteral("UPDATE MasterTypeBarang SET TypeBarang = :TypeBarang "
+                                               "WHERE IDTypeBarang = :IDTypeBarang"));
+        rename.bind({{QStringLiteral("TypeBarang"), l.namaBarang}, {QStringLiteral("IDTypeBarang"), item}});
+        if (!exec(rename, error))
+            return std::nullopt;
+    } else {
+        SqlStatement key(db, QStringLiteral("SELECT GenerateKodeTypeBarang()"));
+        if (!key.execFirst()) {
+            *error = key.errorText();
+            return std::nullopt;
+        }
+        item = key.query().value(0).toInt();
+        SqlStatement insert(db, QStringLiteral(
+            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang, KenaPajak, Merk, "
+            "KodeSupplier) VALUES (:IDTypeBarang, :IDKategori, :TypeBarang, :KodeBarang, '1', '', '')"));
+        insert.bind({{QStringLiteral("IDTypeBarang"), item},
+                     {QStringLiteral("IDKategori"), l.idKategori},
+                     {QStringLiteral("TypeBarang"), l.namaBarang},
+                     {QStringLiteral("KodeBarang"), l.kodeBarang}});
+        if (!exec(insert, error))
+            return std::nullopt;
+    }
+    SqlStatement price(db, QStringLiteral("UPDATE DSatuan SET Harga = :Harga WHERE IDTypeBarang = :IDTypeBarang "
+                                          "AND IDSatuan = :IDSatuan"));
+    price.bind({{QStringLiteral("Harga"), l.harga.toDb()},
+                {QStringLiteral("IDTypeBarang"), item},
+                {QStringLiteral("IDSatuan"), l.idSatuan}});
+    if (!exec(price, error))
+        return std::nullopt;
+    SqlStatement unit(db, QStringLiteral(
+        "INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Berat, Stok, HargaBeli, Harga, Diskon, HargaGrosir, "
+        "Gantung, Harga3, stokminimal) SELECT :IDTypeBarang, :IDSatuan, '', 0, 0, 0, :Harga, 0, 0, 0, 0, 0 "
+        "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM DSatuan WHERE IDTypeBarang = :IDTypeBarang AND IDSatuan = :IDSatuan)"));
+    unit.bind({{QStringLiteral("Harga"), l.harga.toDb()},
+               {QStringLiteral("IDTypeBarang"), item},
+               {QStringLiteral("IDSatuan"), l.idSatuan}});
+    if (!exec(unit, error))
+        return std::nullopt;
+    return item;
+}
+
+bool writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idUser, const QDate &today,
+               QString *error)
+{
+    if (!checkKeys(db, f, error))
+        return false;
+    SqlStatement number(db, QStringLiteral("SELECT BuatNotaBeli()"));
+    if (!number.execFirst()) {
+        *error = number.errorText();
+        return false;
+    }
+    const QString id = number.query().value(0).toString();
+    SqlStatement header(db, QStringLiteral(
+        "INSERT INTO HPembelian VALUES (:IDPembelian, :IDUser, :IDSupplier, :Tanggal, :NoBuktiToko, "
+        ":NoBuktiSupplier, '0', 0, 0, :BatasTanggal, '', 0, :DiskonPersen, :DiskonRp, 0, 0, :GrandTotal)"));
+    header.bind({{QStringLiteral("IDPembelian"), id},
+                 {QStringLiteral("IDUser"), idUser},
+                 {QStringLiteral("IDSupplier"), f.idSupplier},
+                 {QStringLiteral("Tanggal"), f.tanggal},
+                 {QStringLiteral("NoBuktiToko"), f.noBuktiToko},
+                 {QStringLiteral("NoBuktiSupplier"), f.noBuktiSupplier},
+                 {QStringLiteral("BatasTanggal"), today},
+                 {QStringLiteral("DiskonPersen"), f.diskonPersen.toDb()},
+                 {QStringLiteral("DiskonRp"), f.diskonRp.toDb()},
+                 {QStringLiteral("GrandTotal"), f.grandTotal.toDb()}});
+    if (!exec(header, error))
+        return false;
+
+    RowsInsert rows(db, QStringLiteral("DPembelian"));
+    QStringList pairs;
+    QVariantList keys;
+    for (const PurchaseFileLine &l : f.lines) {
+        const std::optional<int> item = bringItem(db, l, error);
+        if (!item)
+            return false;
+        rows.add({id, l.idSatuan, *item, l.hargaSat.toDb(), l.qty.toDb(), l.diskonPersen.toDb(), l.diskonRp.toDb(),
+                  l.hargaStlhDiskon.toDb(), l.subtotal.toDb(), QStringLiteral("0")});
+        pairs << QStringLiteral("GetHargaBeli(:i%1, :u%1)").arg(pairs.size());
+        keys << *item << l.idSatuan;
+    }
+    if (!rows.exec()) {
+        *error = rows.errorText();
+        return false;
+    }
+    if (!pairs.isEmpty()) {
+        // After all lines, as the purchase window's store does: each call
+        // reads every line stored by then.
+        SqlStatement prices(db, QStringLiteral("SELECT ") + pairs.join(QStringLiteral(", ")));
+        for (int i = 0; i < pairs.size(); ++i) {
+            prices.bind(QStringLiteral("i%1").arg(i), keys.at(2 * i));
+            prices.bind(QStringLiteral("u%1").arg(i), keys.at(2 * i + 1));
+        }
+        if (!exec(prices, error))
+            return false;
+    }
+    return ImportedNotes::record(db, ImportedNotes::Kind::Purchase, identity(f), id, error);
+}
+
+} // namespace
+
+TransferOutcome importFile(const QSqlDatabase &db, const PurchaseFile &file, const QString &idUser,
+                           const QDate &today)
+{
+    SqlTransaction transaction(db);
+    if (!transaction.started())
+        return TransferOutcome::refused(transaction.errorText());
+    QString error;
+    const ImportedNotes::Claim claim =
+        ImportedNotes::claim(db, ImportedNotes::Kind::Purchase, identity(file), file.noBuktiToko, &error);
+    if (claim == ImportedNotes::Claim::Failed)
+        return TransferOutcome::refused(error);
+    if (claim == ImportedNotes::Claim::Known)
+        return TransferOutcome::done(ImportedNotes::doneMessage({file.noBuktiToko}));
+    if (!writeNote(db, file, idUser, today, &error))
+        return TransferOutcome::refused(error);
+    if (!transaction.commit())
+        return TransferOutcome::refused(transaction.errorText());
+    return TransferOutcome::done(ImportedNotes::doneMessage({}));
+}
+
+TransferOutcome run(const QSqlDatabase &db, const QString &path, const QString &idUser, const QDate &today)
+{
+    QString error;
+    const std::optional<QStringList> lines = TransferFile::readLines(path, &error);
+    if (!lines)
+        return TransferOutcome::refused(error);
+    const std::optional<PurchaseFile> file = PurchaseFile::read(*lines, &error);
+    if (!file)
+        return TransferOutcome::refused(error);
+    return importFile(db, *file, idUser, today);
+}
+
+} // namespace PurchaseImport

@@ -1,0 +1,263 @@
+#include "salesimport.h"
+
+#include "importednotes.h"
+#include "notemath.h"
+#include "sqlstatement.h"
+#include "transferfile.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+
+namespace SalesImport {
+
+namespace {
+
+struct UnitRow {
+    int idTypeBarang = 0;
+    Decimal harga;
+    Decimal hargaBeli;
+};
+
+const QStringList kLineColumns = {
+    QStringLiteral("IDSatuan"), QStringLiteral("IDPenjualan"), QStringLiteral("IDTypeBarang"),
+    QStringLiteral("HargaSat"), QStringLiteral("Tax"), QStringLiteral("Qty"), QStringLiteral("DiskonPersen"),
+    QStringLiteral("DiskonRp"), QStringLiteral("HargaStlhDiskon"), QStringLiteral("Subtotal"),
+    QStringLiteral("SubTotalSblmPajak"), QStringLiteral("FlagBonus"), QStringLiteral("HargaBeli")};
+
+// What the import looks up, each once per file.
+class Lookups
+{
+public:
+    explicit Lookups(const QSqlDatabase &db) : m_db(db) {}
+
+    // nullopt on a server error (in *error).
+    std::optional<bool> customerExists(const QString &id, QString *error)
+    {
+        const auto known = m_customers.constFind(id);
+        if (known != m_customers.constEnd())
+            return *known;
+        SqlStatement st(m_db, QStringLiteral("SELECT COUNT(*) FROM MasterCustomer WHERE IDCustomer = :IDCustomer"));
+        st.bind(QStringLiteral("IDCustomer"), id);
+        if (!st.execFirst()) {
+            *error = st.errorText();
+            return std::nullopt;
+        }
+        const bool exists = st.query().value(0).toInt() > 0;
+        m_customers.insert(id, exists);
+        return exists;
+    }
+
+    // Reads the unit rows of every code in the file in a few statements
+    // (the lowest item key first for a shared code), so a file's lines need
+    // no statement each. A pair not found here is looked up alone by
+    // unit() with the server's comparison.
+    bool prefetch(const QVector<SalesFileNote> &notes, QString *error)
+    {
+        QStringList codes;
+        QSet<QString> seen;
+        for (const SalesFileNote &n : notes)
+            for (const SalesFileLine &l : n.lines)
+                if (!seen.contains(l.kodeBarang)) {
+                    seen.insert(l.kodeBarang);
+                    codes << l.kodeBarang;
+                }
+        for (qsizetype from = 0; from < codes.size(); from += 1000) {
+            const QStringList chunk = codes.mid(from, 1000);
+            QStringList marks;
+            for (qsizetype i = 0; i < chunk.size(); ++i)
+                marks << QStringLiteral(":k%1").arg(i);
+            SqlStatement st(m_db, QStringLiteral(
+                "SELECT m.KodeBarang, d.IDSatuan, m.IDTypeBarang, d.Harga, d.HargaBeli FROM MasterTypeBarang m "
+                "JOIN DSatuan d ON d.IDTypeBarang = m.IDTypeBarang WHERE m.KodeBarang IN (%1) "
+                "ORDER BY m.IDTypeBarang").arg(marks.join(QLatin1Char(','))));
+            for (qsizetype i = 0; i < chunk.size(); ++i)
+                st.bind(QStringLiteral("k%1").arg(i), chunk.at(i));
+            if (!st.exec()) {
+                *error = st.errorText();
+                return false;
+            }
+            QSqlQuery &q = st.query();
+            while (q.next()) {
+                const QPair<QString, int> key{q.value(0).toString(), q.value(1).toInt()};
+                if (!m_units.contains(key))
+                    m_units.insert(key, UnitRow{q.value(2).toInt(), Decimal::fromDb(q.value(3)), Decimal::fromDb(q.value(4))});
+            }
+        }
+        return true;
+    }
+
+    // The unit row of the item with that code; its absence as a message.
+    bool unit(const SalesFileLine &l, UnitRow *row, QString *error)
+    {
+        const QPair<QString, int> key{l.kodeBarang, l.idSatuan};
+        auto known = m_units.constFind(key);
+        if (known == m_units.constEnd()) {
+            SqlStatement st(m_db, QStringLiteral(
+                "SELECT m.IDTypeBarang, d.Harga, d.HargaBeli FROM MasterTypeBarang m "
+                "JOIN DSatuan d ON d.IDTypeBarang = m.IDTypeBarang "
+                "WHERE m.KodeBarang = :KodeBarang AND d.IDSatuan = :IDSatuan ORDER BY m.IDTypeBarang LIMIT 1"));
+            st.bind({{QStringLiteral("KodeBarang"), l.kodeBarang}, {QStringLiteral("IDSatuan"), l.idSatuan}});
+            if (!st.exec()) {
+                *error = st.errorText();
+                return false;
+            }
+            std::optional<UnitRow> found;
+            if (st.query().next())
+                found = UnitRow{st.query().value(0).toInt(), Decimal::fromDb(st.query().value(1)),
+                                Decimal::fromDb(st.query().value(2))};
+            known = m_units.insert(key, found);
+        }
+        if (*known) {
+            *row = **known;
+            return true;
+        }
+        SqlStatement name(m_db, QStringLiteral("SELECT Satuan FROM MasterSatuan WHERE IDSatuan = :IDSatuan"));
+        name.bind(QStringLiteral("IDSatuan"), l.idSatuan);
+        if (!name.exec()) {
+            *error = name.errorText();
+            return false;
+        }
+        *error = QStringLiteral("Kode Barang ") + l.kodeBarang + QStringLiteral(" Tidak terdapat atau satuan id: ")
+            + QString::number(l.idSatuan);
+        if (name.query().next())
+            *error += QLatin1Char(' ') + name.query().value(0).toString();
+        *error += QStringLiteral(" (baris %1)").arg(l.codeLine);
+        return false;
+    }
+
+private:
+    QSqlDatabase m_db;
+    QHash<QString, bool> m_customers;
+    QHash<QPair<QString, int>, std::optional<UnitRow>> m_units;
+};
+
+QStringList identity(const SalesFileNote &n)
+{
+    return {n.idPenjualan, n.tanggal.toString(SalesFile::dateFormat()), n.idCustomer, n.noBuktiToko};
+}
+
+bool insertHeader(const QSqlDatabase &db, const SalesFileNote &n, const QString &id, const Decimal &grandTotal,
+                  QString *error)
+{
+    SqlStatement st(db, QStringLiteral(
+        "INSERT INTO HPenjualan (IDPenjualan, IDUser, IDCustomer, Tanggal, JenisNota, NoBuktiToko, BayarKredit, "
+        "UangMuka, Sisa, BatasTanggal, Keterangan, Total, DiskonPersen, DiskonRp, TotalPajak, PajakPersen, "
+        "GrandTotal, flag, kaliexpedisi, hargaexpedisiper, idrutepengiriman, keteranganexpedisi, totalexpedisi) "
+        "VALUES (:IDPenjualan, :IDUser, :IDCustomer, :Tanggal, :JenisNota, :NoBuktiToko, :BayarKredit, :UangMuka, "
+        ":Sisa, :BatasTanggal, '', :Total, :DiskonPersen, :DiskonRp, :TotalPajak, :PajakPersen, :GrandTotal, :flag, "
+        "0, 0, 0, '', 0)"));
+    st.bind({{QStringLiteral("IDPenjualan"), id},
+             {QStringLiteral("IDUser"), n.idUser},
+             {QStringLiteral("IDCustomer"), n.idCustomer},
+             {QStringLiteral("Tanggal"), n.tanggal.startOfDay()},
+             {QStringLiteral("JenisNota"), n.jenisNota},
+             {QStringLiteral("NoBuktiToko"), n.noBuktiToko},
+             {QStringLiteral("BayarKredit"), n.bayarKredit},
+             {QStringLiteral("UangMuka"), n.uangMuka.toDb()},
+             {QStringLiteral("Sisa"), n.sisa.toDb()},
+             {QStringLiteral("BatasTanggal"), n.batasTanggal.isValid() ? QVariant(n.batasTanggal) : QVariant()},
+             {QStringLiteral("Total"), n.total.toDb()},
+             {QStringLiteral("DiskonPersen"), n.diskonPersen.toDb()},
+             {QStringLiteral("DiskonRp"), n.diskonRp.toDb()},
+             {QStringLiteral("TotalPajak"), n.totalPajak.toDb()},
+             {QStringLiteral("PajakPersen"), n.pajakPersen.toDb()},
+             {QStringLiteral("GrandTotal"), grandTotal.toDb()},
+             {QStringLiteral("flag"), n.flag}});
+    if (!st.exec()) {
+        *error = st.errorText();
+        return false;
+    }
+    return true;
+}
+
+// Writes one note; false with the message in *error.
+bool writeNote(const QSqlDatabase &db, const SalesFileNote &n, Lookups &lookups, QString *error)
+{
+    const std::optional<bool> customer = lookups.customerExists(n.idCustomer, error);
+    if (!customer)
+        return false;
+    if (!*customer) {
+        *error = QStringLiteral(" Pelanggan dengan kode ") + n.idCustomer + QStringLiteral(" Tidak terdapat")
+            + QStringLiteral(" (baris %1)").arg(n.customerLine);
+        return false;
+    }
+    SqlStatement number(db, QStringLiteral("SELECT BuatNotaJual()"));
+    if (!number.execFirst()) {
+        *error = number.errorText();
+        return false;
+    }
+    const QString id = number.query().value(0).toString();
+
+    RowsInsert rows(db, QStringLiteral("DPenjualan"), kLineColumns);
+    Decimal grandTotal;
+    const bool taxNote = n.flag == QLatin1String("1");
+    for (const SalesFileLine &l : n.lines) {
+        UnitRow unit;
+        if (!lookups.unit(l, &unit, error))
+            return false;
+        const bool flagged = l.flagBonus == QLatin1String("1");
+        if (taxNote && flagged) {
+            // Free goods given with a tax note: no amounts, as the tax
+            // note window stores them.
+            rows.add({l.idSatuan, id, unit.idTypeBarang, 0, l.tax.toDb(), l.qty.toDb(), 0, 0, 0, 0, 0,
+                      l.flagBonus, unit.hargaBeli.toDb()});
+            continue;
+        }
+        const Decimal subtotal = NoteMath::money(l.qty * unit.harga);
+        grandTotal = flagged ? grandTotal - subtotal : grandTotal + subtotal;
+        rows.add({l.idSatuan, id, unit.idTypeBarang, unit.harga.toDb(), l.tax.toDb(), l.qty.toDb(),
+                  l.diskonPersen.toDb(), l.diskonRp.toDb(), unit.harga.toDb(), subtotal.toDb(),
+                  l.subTotalSblmPajak.toDb(), l.flagBonus, unit.hargaBeli.toDb()});
+    }
+    if (!insertHeader(db, n, id, grandTotal, error))
+        return false;
+    if (!rows.exec()) {
+        *error = rows.errorText();
+        return false;
+    }
+    return ImportedNotes::record(db, ImportedNotes::Kind::Sales, identity(n), id, error);
+}
+
+} // namespace
+
+TransferOutcome importNotes(const QSqlDatabase &db, const QVector<SalesFileNote> &notes)
+{
+    SqlTransaction transaction(db);
+    if (!transaction.started())
+        return TransferOutcome::refused(transaction.errorText());
+    Lookups lookups(db);
+    QStringList skipped;
+    QString error;
+    if (!lookups.prefetch(notes, &error))
+        return TransferOutcome::refused(error);
+    for (const SalesFileNote &n : notes) {
+        const ImportedNotes::Claim claim =
+            ImportedNotes::claim(db, ImportedNotes::Kind::Sales, identity(n), n.noBuktiToko, &error);
+        if (claim == ImportedNotes::Claim::Failed)
+            return TransferOutcome::refused(error);
+        if (claim == ImportedNotes::Claim::Known) {
+            skipped << n.noBuktiToko;
+            continue;
+        }
+        if (!writeNote(db, n, lookups, &error))
+            return TransferOutcome::refused(error); // the transaction rolls back
+    }
+    if (!transaction.commit())
+        return TransferOutcome::refused(transaction.errorText());
+    return TransferOutcome::done(ImportedNotes::doneMessage(skipped));
+}
+
+TransferOutcome run(const QSqlDatabase &db, const QString &path)
+{
+    QString error;
+    const std::optional<QStringList> lines = TransferFile::readLines(path, &error);
+    if (!lines)
+        return TransferOutcome::refused(error);
+    const std::optional<QVector<SalesFileNote>> notes = SalesFile::read(*lines, &error);
+    if (!notes)
+        return TransferOutcome::refused(error);
+    return importNotes(db, *notes);
+}
+
+} // namespace SalesImport

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "RequestPelanggan" and "ViewRequestPelanggan".
+void registerRequestWindows();
