@@ -43,8 +43,11 @@ QVariantHash params(const AgentChoice &choice) { return {{QStringLiteral("idagen
 
 QString holdingsSql(const AgentChoice &choice, HoldingOrder order)
 {
-    const QString orderBy = order == HoldingOrder::ByCategory ? QStringLiteral("mt.IDKategori, mt.TypeBarang")
-                                                              : QStringLiteral("kategori, mt.TypeBarang");
+    // Unit and agent last, so one item's holdings of several agents keep
+    // one order on every reading.
+    const QString orderBy = (order == HoldingOrder::ByCategory ? QStringLiteral("mt.IDKategori, mt.TypeBarang")
+                                                               : QStringLiteral("kategori, mt.TypeBarang"))
+                            + QStringLiteral(", dsa.IDSatuan, dsa.IDAgen");
     return QStringLiteral(
                "SELECT dsa.*, mt.KodeBarang AS Kode, mt.TypeBarang, ms.Satuan, mt.IDKategori, "
                "IFNULL(ma.NamaLengkap, '') AS NamaLengkap, IFNULL(ma.Alamat, '') AS Alamat, ma.Bank, ma.Telp, "
