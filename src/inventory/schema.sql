@@ -46,3 +46,15 @@ CREATE TABLE IF NOT EXISTS DPecahStok (
   JumlahKecil BIGINT NOT NULL DEFAULT 0,
   UNIQUE KEY ux_dpecahstok_baris (IDPecahStok, IDTypeBarang, IDSatuanBesar, IDSatuanKecil)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Stock history: the stock of every item and unit at the end of a past
+-- month, one row per DSatuan row, written only by SimpanHistoriStokBarang
+-- (server.sql). Read by month and year for the history report.
+CREATE TABLE IF NOT EXISTS HistoriStok (
+  Bulan INT NOT NULL,
+  Tahun INT NOT NULL,
+  IDTypeBarang INT NOT NULL,
+  IDSatuan INT NOT NULL,
+  Stok DECIMAL(18,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (Bulan, Tahun, IDTypeBarang, IDSatuan)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -137,3 +137,43 @@ BEGIN
 END $$
 
 DELIMITER ;
+
+-- Stock history.
+DELIMITER $$
+
+-- Stores the stock of month pBulan of year pTahun (text, as the program
+-- sends it): one HistoriStok row per DSatuan row with the stock at the
+-- month's end by the card rule, i.e. today's stock minus the net
+-- Masuk - Keluar of the unit's card rows dated after the month's last day
+-- (for the current month nothing is after it, so the stock now). A second
+-- run replaces the month. The DELETE and INSERT run inside the caller's
+-- one statement, so a failure leaves the month as it was. Returns the
+-- number of rows stored.
+DROP FUNCTION IF EXISTS SimpanHistoriStokBarang $$
+CREATE FUNCTION SimpanHistoriStokBarang(pBulan INT, pTahun VARCHAR(10)) RETURNS INT
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vTahun INT;
+  DECLARE vSesudah DATETIME;
+  DECLARE vJumlah INT;
+  IF pBulan IS NULL OR pBulan < 1 OR pBulan > 12 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Bulan histori stok harus 1 sampai 12';
+  END IF;
+  IF pTahun IS NULL OR TRIM(pTahun) NOT REGEXP '^[0-9]{4}$' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Tahun histori stok tidak sah';
+  END IF;
+  SET vTahun = CAST(TRIM(pTahun) AS UNSIGNED);
+  -- The first moment after the month: card rows from here on are undone.
+  SET vSesudah = DATE_ADD(MAKEDATE(vTahun, 1), INTERVAL pBulan MONTH);
+  DELETE FROM HistoriStok WHERE Bulan = pBulan AND Tahun = vTahun;
+  INSERT INTO HistoriStok (Bulan, Tahun, IDTypeBarang, IDSatuan, Stok)
+    SELECT pBulan, vTahun, d.IDTypeBarang, d.IDSatuan, IFNULL(d.Stok, 0) - IFNULL(k.Bersih, 0)
+    FROM DSatuan d
+    LEFT JOIN (SELECT IDTypeBarang, IDSatuan, SUM(Masuk - Keluar) Bersih FROM KartuStok
+               WHERE Tanggal >= vSesudah GROUP BY IDTypeBarang, IDSatuan) k
+      ON k.IDTypeBarang = d.IDTypeBarang AND k.IDSatuan = d.IDSatuan;
+  SET vJumlah = ROW_COUNT();
+  RETURN vJumlah;
+END $$
+
+DELIMITER ;

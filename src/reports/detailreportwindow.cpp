@@ -52,7 +52,9 @@ DetailReportWindow::DetailReportWindow(TradeSide side, const QString &objectName
         auto *smallest = makeButton(this, QStringLiteral("TombolPrintGrandSatuanTerkecil"),
                                     QStringLiteral("Print Grand Satuan Terkecil"));
         connect(smallest, &QPushButton::clicked, this, [this] { printGrand(true); });
-        buttons << smallest;
+        auto *consignment = makeButton(this, QStringLiteral("TombolGrandTitipan"), QStringLiteral("Grand + Titipan"));
+        connect(consignment, &QPushButton::clicked, this, &DetailReportWindow::printGrandConsignment);
+        buttons << consignment << smallest;
     }
     buttons << exportButton;
 
@@ -96,6 +98,15 @@ void DetailReportWindow::printGrand(bool smallestUnit)
     showReport(prepareReport(TransactionReports::grandLayout(m_side, smallestUnit),
                              {.queries = {TransactionReports::grand(m_side, period, partner, smallestUnit)},
                               .variables = TransactionReports::grandVariables(period, partner),
+                              .emptyMessage = TransactionReports::emptyMessage()}));
+}
+
+void DetailReportWindow::printGrandConsignment()
+{
+    const ReportPeriod period = m_period->period();
+    showReport(prepareReport(TransactionReports::grandConsignmentLayout(),
+                             {.queries = {TransactionReports::grandConsignment(period)},
+                              .variables = TransactionReports::grandVariables(period, std::nullopt),
                               .emptyMessage = TransactionReports::emptyMessage()}));
 }
 

@@ -11,8 +11,8 @@ class ReportPeriodFields;
 // The detail transaction report of a period and partner: "Print Detail"
 // through the detail templates, "Print Grand" (per item and unit) through a
 // layout kept in code, and "Export - View", the same figures as a web page.
-// The sales window adds "Size", "Penjualan - HPP" and "Print Grand Satuan
-// Terkecil".
+// The sales window adds "Size", "Penjualan - HPP", "Grand + Titipan" and
+// "Print Grand Satuan Terkecil".
 class DetailReportWindow : public QDialog
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ public:
 
     void printDetail(TransactionReports::DetailLayout layout);
     void printGrand(bool smallestUnit);
+    // "Grand + Titipan" (sales): every customer's and agent's sales.
+    void printGrandConsignment();
     void exportView();
 
 protected:

@@ -4,6 +4,8 @@
 #include "detailreportwindow.h"
 #include "masterreportwindow.h"
 #include "pricereportwindow.h"
+#include "categorysaleswindow.h"
+#include "returnreportwindow.h"
 #include "summaryreportwindow.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
@@ -21,4 +23,7 @@ void registerReportWindows()
     add(QStringLiteral("HargaPembelianTer"), [] { sharedWindow<TFormLaporanHargaTerPembelianPerTanggal>().exec(); });
     add(QStringLiteral("LaporanSupplier"), [] { sharedWindow<TFormLaporanSupplier>().exec(); });
     add(QStringLiteral("LaporanPelanggan"), [] { sharedWindow<TFormLaporanPelanggan>().exec(); });
+    add(QStringLiteral("LaporanReturPenjualan"), [] { sharedWindow<TFormLaporanReturPenjualanPerTanggal>().exec(); });
+    add(QStringLiteral("LaporanReturPembelian"), [] { sharedWindow<TFormLaporanReturPembelianPerTanggal>().exec(); });
+    add(QStringLiteral("PenjualanPerKategori"), [] { sharedWindow<TFormPenjualanPerKategori>().exec(); });
 }

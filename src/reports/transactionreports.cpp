@@ -178,13 +178,13 @@ QVariantHash grandVariables(const ReportPeriod &period, const std::optional<QStr
             {QStringLiteral("periode"), period.fromText() + QStringLiteral("  -  ") + period.toText()}};
 }
 
-ReportTemplate grandLayout(TradeSide side, bool smallestUnit)
+namespace {
+
+// The frame every grand summary shares: the business name and page number
+// on each page, the centred title, the partner and the period. Returns the
+// title band for what a summary adds below the facts.
+ReportBand &grandFrame(ReportTemplate &t, const QString &title, const QString &partnerLabel)
 {
-    const bool sales = side == TradeSide::Sales;
-    const QString title = QStringLiteral("%1%2").arg(sales ? QStringLiteral("Laporan Grand Penjualan")
-                                                           : QStringLiteral("Laporan Grand Pembelian"),
-                                                     smallestUnit ? QStringLiteral(" Satuan Terkecil") : QString());
-    ReportTemplate t;
     t.fileName = title;
     t.title = title;
     t.page = *PageSetup::named(QStringLiteral("A4"), QPageLayout::Portrait);
@@ -201,13 +201,55 @@ ReportTemplate grandLayout(TradeSide side, bool smallestUnit)
     caption.bold = true;
     caption.fontSize = 14;
     const struct { qreal y; QString label; QString variable; } facts[] = {
-        {9, sales ? QStringLiteral("ID Cust") : QStringLiteral("ID Supplier"), QStringLiteral("$partner")},
+        {9, partnerLabel, QStringLiteral("$partner")},
         {13.5, QStringLiteral("Periode"), QStringLiteral("$periode")}};
     for (const auto &f : facts) {
         heading.addText(0, 25, quotedText(f.label)).y = f.y;
         heading.addText(25, -1, QStringLiteral("\": \" + ") + f.variable).y = f.y;
     }
     heading.minHeight = 19;
+    return heading;
+}
+
+// The table of the "Data" rows and the "Total:" line summing the columns
+// from `firstSum` on.
+void addGrandTable(ReportTemplate &t, const std::vector<TableColumn> &columns, size_t firstSum)
+{
+    ReportDataBlock data;
+    data.dataset = QStringLiteral("Data");
+    ReportBand &header = data.columnHeader.emplace(BandKind::ColumnHeader);
+    ReportBand &detailBand = data.detail.emplace(BandKind::Detail);
+    addTableColumns(header, detailBand, columns);
+    t.datasets.push_back(data);
+
+    ReportBand &summary = t.summary.emplace(BandKind::Summary);
+    summary.addItem(ReportItem::rule(0, 0.5, -1));
+    const TableColumn &before = columns.at(firstSum - 1);
+    ReportItem &total = summary.addText(before.x - 25, before.width + 25, QStringLiteral("\"Total:\""));
+    total.y = 1.5;
+    total.bold = true;
+    total.alignment = Qt::AlignRight;
+    for (size_t i = firstSum; i < columns.size(); ++i) {
+        const TableColumn &c = columns[i];
+        ReportItem &sum = summary.addText(c.x, c.width, QStringLiteral("Sum(%1)").arg(c.expression));
+        sum.y = 1.5;
+        sum.bold = true;
+        sum.alignment = Qt::AlignRight;
+        sum.format = *ValueFormat::parse(c.format);
+    }
+    summary.minHeight = 7;
+}
+
+} // namespace
+
+ReportTemplate grandLayout(TradeSide side, bool smallestUnit)
+{
+    const bool sales = side == TradeSide::Sales;
+    const QString title = QStringLiteral("%1%2").arg(sales ? QStringLiteral("Laporan Grand Penjualan")
+                                                           : QStringLiteral("Laporan Grand Pembelian"),
+                                                     smallestUnit ? QStringLiteral(" Satuan Terkecil") : QString());
+    ReportTemplate t;
+    grandFrame(t, title, sales ? QStringLiteral("ID Cust") : QStringLiteral("ID Supplier"));
 
     // A4 portrait within 10 mm margins leaves 190 mm.
     const QString number = QStringLiteral("number");
@@ -222,28 +264,68 @@ ReportTemplate grandLayout(TradeSide side, bool smallestUnit)
         {148, 22, sales ? QStringLiteral("S. Jual") : QStringLiteral("S Beli"), QStringLiteral("[SubTotal]"), money, true, false},
         {171, 19, QStringLiteral("S. Retur"), QStringLiteral("[SubTotalRetur]"), money, true, false},
     };
-    ReportDataBlock data;
-    data.dataset = QStringLiteral("Data");
-    ReportBand &header = data.columnHeader.emplace(BandKind::ColumnHeader);
-    ReportBand &detailBand = data.detail.emplace(BandKind::Detail);
-    addTableColumns(header, detailBand, columns);
-    t.datasets.push_back(data);
+    addGrandTable(t, columns, 4);
+    return t;
+}
 
-    ReportBand &summary = t.summary.emplace(BandKind::Summary);
-    summary.addItem(ReportItem::rule(0, 0.5, -1));
-    ReportItem &total = summary.addText(76, 39, QStringLiteral("\"Total:\""));
-    total.y = 1.5;
-    total.bold = true;
-    total.alignment = Qt::AlignRight;
-    for (size_t i = 4; i < columns.size(); ++i) {
-        const TableColumn &c = columns[i];
-        ReportItem &sum = summary.addText(c.x, c.width, QStringLiteral("Sum(%1)").arg(c.expression));
-        sum.y = 1.5;
-        sum.bold = true;
-        sum.alignment = Qt::AlignRight;
-        sum.format = *ValueFormat::parse(c.format);
+ReportQuery grandConsignment(const ReportPeriod &period)
+{
+    // Each source gives its quantities in its own pair of columns; one
+    // grouping per item and unit adds them up.
+    const QString zero = QStringLiteral("CAST(0 AS DECIMAL(18,2))");
+    QString sql = QStringLiteral(
+        "SELECT b.KodeBarang, b.TypeBarang, IFNULL(k.Kategori, '') AS Kategori, IFNULL(s.Satuan, '') AS Satuan, "
+        "g.Qty, g.QtyTitip, g.Qty + g.QtyTitip AS QtyTotal, "
+        "g.QtyRetur, g.QtyReturTitip, g.QtyRetur + g.QtyReturTitip AS QtyReturTotal "
+        "FROM (SELECT u.IDTypeBarang, u.IDSatuan, SUM(u.Qty) AS Qty, SUM(u.QtyTitip) AS QtyTitip, "
+        "SUM(u.QtyRetur) AS QtyRetur, SUM(u.QtyReturTitip) AS QtyReturTitip FROM ("
+        "SELECT d.IDTypeBarang, d.IDSatuan, CAST(IF(d.FlagBonus = '0', d.Qty, 0) AS DECIMAL(18,2)) AS Qty, "
+        "%1 AS QtyTitip, CAST(IF(d.FlagBonus = '1', d.Qty, 0) AS DECIMAL(18,2)) AS QtyRetur, %1 AS QtyReturTitip "
+        "FROM HPenjualan h JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan WHERE %2 "
+        "UNION ALL SELECT d.IDTypeBarang, d.IDSatuan, %1, d.Qty, %1, %1 "
+        "FROM HTitipanTerjual h JOIN DTitipanTerjual d ON d.IDTitipanTerjual = h.IDTitipanTerjual WHERE %2 "
+        "UNION ALL SELECT d.IDTypeBarang, d.IDSatuan, %1, %1, %1, d.Qty "
+        "FROM HKembaliTitipan h JOIN DKembaliTitipan d ON d.IDKembaliTitipan = h.IDKembaliTitipan WHERE %2"
+        ") u GROUP BY u.IDTypeBarang, u.IDSatuan "
+        "HAVING SUM(u.Qty) <> 0 OR SUM(u.QtyTitip) <> 0 OR SUM(u.QtyRetur) <> 0 OR SUM(u.QtyReturTitip) <> 0) g "
+        "JOIN MasterTypeBarang b ON b.IDTypeBarang = g.IDTypeBarang "
+        "LEFT JOIN MasterKategori k ON k.IDKategori = b.IDKategori "
+        "LEFT JOIN MasterSatuan s ON s.IDSatuan = g.IDSatuan "
+        "ORDER BY b.KodeBarang, b.TypeBarang, s.Satuan");
+    sql = sql.arg(zero, periodCondition(QStringLiteral("h.Tanggal")));
+    return {QStringLiteral("Data"), sql, period.params()};
+}
+
+ReportTemplate grandConsignmentLayout()
+{
+    ReportTemplate t;
+    ReportBand &heading = grandFrame(t, QStringLiteral("Grand Penjualan + Titipan"), QStringLiteral("ID Cust"));
+    heading.addText(0, -1, QStringLiteral("\"Keterangan : (Penjualan ) (Titipan) (Penjualan + Titipan)\"")).y = 18;
+    // The two groups of three quantities, each under its own heading.
+    const qreal first = 98, width = 14, step = 15;
+    const struct { qreal x; QString text; } groups[] = {{first, QStringLiteral("T E R J U A L")},
+                                                        {first + 3 * step, QStringLiteral("R E T U R")}};
+    for (const auto &g : groups) {
+        ReportItem &item = heading.addText(g.x, 3 * step - 1, quotedText(g.text));
+        item.y = 23;
+        item.bold = true;
+        item.alignment = Qt::AlignHCenter;
     }
-    summary.minHeight = 7;
+    heading.minHeight = 28;
+
+    const QString number = QStringLiteral("number");
+    const char *const fields[] = {"Qty", "QtyTitip", "QtyTotal", "QtyRetur", "QtyReturTitip", "QtyReturTotal"};
+    const char *const captions[] = {"Jual", "Titip", "Total", "Jual", "Titip", "Total"};
+    std::vector<TableColumn> columns = {
+        {0, 18, QStringLiteral("Kode"), QStringLiteral("[KodeBarang]"), {}, false, false},
+        {19, 44, QStringLiteral("Nama Barang"), QStringLiteral("[TypeBarang]"), {}, false, true},
+        {64, 20, QStringLiteral("Kategori"), QStringLiteral("[Kategori]"), {}, false, true},
+        {85, 12, QStringLiteral("Satuan"), QStringLiteral("[Satuan]"), {}, false, false},
+    };
+    for (int i = 0; i < 6; ++i)
+        columns.push_back({first + i * step, width, QString::fromLatin1(captions[i]),
+                           QStringLiteral("[%1]").arg(QLatin1String(fields[i])), number, true, false});
+    addGrandTable(t, columns, 4);
     return t;
 }
 

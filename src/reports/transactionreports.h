@@ -50,4 +50,13 @@ ReportTemplate grandLayout(TradeSide side, bool smallestUnit);
 // The variables grandLayout() prints.
 QVariantHash grandVariables(const ReportPeriod &period, const std::optional<QString> &partner);
 
+// "Grand + Titipan": "Print Grand" of sales for every customer with what the
+// agents sold and gave back: per item and unit with anything sold or
+// returned in the period, through notes or agents, the quantities of the
+// sales notes (Qty, QtyRetur), of the agents (QtyTitip, QtyReturTitip) and
+// both (QtyTotal, QtyReturTotal). Dataset "Data"; the layout prints the
+// variables of grandVariables().
+ReportQuery grandConsignment(const ReportPeriod &period);
+ReportTemplate grandConsignmentLayout();
+
 } // namespace TransactionReports
