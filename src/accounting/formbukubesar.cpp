@@ -2,7 +2,6 @@
 
 #include "bookmonthstore.h"
 #include "buttons.h"
-#include "generalledgerwindows.h"
 #include "messages.h"
 #include "numberedits.h"
 #include "picklists.h"
@@ -225,8 +224,6 @@ std::optional<QList<StoredRow>> TFormBukuBesar::readMonth(QString *error)
     }
     return rows;
 }
-
-Spreadsheet::SheetFonts TFormBukuBesar::exportFonts() const { return ledgerExportFonts(); }
 
 // The customer and supplier months are saved without a word.
 QString TFormBukuBesar::savedMessage() const

@@ -36,7 +36,6 @@ public:
 protected:
     SaveOutcome storeMonth(const QList<Ledger::StoredRow> &rows) override;
     std::optional<QList<Ledger::StoredRow>> readMonth(QString *error) override;
-    Spreadsheet::SheetFonts exportFonts() const override;
     QString savedMessage() const override;
     QStringList exportTitles() const override;
     bool f3Taken() override;

@@ -4,7 +4,6 @@
 #include "bookmonthstore.h"
 #include "buttons.h"
 #include "cashbookprint.h"
-#include "generalledgerwindows.h"
 #include "ledgersheetview.h"
 #include "messages.h"
 #include "reportpreview.h"
@@ -135,8 +134,6 @@ std::optional<QList<StoredRow>> TFormBukuKas::readMonth(QString *error)
     }
     return rows;
 }
-
-Spreadsheet::SheetFonts TFormBukuKas::exportFonts() const { return ledgerExportFonts(); }
 
 void TFormBukuKas::print()
 {

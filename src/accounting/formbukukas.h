@@ -19,7 +19,6 @@ public:
 protected:
     SaveOutcome storeMonth(const QList<Ledger::StoredRow> &rows) override;
     std::optional<QList<Ledger::StoredRow>> readMonth(QString *error) override;
-    Spreadsheet::SheetFonts exportFonts() const override;
     void aboutToShow() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "balancesheetprint.h"
 #include "buttons.h"
-#include "generalledgerwindows.h"
 #include "gridexport.h"
 #include "ledgerwindow.h"
 #include "messages.h"
@@ -214,7 +213,7 @@ void TFormNeraca::exportToExcel()
         exportGrid(m_assets->sheetModel()->rows()), exportGrid(m_liabilities->sheetModel()->rows()), file,
         {QStringLiteral("Neraca"),
          Ledger::LedgerWindow::monthName(month()) + QLatin1Char(' ') + QString::number(year())},
-        ledgerExportFonts());
+        Ledger::sessionExportFonts());
     if (result.saved)
         messages().information(QStringLiteral("Data telah disimpan!!!"));
     else

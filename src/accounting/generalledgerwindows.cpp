@@ -12,10 +12,3 @@ void registerGeneralLedgerBooks()
     add(QStringLiteral("BukuBesar"), [] { sharedWindow<TFormBukuBesar>().exec(); });
     add(QStringLiteral("BukuKas"), [] { sharedWindow<TFormBukuKas>().exec(); });
 }
-
-Spreadsheet::SheetFonts ledgerExportFonts()
-{
-    if (DM)
-        return {DM->FontJudul, DM->FontIsi};
-    return {QFont(QStringLiteral("Verdana"), 8, QFont::Bold), QFont(QStringLiteral("Verdana"), 8, QFont::Normal)};
-}

@@ -116,13 +116,6 @@ std::optional<QList<StoredRow>> TFormBiayaAgen::readMonth(QString *error)
     return rows;
 }
 
-Spreadsheet::SheetFonts TFormBiayaAgen::exportFonts() const
-{
-    if (DM)
-        return {DM->FontJudul, DM->FontIsi};
-    return {QFont(QStringLiteral("Verdana"), 8, QFont::Bold), QFont(QStringLiteral("Verdana"), 8, QFont::Normal)};
-}
-
 QStringList TFormBiayaAgen::exportTitles() const
 {
     return {agentCosts().exportTitle, agentName() + QStringLiteral(" (") + agentCode() + QLatin1Char(')'),

@@ -28,7 +28,6 @@ public:
 protected:
     SaveOutcome storeMonth(const QList<Ledger::StoredRow> &rows) override;
     std::optional<QList<Ledger::StoredRow>> readMonth(QString *error) override;
-    Spreadsheet::SheetFonts exportFonts() const override;
     QString savedMessage() const override { return {}; }
     QStringList exportTitles() const override;
     void prepareExport() override;

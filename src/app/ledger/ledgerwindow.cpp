@@ -3,6 +3,7 @@
 #include "buttons.h"
 #include "ledgersheetview.h"
 #include "messages.h"
+#include "tdm.h"
 #include "windowkeys.h"
 
 #include <QComboBox>
@@ -278,6 +279,18 @@ void LedgerWindow::exportToExcel()
         messages().information(QStringLiteral("Data telah disimpan!!!"));
     else
         messages().error(result.error);
+}
+
+Spreadsheet::SheetFonts LedgerWindow::exportFonts() const
+{
+    return sessionExportFonts();
+}
+
+Spreadsheet::SheetFonts sessionExportFonts()
+{
+    if (DM)
+        return {DM->FontJudul, DM->FontIsi};
+    return {QFont(QStringLiteral("Verdana"), 8, QFont::Bold), QFont(QStringLiteral("Verdana"), 8, QFont::Normal)};
 }
 
 } // namespace Ledger

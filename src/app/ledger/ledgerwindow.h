@@ -68,8 +68,9 @@ protected:
     // (the delete scope is the book's), read it back in the book's order.
     virtual SaveOutcome storeMonth(const QList<StoredRow> &rows) = 0;
     virtual std::optional<QList<StoredRow>> readMonth(QString *error) = 0;
-    // The session's FontJudul and FontIsi.
-    virtual Spreadsheet::SheetFonts exportFonts() const = 0;
+    // The fonts of the export: the session's FontJudul and FontIsi (their
+    // start-up values when no session is open).
+    virtual Spreadsheet::SheetFonts exportFonts() const;
 
     // Shown after a save; empty shows nothing (default "Tersimpan").
     virtual QString savedMessage() const;
@@ -110,5 +111,10 @@ private:
     bool m_settingPeriod = false;
     bool m_showing = false;
 };
+
+// The fonts of the spreadsheet exports of the books and the balance sheet:
+// the session's FontJudul and FontIsi (their start-up values when no
+// session is open).
+Spreadsheet::SheetFonts sessionExportFonts();
 
 } // namespace Ledger
