@@ -20,3 +20,5 @@ build/bin/bench_turnover
 build/bin/bench_reports
 build/bin/bench_pricetable
 build/bin/bench_transfer
+build/bin/bench_agents
+build/bin/bench_history

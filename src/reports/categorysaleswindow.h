@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QStandardItemModel;
+class CategorySalesModel;
 class QTableView;
 class ReportPeriodFields;
 
@@ -33,6 +33,5 @@ private:
 
     ReportPeriodFields *m_period;
     QTableView *m_grid;
-    QStandardItemModel *m_model;
-    std::optional<CategorySales::Table> m_table; // the table last built
+    CategorySalesModel *m_model; // holds the table last built
 };

@@ -18,6 +18,7 @@
 #include "testdatabase.h"
 #include "windowdriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -258,6 +259,13 @@ private Q_SLOTS:
                                   {"4", "202402", "02/2024", "", "", "", "0", "3"},
                                   {"2", "202403", "03/2024", "0", "1.550", "14", "0", "1.502"},
                                   {"3", "202404", "04/2024", "0", "5", "1", "0", "99"}};
+        // Weeks from Sunday, numbered within their year (YEARWEEK): the
+        // Sunday 31 March and the Monday after share week 13.
+        QTest::newRow("Mingguan") << 1
+            << QList<QStringList>{{"1", "202310", "10/2023", "0", "100", "1", "", ""},
+                                  {"4", "202405", "05/2024", "", "", "", "0", "3"},
+                                  {"2", "202408", "08/2024", "0", "1.082", "10", "", ""},
+                                  {"3", "202413", "13/2024", "0", "473", "5", "0", "1.601"}};
         QTest::newRow("Harian, days whole") << 2
             << QList<QStringList>{{"1", "738949", "05/03/2023", "0", "100", "1", "", ""},
                                   {"5", "739291", "10/02/2024", "", "", "", "0", "3"},
@@ -287,6 +295,35 @@ private Q_SLOTS:
         QCOMPARE(w.grid()->model()->rowCount(), rows.size());
         QCOMPARE(w.grid()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("NilaiJual"));
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
+    }
+
+    // "..." lists the items through the shared browse window, whose
+    // "Tambah" opens the item window; the chosen row fills code and name.
+    void choosesItemThroughBrowse()
+    {
+        ScriptedMessages messages;
+        TFormLaporanUtilitasBarang w;
+        Driver::open(&w);
+        QString added;
+        bool addShown = false;
+        Driver::onNextModal([&](QDialog *browse) {
+            auto *add = Driver::find<QPushButton>(browse, "Button1");
+            addShown = add->isVisible();
+            Driver::onNextModal([&added](QDialog *item) {
+                added = item->objectName();
+                item->reject();
+            });
+            QTest::mouseClick(add, Qt::LeftButton);
+            QApplication::setActiveWindow(browse);
+            Driver::type(Driver::find<QLineEdit>(browse, "EditKataKunci"), "lifebuoy");
+            QTest::keyClick(browse, Qt::Key_Return);
+        });
+        QTest::mouseClick(Driver::find<QPushButton>(&w, "TombolCariBarang"), Qt::LeftButton);
+        QVERIFY(addShown);
+        QCOMPARE(added, QStringLiteral("TFormBarang"));
+        QCOMPARE(Driver::find<QLineEdit>(&w, "EditKodeBarang")->text(), QStringLiteral("S001"));
+        QCOMPARE(Driver::find<QLineEdit>(&w, "EditNamaBarang")->text(), QStringLiteral("[Sabun] [ ] LIFEBUOY"));
+        QVERIFY2(messages.unexpected.isEmpty(), qPrintable(messages.unexpected.join('\n')));
     }
 
     void totalText_data()
