@@ -38,20 +38,6 @@ QString refusal(const SplitNote &note)
     return QString();
 }
 
-template <class Body>
-Result inTransaction(const QSqlDatabase &db, Body body)
-{
-    SqlTransaction transaction(db);
-    if (!transaction.started())
-        return failed(transaction.errorText());
-    Result r = body();
-    if (!r.ok)
-        return r; // rolled back
-    if (!transaction.commit())
-        return failed(transaction.errorText());
-    return r;
-}
-
 } // namespace
 
 Result writeLines(const QSqlDatabase &db, const QString &id, const SplitNote &note)
@@ -75,7 +61,7 @@ Result save(const QSqlDatabase &db, const SplitNote &note)
     const QString refused = refusal(note);
     if (!refused.isEmpty())
         return failed(refused);
-    return inTransaction(db, [&] {
+    return inOneTransaction<Result>(db, [&] {
         SqlStatement number(db, QStringLiteral("SELECT BuatNotaPecahStok()"));
         if (!number.execFirst())
             return failed(number.errorText().isEmpty() ? QStringLiteral("BuatNotaPecahStok tidak memberi nomor")
@@ -86,6 +72,10 @@ Result save(const QSqlDatabase &db, const SplitNote &note)
         if (!header.exec())
             return failed(header.errorText());
         return writeLines(db, id, note);
+    }, [&db](const Result &written) {
+        // After a commit cut off: the note is there under its number.
+        return rowStored(db, QStringLiteral("SELECT 1 FROM HPecahStok WHERE IDPecahStok=:id"),
+                         {{QStringLiteral("id"), written.idPecahStok}});
     });
 }
 
@@ -94,7 +84,7 @@ Result rewrite(const QSqlDatabase &db, const QString &id, const SplitNote &note)
     const QString refused = refusal(note);
     if (!refused.isEmpty())
         return failed(refused);
-    return inTransaction(db, [&] {
+    return inOneTransaction<Result>(db, [&] {
         SqlStatement old(db, QStringLiteral("Delete From DPecahStok Where IDPecahStok=:NoNota"));
         old.bind(QStringLiteral("NoNota"), id);
         if (!old.exec())
@@ -106,7 +96,7 @@ Result rewrite(const QSqlDatabase &db, const QString &id, const SplitNote &note)
 
 Result remove(const QSqlDatabase &db, const QString &id)
 {
-    return inTransaction(db, [&] {
+    return inOneTransaction<Result>(db, [&] {
         SqlStatement del(db, QStringLiteral("Delete from HPecahStok where IDPecahStok=:NoNota"));
         del.bind(QStringLiteral("NoNota"), id);
         if (!del.exec())

@@ -227,45 +227,62 @@ void TFormHKategori::TombolSimpanClick()
     }
 }
 
+namespace {
+
+// What one try of a save answers (inOneTransaction).
+struct GroupWrite {
+    bool ok = false;
+    QVariant key;
+    QString error;
+};
+
+} // namespace
+
 QVariant TFormHKategori::saveGroup(const QVariant &replaced, QString *error)
 {
     const QSqlDatabase db = Session::db();
-    SqlTransaction transaction(db);
-    if (!transaction.started()) {
-        *error = transaction.errorText();
-        return {};
-    }
-    if (replaced.isValid()) {
-        for (const QString &sql : {QStringLiteral(" delete from hkategori where idhkategori = :id "),
-                                   QStringLiteral(" delete from dkategori where idhkategori = :id ")}) {
-            if (!execSql(db, sql, {{QStringLiteral("id"), replaced}}, error))
-                return {};
+    const QString name = m_name->text().trimmed();
+    const GroupWrite written = inOneTransaction<GroupWrite>(db, [&] {
+        GroupWrite r;
+        if (replaced.isValid()) {
+            for (const QString &sql : {QStringLiteral(" delete from hkategori where idhkategori = :id "),
+                                       QStringLiteral(" delete from dkategori where idhkategori = :id ")}) {
+                if (!execSql(db, sql, {{QStringLiteral("id"), replaced}}, &r.error))
+                    return r;
+            }
         }
-    }
-    if (!execSql(db, QStringLiteral(" insert into hkategori (hkategori , diskonakhir, limitdiskon)    "
-                                    "values(:hkategori , :diskonakhir, :limitdiskon)  "),
-                 {{QStringLiteral("hkategori"), m_name->text().trimmed()},
-                  {QStringLiteral("diskonakhir"), FigureInput::read(m_discount->text())->toDb()},
-                  {QStringLiteral("limitdiskon"), FigureInput::read(m_limit->text())->toDb()}},
-                 error))
+        if (!execSql(db, QStringLiteral(" insert into hkategori (hkategori , diskonakhir, limitdiskon)    "
+                                        "values(:hkategori , :diskonakhir, :limitdiskon)  "),
+                     {{QStringLiteral("hkategori"), name},
+                      {QStringLiteral("diskonakhir"), FigureInput::read(m_discount->text())->toDb()},
+                      {QStringLiteral("limitdiskon"), FigureInput::read(m_limit->text())->toDb()}},
+                     &r.error))
+            return r;
+        SqlStatement last(db, QStringLiteral(" select last_insert_id() "));
+        if (!last.execFirst()) {
+            r.error = last.errorText();
+            return r;
+        }
+        const QVariant key = last.query().value(0);
+        for (int row = 0; row < m_members->rowCount(); ++row) {
+            if (!execSql(db, QStringLiteral(" insert into dkategori (idhkategori, idkategori) values (:idhkategori, :idkategori) "),
+                         {{QStringLiteral("idhkategori"), key}, {QStringLiteral("idkategori"), m_members->item(row, 0)->text()}},
+                         &r.error))
+                return r;
+        }
+        r.ok = true;
+        r.key = key;
+        return r;
+    }, [&](const GroupWrite &w) {
+        // After a commit cut off: the group is there under its key.
+        return rowStored(db, QStringLiteral("SELECT 1 FROM hkategori WHERE idhkategori = :id AND hkategori = :name"),
+                         {{QStringLiteral("id"), w.key}, {QStringLiteral("name"), name}});
+    });
+    if (!written.ok) {
+        *error = written.error;
         return {};
-    SqlStatement last(db, QStringLiteral(" select last_insert_id() "));
-    if (!last.execFirst()) {
-        *error = last.errorText();
-        return {};
     }
-    const QVariant key = last.query().value(0);
-    for (int row = 0; row < m_members->rowCount(); ++row) {
-        if (!execSql(db, QStringLiteral(" insert into dkategori (idhkategori, idkategori) values (:idhkategori, :idkategori) "),
-                     {{QStringLiteral("idhkategori"), key}, {QStringLiteral("idkategori"), m_members->item(row, 0)->text()}},
-                     error))
-            return {};
-    }
-    if (!transaction.commit()) {
-        *error = transaction.errorText();
-        return {};
-    }
-    return key;
+    return written.key;
 }
 
 void TFormHKategori::deleteGroup()
@@ -278,15 +295,14 @@ void TFormHKategori::deleteGroup()
         return;
     // The group and its members go together or not at all.
     const QSqlDatabase db = Session::db();
-    QString error;
-    SqlTransaction transaction(db);
     const SqlStatement::Params key = {{QStringLiteral("id"), group.value(QStringLiteral("idhkategori"))}};
-    const bool deleted = transaction.started()
-        && execSql(db, QStringLiteral(" delete from hkategori where idhkategori = :id "), key, &error)
-        && execSql(db, QStringLiteral(" delete from dkategori where idhkategori = :id "), key, &error)
-        && transaction.commit();
-    if (!deleted)
-        messages().error(QStringLiteral("Gagal dihapus, terdapat kesalahan!!! ")
-                         + (error.isEmpty() ? transaction.errorText() : error));
+    const GroupWrite deleted = inOneTransaction<GroupWrite>(db, [&] {
+        GroupWrite r;
+        r.ok = execSql(db, QStringLiteral(" delete from hkategori where idhkategori = :id "), key, &r.error)
+            && execSql(db, QStringLiteral(" delete from dkategori where idhkategori = :id "), key, &r.error);
+        return r;
+    });
+    if (!deleted.ok)
+        messages().error(QStringLiteral("Gagal dihapus, terdapat kesalahan!!! ") + deleted.error);
     reopenList();
 }

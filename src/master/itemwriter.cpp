@@ -30,60 +30,71 @@ bool run(const QSqlDatabase &db, const QString &sql, const MasterValues &values,
     return false;
 }
 
+// What one try of a save answers (inOneTransaction).
+struct Written {
+    bool ok = false;
+    QVariant id;
+    QString error;
+};
+
 } // namespace
 
 QVariant add(const MasterValues &values, const UnitLines &units, QString *error)
 {
     const QSqlDatabase db = Session::db();
-    SqlTransaction transaction(db);
-    if (!transaction.started()) {
-        *error = transaction.errorText();
+    const Written written = inOneTransaction<Written>(db, [&] {
+        Written r;
+        if (!categoryExists(db, values.value(QStringLiteral("IDKategori")), &r.error))
+            return r;
+        SqlStatement key(db, QStringLiteral("SELECT GenerateKodeTypeBarang()"));
+        if (!key.execFirst()) {
+            r.error = key.errorText();
+            return r;
+        }
+        const QVariant id = key.query().value(0);
+        MasterValues row = values;
+        row.insert(QStringLiteral("IDTypeBarang"), id);
+        if (!run(db, QStringLiteral("Insert Into MasterTypeBarang Values(:IDTypeBarang,:IDKategori,:TypeBarang,:kodebarang,"
+                                    ":KenaPajak,:Merk,:KodeSupplier)"),
+                 row, &r.error)
+            || !units.write(db, id, &r.error))
+            return r;
+        r.ok = true;
+        r.id = id;
+        return r;
+    }, [&](const Written &w) {
+        // After a commit cut off: the item is there under its key.
+        return rowStored(db, QStringLiteral("SELECT 1 FROM MasterTypeBarang WHERE IDTypeBarang=:id AND TypeBarang=:TypeBarang"),
+                         {{QStringLiteral("id"), w.id}, {QStringLiteral("TypeBarang"), values.value(QStringLiteral("TypeBarang"))}});
+    });
+    if (!written.ok) {
+        *error = written.error;
         return {};
     }
-    if (!categoryExists(db, values.value(QStringLiteral("IDKategori")), error))
-        return {};
-    SqlStatement key(db, QStringLiteral("SELECT GenerateKodeTypeBarang()"));
-    if (!key.execFirst()) {
-        *error = key.errorText();
-        return {};
-    }
-    const QVariant id = key.query().value(0);
-    MasterValues row = values;
-    row.insert(QStringLiteral("IDTypeBarang"), id);
-    if (!run(db, QStringLiteral("Insert Into MasterTypeBarang Values(:IDTypeBarang,:IDKategori,:TypeBarang,:kodebarang,"
-                                ":KenaPajak,:Merk,:KodeSupplier)"),
-             row, error)
-        || !units.write(db, id, error))
-        return {};
-    if (!transaction.commit()) {
-        *error = transaction.errorText();
-        return {};
-    }
-    return id;
+    return written.id;
 }
 
 bool update(const QVariant &idTypeBarang, const MasterValues &values, const UnitLines &units, QString *error)
 {
     const QSqlDatabase db = Session::db();
-    SqlTransaction transaction(db);
-    if (!transaction.started()) {
-        *error = transaction.errorText();
-        return false;
-    }
-    MasterValues row = values;
-    row.insert(QStringLiteral("IDTypeBarang"), idTypeBarang);
-    if (!categoryExists(db, values.value(QStringLiteral("IDKategori")), error)
-        || !run(db, QStringLiteral("Update MasterTypeBarang Set TypeBarang=:TypeBarang, IDKategori=:IDKategori, "
-                                   "KodeBarang=:KodeBarang, KenaPajak=:KenaPajak, Merk=:Merk, KodeSupplier=:KodeSupplier "
-                                   "where IDTypeBarang=:IDTypeBarang"),
-                row, error)
-        || !units.write(db, idTypeBarang, error))
-        return false;
-    if (!transaction.commit()) {
-        *error = transaction.errorText();
-        return false;
-    }
-    return true;
+    const Written written = inOneTransaction<Written>(db, [&] {
+        Written r;
+        MasterValues row = values;
+        row.insert(QStringLiteral("IDTypeBarang"), idTypeBarang);
+        if (!categoryExists(db, values.value(QStringLiteral("IDKategori")), &r.error)
+            || !run(db, QStringLiteral("Update MasterTypeBarang Set TypeBarang=:TypeBarang, IDKategori=:IDKategori, "
+                                       "KodeBarang=:KodeBarang, KenaPajak=:KenaPajak, Merk=:Merk, KodeSupplier=:KodeSupplier "
+                                       "where IDTypeBarang=:IDTypeBarang"),
+                    row, &r.error)
+            || !units.write(db, idTypeBarang, &r.error))
+            return r;
+        r.ok = true;
+        r.id = idTypeBarang;
+        return r;
+    });
+    if (!written.ok)
+        *error = written.error;
+    return written.ok;
 }
 
 } // namespace ItemWriter

@@ -40,30 +40,40 @@ QString entryProblem(const QString &nama, const QString &request)
 std::optional<QString> add(const QSqlDatabase &db, const QString &nama, const QString &idCustomer,
                            const QString &request, QString *error)
 {
-    SqlTransaction transaction(db);
-    if (!transaction.started()) {
-        *error = transaction.errorText();
+    struct Added {
+        bool ok = false;
+        QString id;
+        QString error;
+    };
+    const Added added = inOneTransaction<Added>(db, [&] {
+        Added r;
+        SqlStatement number(db, QStringLiteral("SELECT BuatNomorAntrian()"));
+        if (!number.execFirst()) {
+            r.error = number.errorText();
+            return r;
+        }
+        const QString id = number.query().value(0).toString();
+        if (!execSql(db, QStringLiteral("INSERT INTO Antrian (IDANTRIAN, NAMA, IDCUSTOMER, REQUEST, TANGGALWAKTU, STATUS) "
+                                        "VALUES (:idantrian, :nama, :idcustomer, :request, now(), 'Check')"),
+                     {{QStringLiteral("idantrian"), id},
+                      {QStringLiteral("nama"), nama},
+                      {QStringLiteral("idcustomer"), idCustomer},
+                      {QStringLiteral("request"), request}},
+                     &r.error))
+            return r;
+        r.ok = true;
+        r.id = id;
+        return r;
+    }, [&](const Added &written) {
+        // After a commit cut off: the request is there under its number.
+        return rowStored(db, QStringLiteral("SELECT 1 FROM Antrian WHERE IDANTRIAN = :id AND NAMA = :nama"),
+                         {{QStringLiteral("id"), written.id}, {QStringLiteral("nama"), nama}});
+    });
+    if (!added.ok) {
+        *error = added.error;
         return std::nullopt;
     }
-    SqlStatement number(db, QStringLiteral("SELECT BuatNomorAntrian()"));
-    if (!number.execFirst()) {
-        *error = number.errorText();
-        return std::nullopt;
-    }
-    const QString id = number.query().value(0).toString();
-    if (!execSql(db, QStringLiteral("INSERT INTO Antrian (IDANTRIAN, NAMA, IDCUSTOMER, REQUEST, TANGGALWAKTU, STATUS) "
-                                    "VALUES (:idantrian, :nama, :idcustomer, :request, now(), 'Check')"),
-                 {{QStringLiteral("idantrian"), id},
-                  {QStringLiteral("nama"), nama},
-                  {QStringLiteral("idcustomer"), idCustomer},
-                  {QStringLiteral("request"), request}},
-                 error))
-        return std::nullopt;
-    if (!transaction.commit()) {
-        *error = transaction.errorText();
-        return std::nullopt;
-    }
-    return id;
+    return added.id;
 }
 
 bool update(const QSqlDatabase &db, const QString &id, const QString &nama, const QString &request,

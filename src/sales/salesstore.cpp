@@ -191,7 +191,14 @@ Result withInvoice(const QSqlDatabase &db, const SalesNote &note, Result written
 
 Result save(const QSqlDatabase &db, const SalesNote &note, const std::optional<Invoice> &invoice)
 {
-    return inOneTransaction<Result>(db, [&] { return withInvoice(db, note, write(db, note), invoice); });
+    return inOneTransaction<Result>(db, [&] { return withInvoice(db, note, write(db, note), invoice); },
+                                    [&](const Result &written) {
+                                        // After a commit cut off: the note is there under its number.
+                                        return rowStored(db, QStringLiteral("SELECT 1 FROM HPenjualan WHERE "
+                                                                            "IDPenjualan=:id AND IDUser=:IDUser"),
+                                                         {{QStringLiteral("id"), written.idPenjualan},
+                                                          {QStringLiteral("IDUser"), note.idUser}});
+                                    });
 }
 
 Result correct(const QSqlDatabase &db, const QString &idPenjualan, const SalesNote &note,

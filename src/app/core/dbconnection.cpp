@@ -5,12 +5,18 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 
+#include <atomic>
+
 namespace {
 
 struct State {
     bool lost = false;
     bool inTransaction = false;
+    QString lastErrorCode; // of the last statement that failed
 };
+
+std::atomic<qint64> retryCount{0};
+std::atomic<qint64> reconnectCount{0};
 
 // One state per connection name. A connection is used by one thread, but
 // several threads of one process (a load driver, a benchmark, a test's
@@ -38,6 +44,12 @@ void setLost(const QString &connection, bool lost)
 {
     QMutexLocker locker(&statesLock());
     states()[connection].lost = lost;
+}
+
+void setLastErrorCode(const QString &connection, const QString &code)
+{
+    QMutexLocker locker(&statesLock());
+    states()[connection].lastErrorCode = code;
 }
 
 QString serverText(const QSqlError &e)
@@ -78,11 +90,15 @@ bool isLoss(const QSqlError &error)
 QString describe(const QSqlDatabase &db, const QSqlError &error)
 {
     const QString server = serverText(error);
+    const QString code = error.nativeErrorCode();
+    setLastErrorCode(db.connectionName(), code);
     if (isLoss(error)) {
         setLost(db.connectionName(), true);
         return lostMessage() + QLatin1Char('\n') + server;
     }
-    const QString code = error.nativeErrorCode();
+    if (isLockConflict(code))
+        return QStringLiteral("Data sedang dipakai komputer lain, silakan ulangi sebentar lagi.") + QLatin1Char('\n')
+            + server;
     const QString column = namedColumn(server);
     QString sentence;
     if (code == QLatin1String("1406"))
@@ -115,12 +131,49 @@ bool ready(QSqlDatabase &db, QString *error)
         return false;
     }
     setLost(db.connectionName(), false);
+    ++reconnectCount;
     return true;
 }
 
 bool isLost(const QSqlDatabase &db)
 {
     return stateOf(db.connectionName()).lost;
+}
+
+bool mayReopen(const QSqlDatabase &db)
+{
+    const State state = stateOf(db.connectionName());
+    return state.lost && !state.inTransaction;
+}
+
+QString lastErrorCode(const QSqlDatabase &db)
+{
+    return stateOf(db.connectionName()).lastErrorCode;
+}
+
+void forgetLastError(const QSqlDatabase &db)
+{
+    setLastErrorCode(db.connectionName(), QString());
+}
+
+bool isLockConflict(const QString &code)
+{
+    return code == QLatin1String("1213") || code == QLatin1String("1205") || code == QLatin1String("1467");
+}
+
+qint64 retries()
+{
+    return retryCount.load();
+}
+
+void countRetry()
+{
+    ++retryCount;
+}
+
+qint64 reconnects()
+{
+    return reconnectCount.load();
 }
 
 void setInTransaction(const QSqlDatabase &db, bool open)

@@ -2,7 +2,9 @@
 
 #include "dbconnection.h"
 
+#include <QRandomGenerator>
 #include <QSqlError>
+#include <QThread>
 
 namespace {
 
@@ -119,14 +121,22 @@ bool SqlStatement::exec()
             return false;
         }
     }
-    if (!DbConnection::ready(m_db, &m_error))
-        return false;
-    // A query made before the connection was opened again belongs to the old one.
-    m_query = QSqlQuery(m_db);
-    m_query.setForwardOnly(false);
-    if (!m_query.prepare(m_positional)) {
-        m_error = DbConnection::describe(m_db, m_query.lastError());
-        return false;
+    for (bool reopened = false;; reopened = true) {
+        if (!DbConnection::ready(m_db, &m_error))
+            return false;
+        // A query made before the connection was opened again belongs to the old one.
+        m_query = QSqlQuery(m_db);
+        m_query.setForwardOnly(false);
+        if (!m_query.prepare(m_positional)) {
+            m_error = DbConnection::describe(m_db, m_query.lastError());
+            // A connection that died while idle (a server restarted) shows
+            // here, before anything of this statement ran: open it again
+            // and run, once. Within a transaction the loss stands.
+            if (!reopened && DbConnection::mayReopen(m_db))
+                continue;
+            return false;
+        }
+        break;
     }
     for (qsizetype i = 0; i < m_values.size(); ++i)
         m_query.bindValue(int(i), m_values.at(i));
@@ -159,6 +169,15 @@ bool execSql(const QSqlDatabase &db, const QString &sql, SqlStatement::Params pa
     return ok;
 }
 
+std::optional<bool> rowStored(const QSqlDatabase &db, const QString &sql, SqlStatement::Params params)
+{
+    SqlStatement st(db, sql);
+    st.bind(params);
+    if (!st.exec())
+        return std::nullopt;
+    return st.query().next();
+}
+
 SqlTransaction::SqlTransaction(QSqlDatabase db)
     : m_db(std::move(db))
 {
@@ -186,7 +205,9 @@ bool SqlTransaction::commit()
     if (m_db.commit())
         return true;
     m_error = DbConnection::describe(m_db, m_db.lastError());
-    m_db.rollback();
+    m_cutOff = DbConnection::isLoss(m_db.lastError());
+    if (!m_cutOff)
+        m_db.rollback();
     return false;
 }
 
@@ -197,6 +218,63 @@ void SqlTransaction::rollback()
         DbConnection::setInTransaction(m_db, false);
         m_db.rollback();
     }
+}
+
+SaveTries::SaveTries(const QSqlDatabase &db)
+    : m_db(db)
+{
+}
+
+void SaveTries::starting()
+{
+    DbConnection::forgetLastError(m_db);
+    m_lostBefore = DbConnection::isLost(m_db);
+}
+
+bool SaveTries::again()
+{
+    if (DbConnection::isLockConflict(DbConnection::lastErrorCode(m_db)) && m_lockRetries < kMoreTries) {
+        ++m_lockRetries;
+        DbConnection::countRetry();
+        QThread::msleep(QRandomGenerator::global()->bounded(20, 151));
+        return true;
+    }
+    // Lost during this try, on a connection that was working when it began:
+    // the server dropped the try with the connection. The next try opens
+    // the connection again (SqlTransaction); a connection found lost at the
+    // start was already opened again by this try and is not tried twice.
+    if (DbConnection::isLost(m_db) && !m_lostBefore && !m_reopened) {
+        m_reopened = true;
+        return true;
+    }
+    return false;
+}
+
+bool SaveTries::committedAfterAll(const SqlTransaction &transaction, const std::function<std::optional<bool>()> &stored,
+                                  QString *error)
+{
+    // The server's own text, below the sentence for the user.
+    const QString server = transaction.errorText().section(QLatin1Char('\n'), 1);
+    const auto withServer = [&](const QString &sentence) {
+        return server.isEmpty() ? sentence : sentence + QLatin1Char('\n') + server;
+    };
+    const QString unknown = QStringLiteral(
+        "Koneksi ke server terputus saat menyimpan; belum dapat dipastikan apakah data sudah tersimpan. "
+        "Periksa datanya sebelum mengulang.");
+    QString reopenError;
+    if (!stored || !DbConnection::ready(m_db, &reopenError)) {
+        *error = withServer(unknown);
+        return false;
+    }
+    const std::optional<bool> committed = stored();
+    if (!committed) {
+        *error = withServer(unknown);
+        return false;
+    }
+    if (*committed)
+        return true;
+    *error = withServer(QStringLiteral("Koneksi ke server terputus saat menyimpan; data tidak tersimpan, silakan ulangi."));
+    return false;
 }
 
 RowsInsert::RowsInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns)

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 // A statement with named placeholders (":Name") that binds a value to every
@@ -34,7 +36,8 @@ public:
     // holds the text to show (DbConnection::describe: the server's message,
     // in Indonesian first where the cause is known). Every placeholder must
     // have been bound. A connection lost before is opened again first,
-    // outside a transaction.
+    // outside a transaction; so is one found lost by the prepare (nothing
+    // has run yet), once.
     bool exec();
 
     // Runs and moves to the first row; false when it failed or gave no row.
@@ -72,6 +75,10 @@ QString likeContaining(const QString &word);
 bool execSql(const QSqlDatabase &db, const QString &sql, SqlStatement::Params params = {},
              QString *error = nullptr);
 
+// Whether `sql` (a SELECT) gives a row: the check of a save's rows after a
+// commit cut off (CommitCheck). nullopt when it fails.
+std::optional<bool> rowStored(const QSqlDatabase &db, const QString &sql, SqlStatement::Params params);
+
 // Rolls back unless committed: a saving action commits all its rows or none.
 class SqlTransaction
 {
@@ -85,11 +92,15 @@ public:
     bool commit();
     void rollback();
     QString errorText() const { return m_error; }
+    // The commit failed because the connection was lost: the COMMIT may
+    // have reached the server, so whether it took effect is not known.
+    bool cutOff() const { return m_cutOff; }
 
 private:
     QSqlDatabase m_db;
     bool m_started = false;
     bool m_open = false;
+    bool m_cutOff = false;
     QString m_error;
 };
 
@@ -117,24 +128,82 @@ private:
     QString m_error;
 };
 
+// Asked, on the connection opened again, after a save whose COMMIT got no
+// answer: whether the rows the write answered (`written`, with the number it
+// drew) are stored. nullopt when that cannot be told.
+template <typename Result>
+using CommitCheck = std::function<std::optional<bool>(const Result &written)>;
+
+// The tries of one save, for inOneTransaction: when a failed try is run
+// again, and what a commit cut off by a lost connection comes to.
+class SaveTries
+{
+public:
+    // A lock conflict is run again this many times more before it fails.
+    static constexpr int kMoreTries = 3;
+
+    explicit SaveTries(const QSqlDatabase &db);
+    // Before each try.
+    void starting();
+    // After a try that failed and was rolled back: whether to run it again.
+    // Yes after a deadlock or a lock wait that timed out (up to kMoreTries,
+    // after a short random pause, so that two workstations do not meet
+    // again in step), and once after a connection lost before the COMMIT
+    // (the server rolled that try back; the next one opens it again).
+    bool again();
+    // After `transaction` was cut off at its commit: opens the connection
+    // again and asks `stored`. True when the rows are there; otherwise
+    // false with the text to show in *error (not saved, or not known).
+    bool committedAfterAll(const SqlTransaction &transaction, const std::function<std::optional<bool>()> &stored,
+                           QString *error);
+
+private:
+    QSqlDatabase m_db;
+    int m_lockRetries = 0;
+    bool m_reopened = false;
+    bool m_lostBefore = false;
+};
+
 // Runs `write` inside one transaction of its own: commits when the result
 // says `ok`, rolls back otherwise. `Result` has `bool ok` and `QString error`;
 // a transaction that cannot start or commit answers its error and keeps
 // nothing. A store's save() is this around its write().
+//
+// `write` may run more than once (SaveTries::again): each try starts from
+// nothing, in a new transaction, so it must keep nothing from an earlier try
+// (a number it draws is drawn again; the counters are rows rolled back with
+// the try), and the result returned is the committed try's. A try cut off at
+// its COMMIT is reported as saved only when `stored` finds its rows.
 template <typename Result, typename Write>
-Result inOneTransaction(const QSqlDatabase &db, Write write)
+Result inOneTransaction(const QSqlDatabase &db, Write write, const CommitCheck<Result> &stored = {})
 {
-    SqlTransaction transaction(db);
-    if (!transaction.started()) {
+    SaveTries tries(db);
+    for (;;) {
+        tries.starting();
         Result failed;
-        failed.error = transaction.errorText();
-        return failed;
+        {
+            SqlTransaction transaction(db);
+            if (!transaction.started()) {
+                failed.error = transaction.errorText();
+            } else {
+                Result result = write();
+                if (!result.ok) {
+                    failed = result;
+                } else if (transaction.commit()) {
+                    return result;
+                } else if (transaction.cutOff()) {
+                    const auto ask = [&]() -> std::optional<bool> {
+                        return stored ? stored(result) : std::nullopt;
+                    };
+                    if (tries.committedAfterAll(transaction, ask, &failed.error))
+                        return result;
+                    return failed;
+                } else {
+                    failed.error = transaction.errorText();
+                }
+            }
+        } // rolled back before any further try
+        if (!tries.again())
+            return failed;
     }
-    Result result = write();
-    if (result.ok && !transaction.commit()) {
-        Result failed;
-        failed.error = transaction.errorText();
-        return failed;
-    }
-    return result;
 }

@@ -35,26 +35,31 @@ DataResetResult runDataReset(const QSqlDatabase &db, Messages &messages)
         result.summary = QStringLiteral("Tidak ada data yang dihapus.");
         return result;
     }
-    SqlTransaction transaction(db);
-    if (!transaction.started()) {
-        result.error = transaction.errorText();
-        return result;
-    }
-    QStringList removed;
-    for (const DataResetStep *step : std::as_const(confirmed)) {
-        for (const QString &sql : step->statements) {
-            SqlStatement st(db, sql);
-            if (!st.exec()) {
-                result.error = QStringLiteral("Data tidak dihapus, terdapat kesalahan!!! ") + st.errorText();
-                return result; // the transaction rolls back
+    // One try of the deletions (inOneTransaction may run it again).
+    struct Deleted {
+        bool ok = false;
+        QString error;
+        QStringList removed;
+    };
+    const Deleted deleted = inOneTransaction<Deleted>(db, [&] {
+        Deleted r;
+        for (const DataResetStep *step : std::as_const(confirmed)) {
+            for (const QString &sql : step->statements) {
+                SqlStatement st(db, sql);
+                if (!st.exec()) {
+                    r.error = st.errorText();
+                    return r; // the transaction rolls back
+                }
             }
+            r.removed << step->removed;
         }
-        removed << step->removed;
-    }
-    if (!transaction.commit()) {
-        result.error = QStringLiteral("Data tidak dihapus, terdapat kesalahan!!! ") + transaction.errorText();
+        r.ok = true;
+        return r;
+    });
+    if (!deleted.ok) {
+        result.error = QStringLiteral("Data tidak dihapus, terdapat kesalahan!!! ") + deleted.error;
         return result;
     }
-    result.summary = QStringLiteral("Data telah dihapus: %1.").arg(removed.join(QStringLiteral(", ")));
+    result.summary = QStringLiteral("Data telah dihapus: %1.").arg(deleted.removed.join(QStringLiteral(", ")));
     return result;
 }

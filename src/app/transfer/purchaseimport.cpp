@@ -212,21 +212,30 @@ bool writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idU
 TransferOutcome importFile(const QSqlDatabase &db, const PurchaseFile &file, const QString &idUser,
                            const QDate &today)
 {
-    SqlTransaction transaction(db);
-    if (!transaction.started())
-        return TransferOutcome::refused(transaction.errorText());
-    QString error;
-    const ImportedNotes::Claim claim =
-        ImportedNotes::claim(db, ImportedNotes::Kind::Purchase, identity(file), file.noBuktiToko, &error);
-    if (claim == ImportedNotes::Claim::Failed)
-        return TransferOutcome::refused(error);
-    if (claim == ImportedNotes::Claim::Known)
-        return TransferOutcome::done(ImportedNotes::doneMessage({file.noBuktiToko}));
-    if (!writeNote(db, file, idUser, today, &error))
-        return TransferOutcome::refused(error);
-    if (!transaction.commit())
-        return TransferOutcome::refused(transaction.errorText());
-    return TransferOutcome::done(ImportedNotes::doneMessage({}));
+    // One try of the import (inOneTransaction may run it again).
+    struct Imported {
+        bool ok = false;
+        QString error;
+        QString message;
+    };
+    const Imported imported = inOneTransaction<Imported>(db, [&] {
+        Imported r;
+        const ImportedNotes::Claim claim =
+            ImportedNotes::claim(db, ImportedNotes::Kind::Purchase, identity(file), file.noBuktiToko, &r.error);
+        if (claim == ImportedNotes::Claim::Failed)
+            return r;
+        if (claim == ImportedNotes::Claim::Known) {
+            r.ok = true; // nothing written
+            r.message = ImportedNotes::doneMessage({file.noBuktiToko});
+            return r;
+        }
+        if (!writeNote(db, file, idUser, today, &r.error))
+            return r;
+        r.ok = true;
+        r.message = ImportedNotes::doneMessage({});
+        return r;
+    });
+    return imported.ok ? TransferOutcome::done(imported.message) : TransferOutcome::refused(imported.error);
 }
 
 TransferOutcome run(const QSqlDatabase &db, const QString &path, const QString &idUser, const QDate &today)

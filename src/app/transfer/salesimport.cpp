@@ -223,29 +223,35 @@ bool writeNote(const QSqlDatabase &db, const SalesFileNote &n, Lookups &lookups,
 
 TransferOutcome importNotes(const QSqlDatabase &db, const QVector<SalesFileNote> &notes)
 {
-    SqlTransaction transaction(db);
-    if (!transaction.started())
-        return TransferOutcome::refused(transaction.errorText());
-    Lookups lookups(db);
-    QStringList skipped;
-    QString error;
-    if (!lookups.prefetch(notes, &error))
-        return TransferOutcome::refused(error);
-    for (const SalesFileNote &n : notes) {
-        const ImportedNotes::Claim claim =
-            ImportedNotes::claim(db, ImportedNotes::Kind::Sales, identity(n), n.noBuktiToko, &error);
-        if (claim == ImportedNotes::Claim::Failed)
-            return TransferOutcome::refused(error);
-        if (claim == ImportedNotes::Claim::Known) {
-            skipped << n.noBuktiToko;
-            continue;
+    // One try of the import (inOneTransaction may run it again): what it
+    // read and skipped starts afresh each time.
+    struct Imported {
+        bool ok = false;
+        QString error;
+        QStringList skipped;
+    };
+    const Imported imported = inOneTransaction<Imported>(db, [&] {
+        Imported r;
+        Lookups lookups(db);
+        if (!lookups.prefetch(notes, &r.error))
+            return r;
+        for (const SalesFileNote &n : notes) {
+            const ImportedNotes::Claim claim =
+                ImportedNotes::claim(db, ImportedNotes::Kind::Sales, identity(n), n.noBuktiToko, &r.error);
+            if (claim == ImportedNotes::Claim::Failed)
+                return r;
+            if (claim == ImportedNotes::Claim::Known) {
+                r.skipped << n.noBuktiToko;
+                continue;
+            }
+            if (!writeNote(db, n, lookups, &r.error))
+                return r; // the transaction rolls back
         }
-        if (!writeNote(db, n, lookups, &error))
-            return TransferOutcome::refused(error); // the transaction rolls back
-    }
-    if (!transaction.commit())
-        return TransferOutcome::refused(transaction.errorText());
-    return TransferOutcome::done(ImportedNotes::doneMessage(skipped));
+        r.ok = true;
+        return r;
+    });
+    return imported.ok ? TransferOutcome::done(ImportedNotes::doneMessage(imported.skipped))
+                       : TransferOutcome::refused(imported.error);
 }
 
 TransferOutcome run(const QSqlDatabase &db, const QString &path)

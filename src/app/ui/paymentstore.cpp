@@ -54,26 +54,25 @@ std::optional<QString> newNumber(const QSqlDatabase &db, const PaymentSide &side
     return number.query().value(0).toString();
 }
 
-// Runs `write` in one transaction and commits; rolled back on any error.
-template <class Write>
-Result inTransaction(const QSqlDatabase &db, Write write)
+// After a commit cut off: the payment is there under its number, for its
+// partner and user.
+CommitCheck<Result> paymentStored(const QSqlDatabase &db, const PaymentSide &side, const Payment &payment)
 {
-    SqlTransaction transaction(db);
-    if (!transaction.started())
-        return failed(transaction.errorText());
-    Result r = write();
-    if (!r.ok)
-        return r;
-    if (!transaction.commit())
-        return failed(transaction.errorText());
-    return r;
+    return [&db, &side, &payment](const Result &written) -> std::optional<bool> {
+        if (written.id.isEmpty())
+            return true; // nothing was to be written
+        return rowStored(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2=:IDBayar AND %3=:IDPartner AND IDUser=:IDUser")
+                                 .arg(side.headerTable, side.paymentKey, side.partnerKey),
+                         {{QStringLiteral("IDBayar"), written.id}, {QStringLiteral("IDPartner"), payment.idPartner},
+                          {QStringLiteral("IDUser"), payment.idUser}});
+    };
 }
 
 } // namespace
 
 Result save(const QSqlDatabase &db, const PaymentSide &side, const Payment &payment)
 {
-    return inTransaction(db, [&]() -> Result {
+    return inOneTransaction<Result>(db, [&]() -> Result {
         QString error;
         const auto id = newNumber(db, side, &error);
         if (!id)
@@ -87,12 +86,12 @@ Result save(const QSqlDatabase &db, const PaymentSide &side, const Payment &paym
             || !insertLines(db, side, *id, payment.lines, &error))
             return failed(error);
         return Result{true, *id, QString()};
-    });
+    }, paymentStored(db, side, payment));
 }
 
 Result correct(const QSqlDatabase &db, const PaymentSide &side, const Payment &payment)
 {
-    return inTransaction(db, [&]() -> Result {
+    return inOneTransaction<Result>(db, [&]() -> Result {
         QString error;
         if (!execSql(db, QStringLiteral("UPDATE %1 SET %2=:IDPartner, IDUser=:IDUser, Tanggal=:Tanggal, "
                                     "Keterangan=:Keterangan WHERE %3=:IDBayar")
@@ -111,7 +110,7 @@ Result correct(const QSqlDatabase &db, const PaymentSide &side, const Payment &p
 
 Result remove(const QSqlDatabase &db, const PaymentSide &side, const QString &id)
 {
-    return inTransaction(db, [&]() -> Result {
+    return inOneTransaction<Result>(db, [&]() -> Result {
         QString error;
         if (!execSql(db, QStringLiteral("DELETE FROM %1 WHERE %2=:IDBayar").arg(side.headerTable, side.paymentKey),
                  {{QStringLiteral("IDBayar"), id}}, &error))
@@ -122,7 +121,7 @@ Result remove(const QSqlDatabase &db, const PaymentSide &side, const QString &id
 
 Result settle(const QSqlDatabase &db, const PaymentSide &side, const QString &idNota, const QString &idUser)
 {
-    return inTransaction(db, [&]() -> Result {
+    return inOneTransaction<Result>(db, [&]() -> Result {
         SqlStatement note(db, QStringLiteral("SELECT Sisa, %1 FROM %2 WHERE %3=:IDNota FOR UPDATE")
                                   .arg(side.partnerKey, side.noteTable, side.noteKey));
         note.bind(QStringLiteral("IDNota"), idNota);

@@ -89,8 +89,8 @@ class TestReconnect : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The login window meets a server that went away: that press says so,
-    // the next one (the server being back) logs in.
+    // The login window meets a server that went away and came back: the
+    // press works after one reconnect.
     void serverRestartedUnderTheSession()
     {
         OwnServer server;
@@ -110,15 +110,13 @@ private Q_SLOTS:
 
         QVERIFY2(server.stop(), qPrintable(server.lastError));
         QVERIFY2(server.start(), qPrintable(server.lastError));
+        // The first press after the restart opens the connection again
+        // once, before anything of it ran, and is answered as usual.
         messages.clear();
-        login(window, QStringLiteral("admin"), QStringLiteral("salah"));
-        QCOMPARE(messages.texts().size(), 1);
-        QVERIFY2(messages.last().startsWith(kLost + QLatin1Char('\n')), qPrintable(messages.last()));
-        QVERIFY(messages.last().size() > kLost.size() + 1); // the server's own text below
-
-        messages.clear();
+        const qint64 reconnects = DbConnection::reconnects();
         login(window, QStringLiteral("admin"), QStringLiteral("salah"));
         QCOMPARE(messages.texts("error"), QStringList{"Login GAGAL!!! username atau password salah"});
+        QCOMPARE(DbConnection::reconnects() - reconnects, 1);
         QVERIFY(!DbConnection::isLost(Session::db()));
 
         // While the server is down every action says so, and none hangs on.
