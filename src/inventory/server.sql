@@ -21,8 +21,11 @@ BEGIN
   DECLARE vPesan VARCHAR(255);
   UPDATE DSatuan SET Stok = IFNULL(Stok, 0) + IFNULL(pMasuk, 0) - IFNULL(pKeluar, 0)
     WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan;
+  -- A locking read: a movement of 0 (a consignment sale) changes no row
+  -- version, and a plain read would then give the transaction's snapshot,
+  -- older than what other workstations committed since.
   SELECT IFNULL(Stok, 0) INTO vSisa FROM DSatuan
-    WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan;
+    WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan FOR UPDATE;
   IF vSisa IS NULL THEN
     SET vPesan = CONCAT('Stok tidak dapat diubah: barang ', IFNULL(pIDTypeBarang, '-'), ' (',
       IFNULL((SELECT TypeBarang FROM MasterTypeBarang WHERE IDTypeBarang = pIDTypeBarang), 'tidak terdaftar'),

@@ -109,6 +109,11 @@ Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &
     // A credit note needs a named supplier: never saved as cash instead.
     if (note.kredit && supplier.value(QStringLiteral("Flag")).toString() != QStringLiteral("0"))
         return failed(QStringLiteral("Supplier tanpa nama tidak bisa melakukan pembayaran secara kredit!!!"));
+    // As on a sales note: a credit note never starts owing less than 0 (a
+    // down payment above the grand total, or returned goods worth more than
+    // the note buys).
+    if (note.kredit && note.uangMuka > note.grandTotal)
+        return failed(QStringLiteral("Uang muka melebihi grand total!!!"));
 
     QString id = idPembelian;
     if (id.isEmpty()) {
