@@ -115,16 +115,20 @@ std::optional<Table> build(const QSqlDatabase &db, const ReportPeriod &period, Q
     if (!readCategories(db, table, error) || !readGroups(db, table, error))
         return std::nullopt;
 
+    // The lines are grouped first and the names joined to the groups: a
+    // name per group rather than per line.
     SqlStatement st(db, QStringLiteral(
-        "SELECT h.IDCustomer, MAX(IFNULL(c.NamaLengkap, '')) AS NamaLengkap, MAX(IFNULL(c.nomorrekening, '')) AS Rekening, "
-        "k.IDKategori, MAX(k.Kategori) AS Kategori, MAX(k.diskonakhir) AS diskonakhir, "
-        "MAX(k.limitdiskon) AS limitdiskon, SUM(IF(d.FlagBonus = '1', -d.SubTotalSblmPajak, d.SubTotalSblmPajak)) AS f1 "
+        "SELECT x.IDCustomer, IFNULL(c.NamaLengkap, '') AS NamaLengkap, IFNULL(c.nomorrekening, '') AS Rekening, "
+        "x.IDKategori, k.Kategori, k.diskonakhir, k.limitdiskon, x.f1 FROM ("
+        "SELECT h.IDCustomer, b.IDKategori, SUM(IF(d.FlagBonus = '1', -d.SubTotalSblmPajak, d.SubTotalSblmPajak)) AS f1 "
         "FROM HPenjualan h JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan "
         "JOIN MasterTypeBarang b ON b.IDTypeBarang = d.IDTypeBarang "
-        "JOIN MasterKategori k ON k.IDKategori = b.IDKategori "
-        "LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer "
         "WHERE ") + periodCondition(QStringLiteral("h.Tanggal")) + QStringLiteral(
-        " GROUP BY h.IDCustomer, k.IDKategori ORDER BY h.IDCustomer, k.IDKategori"));
+        " GROUP BY h.IDCustomer, b.IDKategori) x "
+        "JOIN MasterKategori k ON k.IDKategori = x.IDKategori "
+        "LEFT JOIN MasterCustomer c ON c.IDCustomer = x.IDCustomer "
+        "ORDER BY x.IDCustomer, x.IDKategori"));
+    st.setForwardOnly(true);
     period.bind(st);
     if (!st.exec()) {
         *error = st.errorText();
@@ -134,32 +138,33 @@ std::optional<Table> build(const QSqlDatabase &db, const ReportPeriod &period, Q
     for (int i = 0; i < table.categories.size(); ++i)
         column.insert(table.categories.at(i).id, i);
     QHash<QString, int> rowOf;
-    while (st.query().next()) {
-        const int id = st.value(QStringLiteral("IDKategori")).toInt();
+    // By place, in the select list's order: tens of thousands of rows.
+    enum { IDCustomer, NamaLengkap, Rekening, IDKategori, Kategori, Diskon, Limit, F1 };
+    QSqlQuery &q = st.query();
+    while (q.next()) {
+        const int id = q.value(IDKategori).toInt();
         if (!column.contains(id)) {
             // Added between the two readings: it gets a column of its own
             // rather than its sales being booked under another category.
             column.insert(id, table.categories.size());
-            table.categories.append({id, st.value(QStringLiteral("Kategori")).toString(),
-                                     Decimal::fromDb(st.value(QStringLiteral("diskonakhir"))),
-                                     Decimal::fromDb(st.value(QStringLiteral("limitdiskon")))});
+            table.categories.append({id, q.value(Kategori).toString(), Decimal::fromDb(q.value(Diskon)),
+                                     Decimal::fromDb(q.value(Limit))});
             for (Row &r : table.rows) {
                 r.sales.append(Decimal());
                 r.discount.append(Decimal());
             }
         }
-        const QString customer = st.value(QStringLiteral("IDCustomer")).toString();
+        const QString customer = q.value(IDCustomer).toString();
         auto found = rowOf.constFind(customer);
         if (found == rowOf.constEnd()) {
-            Row r{customer, st.value(QStringLiteral("NamaLengkap")).toString(),
-                  st.value(QStringLiteral("Rekening")).toString(), {}, {}};
+            Row r{customer, q.value(NamaLengkap).toString(), q.value(Rekening).toString(), {}, {}};
             r.sales.fill(Decimal(), table.categories.size());
             r.discount.fill(Decimal(), table.categories.size());
             found = rowOf.insert(customer, table.rows.size());
             table.rows.append(r);
         }
         const int i = column.value(id);
-        const Decimal amount = Decimal::fromDb(st.value(QStringLiteral("f1")));
+        const Decimal amount = Decimal::fromDb(q.value(F1));
         Row &r = table.rows[*found];
         r.sales[i] = amount;
         r.discount[i] = discountOf(table.categories.at(i).percent, table.categories.at(i).limit, amount);

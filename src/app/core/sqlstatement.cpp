@@ -126,7 +126,7 @@ bool SqlStatement::exec()
             return false;
         // A query made before the connection was opened again belongs to the old one.
         m_query = QSqlQuery(m_db);
-        m_query.setForwardOnly(false);
+        m_query.setForwardOnly(m_forwardOnly);
         if (!m_query.prepare(m_positional)) {
             m_error = DbConnection::describe(m_db, m_query.lastError());
             // A connection that died while idle (a server restarted) shows

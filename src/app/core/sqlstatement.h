@@ -40,6 +40,15 @@ public:
     // has run yet), once.
     bool exec();
 
+    // Rows read once, in order, are not kept a second time in the query's
+    // own cache: for statements of many rows copied out as they come (the
+    // reports). Off by default (first(), seek() and size() need the cache).
+    SqlStatement &setForwardOnly(bool forwardOnly)
+    {
+        m_forwardOnly = forwardOnly;
+        return *this;
+    }
+
     // Runs and moves to the first row; false when it failed or gave no row.
     bool execFirst();
 
@@ -64,6 +73,7 @@ private:
     QVector<QVariant> m_values;
     QVector<bool> m_bound;
     QString m_error;
+    bool m_forwardOnly = false;
 };
 
 // The LIKE pattern of a search word: the word anywhere in the text. The

@@ -19,6 +19,7 @@ QString businessName()
 ReportResult<ReportDataset> readReportRows(const ReportQuery &query)
 {
     SqlStatement st(Session::db(), query.sql);
+    st.setForwardOnly(true); // copied into the dataset row by row
     for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
         st.bind(it.key(), it.value());
     if (!st.exec())
