@@ -262,6 +262,15 @@ bool BenchData::nextKey(const QString &sql, qint64 *key)
     return true;
 }
 
+bool BenchData::nextDocumentKey(const char *jenis, const char *table, const char *column, qint64 *key)
+{
+    return nextKey(QStringLiteral("SELECT GREATEST((SELECT Nomor FROM NomorDokumen WHERE Jenis = '%1'), "
+                                  "IFNULL((SELECT MAX(CAST(SUBSTRING(%3, 3) AS UNSIGNED)) FROM %2 "
+                                  "WHERE %3 REGEXP '^[A-Z]{2}[0-9]{8}$'), 0))")
+                       .arg(QLatin1String(jenis), QLatin1String(table), QLatin1String(column)),
+                   key);
+}
+
 bool BenchData::units()
 {
     SqlTransaction transaction(m_db);
@@ -661,18 +670,10 @@ bool BenchData::creditSales(int notes, int open)
     if (m_customers.isEmpty())
         return fail(QStringLiteral("creditSales() needs customers() first"));
     open = std::clamp(open, 0, notes);
-    // The next key of a kind: past its counter and past every stored key.
-    const auto firstKey = [this](const char *kind, const char *table, const char *column, qint64 *key) {
-        return nextKey(QStringLiteral("SELECT GREATEST((SELECT Nomor FROM NomorDokumen WHERE Jenis = '%1'), "
-                                      "IFNULL((SELECT MAX(CAST(SUBSTRING(%3, 3) AS UNSIGNED)) FROM %2 "
-                                      "WHERE %3 REGEXP '^[A-Z]{2}[0-9]{8}$'), 0))")
-                           .arg(QLatin1String(kind), QLatin1String(table), QLatin1String(column)),
-                       key);
-    };
     qint64 firstNote = 0;
     qint64 firstPayment = 0;
-    if (!firstKey("Jual", "HPenjualan", "IDPenjualan", &firstNote)
-        || !firstKey("BayarPiutang", "HBayarPiutang", "IDBayarPiutang", &firstPayment))
+    if (!nextDocumentKey("Jual", "HPenjualan", "IDPenjualan", &firstNote)
+        || !nextDocumentKey("BayarPiutang", "HBayarPiutang", "IDBayarPiutang", &firstPayment))
         return false;
     SqlStatement start(m_db, QStringLiteral("SELECT (SELECT MIN(IDUser) FROM MasterUser), (SELECT MAX(Tanggal) FROM HPenjualan)"));
     if (!start.execFirst())
@@ -1633,13 +1634,31 @@ bool BenchData::settlements(int soldNotes, int returnNotes)
     if (!quiet.on())
         return fail(quiet.errorText());
 
+    // The delivery notes answered already (one sold or return note each),
+    // and the largest stored key number of each kind: this call's notes
+    // come after both.
+    SqlStatement done(m_db, QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM HTitipanTerjual) + (SELECT COUNT(*) FROM HKembaliTitipan), "
+        "IFNULL((SELECT MAX(CAST(SUBSTRING(IDTitipanTerjual, 4) AS UNSIGNED)) FROM HTitipanTerjual "
+        "WHERE IDTitipanTerjual LIKE 'TJB%'), 0), "
+        "IFNULL((SELECT MAX(CAST(SUBSTRING(IDKembaliTitipan, 4) AS UNSIGNED)) FROM HKembaliTitipan "
+        "WHERE IDKembaliTitipan LIKE 'TKB%'), 0)"));
+    if (!done.execFirst())
+        return fail(done.errorText());
+    const int answered = done.query().value(0).toInt();
+    const qint64 soldBase = done.query().value(1).toLongLong();
+    const qint64 returnBase = done.query().value(2).toLongLong();
+
     // Each kind: its tables, key prefix, the delivery notes it answers
-    // (rank `from` < rn <= `to`), the quantity of a line and its first day.
+    // (rank `from` < rn <= `to`), its largest stored key number, the
+    // quantity of a line and its card kind.
     struct Kind { const char *header; const char *lines; const char *key; const char *prefix; int from; int to;
-                  const char *qty; int jenis; };
+                  qint64 base; const char *qty; int jenis; };
     const Kind kinds[] = {
-        {"HTitipanTerjual", "DTitipanTerjual", "IDTitipanTerjual", "TJB", 0, soldNotes, "CEIL(d.Qty / 2)", 95},
-        {"HKembaliTitipan", "DKembaliTitipan", "IDKembaliTitipan", "TKB", soldNotes, soldNotes + returnNotes, "1", 97},
+        {"HTitipanTerjual", "DTitipanTerjual", "IDTitipanTerjual", "TJB", answered, answered + soldNotes, soldBase,
+         "CEIL(d.Qty / 2)", 95},
+        {"HKembaliTitipan", "DKembaliTitipan", "IDKembaliTitipan", "TKB", answered + soldNotes,
+         answered + soldNotes + returnNotes, returnBase, "1", 97},
     };
     QStringList steps{
         QStringLiteral("DROP TEMPORARY TABLE IF EXISTS bench_peta"),
@@ -1648,21 +1667,26 @@ bool BenchData::settlements(int soldNotes, int returnNotes)
     };
     for (const Kind &k : kinds) {
         const QString range = QStringLiteral("p.rn > %1 AND p.rn <= %2").arg(k.from).arg(k.to);
-        const QString id = QStringLiteral("CONCAT('%1', LPAD(p.rn - %2, 7, '0'))").arg(QLatin1String(k.prefix)).arg(k.from);
+        const QString id = QStringLiteral("CONCAT('%1', LPAD(p.rn - %2, 7, '0'))").arg(QLatin1String(k.prefix)).arg(k.from - k.base);
+        // The notes of this call: keys from the first after the stored ones.
+        const QString firstKey = QLatin1String(k.prefix) + QString::number(k.base + 1).rightJustified(7, QLatin1Char('0'));
+        const QString fresh = QStringLiteral("h.%1 >= '%2'").arg(QLatin1String(k.key), firstKey);
         const QString discount = k.jenis == 95 ? QStringLiteral(", 0, 0, 0") : QString();
         steps << QStringLiteral("INSERT INTO %1 SELECT %2, h.IDUser, h.IDAgen, DATE_ADD('%3', INTERVAL (p.rn - %4 - 1) DIV 40 DAY), "
                                 "CONCAT('B', %2), '', 0%5 FROM bench_peta p JOIN HTitipan h ON h.IDTitipan = p.IDTitipan WHERE %6")
-                     .arg(QLatin1String(k.header), id, firstDay.addDays(k.from / 40).toString(kDay)).arg(k.from)
+                     .arg(QLatin1String(k.header), id, firstDay.addDays((k.from - answered) / 40).toString(kDay)).arg(k.from)
                      .arg(discount, range);
         steps << QStringLiteral("INSERT INTO %1 SELECT %2, d.IDSatuan, d.IDTypeBarang, d.HargaSat, %3, d.PersenBagi, "
                                 "ROUND(d.HargaSat * %3, 2) FROM bench_peta p JOIN DTitipan d ON d.IDTitipan = p.IDTitipan WHERE %4")
                      .arg(QLatin1String(k.lines), id, QLatin1String(k.qty), range);
         if (k.jenis == 95)
-            steps << QStringLiteral("UPDATE %1 h JOIN (SELECT %2 AS id, SUM(Subtotal) AS total FROM %3 GROUP BY %2) s "
-                                    "ON s.id = h.%2 SET h.GrandTotal = s.total")
-                         .arg(QLatin1String(k.header), QLatin1String(k.key), QLatin1String(k.lines));
+            steps << QStringLiteral("UPDATE %1 h JOIN (SELECT %2 AS id, SUM(Subtotal) AS total FROM %3 WHERE %2 >= '%4' "
+                                    "GROUP BY %2) s ON s.id = h.%2 SET h.GrandTotal = s.total")
+                         .arg(QLatin1String(k.header), QLatin1String(k.key), QLatin1String(k.lines), firstKey);
         // The card rows: a sale moves nothing and shows the stock as it is;
         // a return adds to it, the stock after each row running per unit.
+        // A note's lines go in by item and unit, so that every run numbers
+        // the rows alike.
         const QString sisa = k.jenis == 95
             ? QStringLiteral("ds.Stok")
             : QStringLiteral("ds.Stok + SUM(d.Qty) OVER (PARTITION BY d.IDTypeBarang, d.IDSatuan ORDER BY h.Tanggal, h.%1 "
@@ -1672,19 +1696,20 @@ bool BenchData::settlements(int soldNotes, int returnNotes)
         steps << QStringLiteral("INSERT INTO KartuStok (IDTypeBarang, IDSatuan, Tanggal, Jenis, NoNota, Keterangan, Masuk, Keluar, "
                                 "SisaStok) SELECT d.IDTypeBarang, d.IDSatuan, h.Tanggal, %1, h.%2, %3, %4, 0, %5 "
                                 "FROM %6 h JOIN %7 d ON d.%2 = h.%2 JOIN DSatuan ds ON ds.IDTypeBarang = d.IDTypeBarang "
-                                "AND ds.IDSatuan = d.IDSatuan LEFT JOIN MasterAgen a ON a.IDAgen = h.IDAgen "
-                                "ORDER BY h.Tanggal, h.%2")
+                                "AND ds.IDSatuan = d.IDSatuan LEFT JOIN MasterAgen a ON a.IDAgen = h.IDAgen WHERE %8 "
+                                "ORDER BY h.Tanggal, h.%2, d.IDTypeBarang, d.IDSatuan")
                      .arg(k.jenis).arg(QLatin1String(k.key), remark, k.jenis == 95 ? QStringLiteral("0") : QStringLiteral("d.Qty"),
-                                       sisa, QLatin1String(k.header), QLatin1String(k.lines));
+                                       sisa, QLatin1String(k.header), QLatin1String(k.lines), fresh);
         steps << QStringLiteral("UPDATE DSatuanAgen x JOIN (SELECT h.IDAgen, d.IDTypeBarang, d.IDSatuan, SUM(d.Qty) AS q FROM %1 h "
-                                "JOIN %2 d ON d.%3 = h.%3 GROUP BY h.IDAgen, d.IDTypeBarang, d.IDSatuan) s ON s.IDAgen = x.IDAgen "
-                                "AND s.IDTypeBarang = x.IDTypeBarang AND s.IDSatuan = x.IDSatuan SET x.Stok = x.Stok - s.q")
-                     .arg(QLatin1String(k.header), QLatin1String(k.lines), QLatin1String(k.key));
+                                "JOIN %2 d ON d.%3 = h.%3 WHERE %4 GROUP BY h.IDAgen, d.IDTypeBarang, d.IDSatuan) s "
+                                "ON s.IDAgen = x.IDAgen AND s.IDTypeBarang = x.IDTypeBarang AND s.IDSatuan = x.IDSatuan "
+                                "SET x.Stok = x.Stok - s.q")
+                     .arg(QLatin1String(k.header), QLatin1String(k.lines), QLatin1String(k.key), fresh);
         if (k.jenis == 97)
-            steps << QStringLiteral("UPDATE DSatuan x JOIN (SELECT IDTypeBarang, IDSatuan, SUM(Qty) AS q FROM %1 GROUP BY "
-                                    "IDTypeBarang, IDSatuan) s ON s.IDTypeBarang = x.IDTypeBarang AND s.IDSatuan = x.IDSatuan "
-                                    "SET x.Stok = x.Stok + s.q")
-                         .arg(QLatin1String(k.lines));
+            steps << QStringLiteral("UPDATE DSatuan x JOIN (SELECT d.IDTypeBarang, d.IDSatuan, SUM(d.Qty) AS q FROM %1 d "
+                                    "WHERE d.%2 >= '%3' GROUP BY d.IDTypeBarang, d.IDSatuan) s ON s.IDTypeBarang = x.IDTypeBarang "
+                                    "AND s.IDSatuan = x.IDSatuan SET x.Stok = x.Stok + s.q")
+                         .arg(QLatin1String(k.lines), QLatin1String(k.key), firstKey);
     }
     steps << QStringLiteral("DROP TEMPORARY TABLE bench_peta");
     for (const QString &sql : std::as_const(steps))
@@ -1694,5 +1719,459 @@ bool BenchData::settlements(int soldNotes, int returnNotes)
         return fail(transaction.errorText());
     if (!execSql(m_db, QStringLiteral("CALL SelaraskanNomorDokumen()"), {}, &error))
         return fail(error);
+    return true;
+}
+
+// ---- payables() ----
+
+bool BenchData::payables(int notes, int open)
+{
+    if (m_suppliers.isEmpty())
+        return fail(QStringLiteral("payables() needs suppliers() first"));
+    open = std::clamp(open, 0, notes);
+    qint64 firstNote = 0;
+    qint64 firstPayment = 0;
+    if (!nextDocumentKey("Beli", "HPembelian", "IDPembelian", &firstNote)
+        || !nextDocumentKey("BayarHutang", "HBayarHutang", "IDBayarHutang", &firstPayment))
+        return false;
+    QString user;
+    if (!firstUser(QStringLiteral("payables()"), &user))
+        return false;
+    SqlStatement start(m_db, QStringLiteral("SELECT MAX(Tanggal) FROM HPembelian"));
+    if (!start.execFirst())
+        return fail(start.errorText());
+    QDate day = start.query().value(0).toDate().addDays(1);
+    if (!day.isValid())
+        day = QDateTime::fromString(QLatin1String(kStartDate), kMoment).date().addDays(1);
+    QRandomGenerator rng = stream(Step::Payables, firstNote);
+
+    // Which notes stay open: `open` of the newest 2 x `open`.
+    const int window = std::min(notes, 2 * open);
+    QList<int> newest;
+    for (int i = notes - window; i < notes; ++i)
+        newest.append(i);
+    std::shuffle(newest.begin(), newest.end(), rng);
+    const QSet<int> stillOpen(newest.cbegin(), newest.cbegin() + open);
+
+    constexpr int kNotesPerDay = 100;
+    const auto key = [](const char *prefix, qint64 n) {
+        return QLatin1String(prefix) + QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
+    };
+    // Part of an amount, in whole hundreds; at least 100 and less than it.
+    const auto part = [&rng](const Decimal &amount, int fromPercent, int toPercent) {
+        const Decimal share = amount * Decimal(fromPercent + int(rng.bounded(toPercent - fromPercent + 1))) / Decimal(100);
+        return std::clamp((share / Decimal(100)).rounded(0) * Decimal(100), Decimal(100), amount - Decimal(100));
+    };
+
+    SqlTransaction transaction(m_db);
+    if (!transaction.started())
+        return fail(transaction.errorText());
+    BatchInsert headers(m_db, QStringLiteral("HPembelian"),
+                        {"IDPembelian", "IDUser", "IDSupplier", "Tanggal", "NoBuktiToko", "NoBuktiSupplier", "BayarKredit",
+                         "UangMuka", "Sisa", "BatasTanggal", "Keterangan", "Total", "GrandTotal"});
+    BatchInsert payments(m_db, QStringLiteral("HBayarHutang"),
+                         {"IDBayarHutang", "IDSupplier", "IDUser", "Tanggal", "Keterangan"});
+    MonthlyNumbers numbers(m_db, QStringLiteral("HPembelian"), QStringLiteral("PB"));
+    struct Line {
+        QString note;
+        QString payment;
+        Decimal uang;
+    };
+    QList<Line> lines;
+    qint64 paymentKey = firstPayment;
+    QString error;
+    for (int n = 0; n < notes; ++n) {
+        if (n > 0 && rng.bounded(kNotesPerDay) == 0)
+            day = day.addDays(1);
+        const QString id = key("PB", firstNote + n);
+        const QString supplier = m_suppliers.at(rng.bounded(int(m_suppliers.size())));
+        QString number;
+        if (!numbers.next(day, &number, &error))
+            return fail(error);
+        const Decimal grandTotal(qint64(1000) * (1000 + rng.bounded(49001)));
+        const Decimal uangMuka = rng.bounded(4) == 0 ? part(grandTotal, 10, 30) : Decimal();
+        const Decimal due = grandTotal - uangMuka;
+        if (!headers.add({id, user, supplier, day.toString(kDay), number,
+                          QStringLiteral("INV/%1/").arg(day.year()) + digits(rng, 5), QStringLiteral("1"), uangMuka.toDb(),
+                          due.toDb(), day.addDays(30).toString(kDay), QStringLiteral("Tempo 30 hari"), grandTotal.toDb(),
+                          grandTotal.toDb()}))
+            return fail(QStringLiteral("HPembelian: ") + headers.errorText());
+
+        QList<Decimal> paid;
+        if (stillOpen.contains(n)) {
+            if (rng.bounded(3) == 0)
+                paid << part(due, 10, 50);
+        } else if (rng.bounded(3) == 0) {
+            const Decimal first = part(due, 30, 70);
+            paid << first << due - first;
+        } else {
+            paid << due;
+        }
+        QDate paidOn = day;
+        for (const Decimal &amount : paid) {
+            paidOn = paidOn.addDays(1 + rng.bounded(45) / int(paid.size()));
+            const QString payment = key("BH", paymentKey++);
+            if (!payments.add({payment, supplier, user, paidOn.startOfDay(), QString()}))
+                return fail(QStringLiteral("HBayarHutang: ") + payments.errorText());
+            lines.append({id, payment, amount});
+        }
+    }
+    if (!headers.flush())
+        return fail(QStringLiteral("HPembelian: ") + headers.errorText());
+    if (!payments.flush())
+        return fail(QStringLiteral("HBayarHutang: ") + payments.errorText());
+    // The lines last: their trigger takes each amount off its note.
+    BatchInsert paymentLines(m_db, QStringLiteral("DBayarHutang"), {"IDBayarHutang", "IDPembelian", "Uang", "Keterangan"});
+    for (const Line &l : lines) {
+        if (!paymentLines.add({l.payment, l.note, l.uang.toDb(), QString()}))
+            return fail(QStringLiteral("DBayarHutang: ") + paymentLines.errorText());
+    }
+    if (!paymentLines.flush())
+        return fail(QStringLiteral("DBayarHutang: ") + paymentLines.errorText());
+    SqlStatement counters(m_db, QStringLiteral("CALL SelaraskanNomorDokumen()"));
+    if (!counters.exec())
+        return fail(counters.errorText());
+    if (!transaction.commit())
+        return fail(transaction.errorText());
+    return true;
+}
+
+// ---- books() ----
+
+namespace {
+
+// The chart of accounts books() keeps: its groups, then its accounts (the
+// group's name, empty for one that stands alone, the balance-sheet place,
+// whether it is an expense).
+constexpr std::array<const char *, 7> kBookGroups{"KAS DAN BANK",  "PIUTANG USAHA",         "PERSEDIAAN",  "AKTIVA TETAP",
+                                                  "HUTANG USAHA", "HUTANG JANGKA PANJANG", "LABA DITAHAN"};
+struct AccountSeed {
+    const char *number;
+    const char *name;
+    const char *group;
+    char place;   // TampilNeraca
+    bool expense; // TermasukBiaya
+};
+constexpr std::array<AccountSeed, 26> kAccounts{{
+    {"1-1100", "Kas Toko", "KAS DAN BANK", '1', false},
+    {"1-1200", "Bank BCA", "KAS DAN BANK", '1', false},
+    {"1-1210", "Bank Mandiri", "KAS DAN BANK", '1', false},
+    {"1-1300", "Piutang Dagang", "PIUTANG USAHA", '1', false},
+    {"1-1310", "Piutang Agen", "PIUTANG USAHA", '1', false},
+    {"1-1400", "Persediaan Barang Dagang", "PERSEDIAAN", '1', false},
+    {"1-1500", "Uang Muka Pembelian", "", '1', false},
+    {"1-2100", "Tanah dan Gedung", "AKTIVA TETAP", '2', false},
+    {"1-2200", "Kendaraan", "AKTIVA TETAP", '2', false},
+    {"1-2300", "Peralatan Toko", "AKTIVA TETAP", '2', false},
+    {"2-1100", "Hutang Dagang", "HUTANG USAHA", '3', false},
+    {"2-1200", "Hutang Pajak", "HUTANG USAHA", '3', false},
+    {"2-2100", "Hutang Bank", "HUTANG JANGKA PANJANG", '3', false},
+    {"3-1000", "Modal Pemilik", "", '3', false},
+    {"3-2000", "Laba Ditahan", "LABA DITAHAN", '3', false},
+    {"4-1000", "Penjualan Tunai", "", '0', false},
+    {"4-2000", "Pendapatan Lain-lain", "", '0', false},
+    {"6-1100", "Gaji Karyawan", "", '0', true},
+    {"6-1200", "Listrik dan Air", "", '0', true},
+    {"6-1300", "Sewa Gudang", "", '0', true},
+    {"6-1400", "Transportasi dan Bensin", "", '0', true},
+    {"6-1500", "Telepon dan Internet", "", '0', true},
+    {"6-1600", "Alat Tulis Kantor", "", '0', true},
+    {"6-1700", "Perawatan Kendaraan", "", '0', true},
+    {"6-1800", "Konsumsi", "", '0', true},
+    {"6-1900", "Retribusi dan Pajak Daerah", "", '0', true},
+}};
+
+// Whole Rupiah between `from` and `to`, rounded to a thousand.
+Decimal rupiah(QRandomGenerator &rng, qint64 from, qint64 to)
+{
+    return Decimal((from + qint64(rng.bounded(quint32((to - from) / 1000 + 1))) * 1000) / 1000 * 1000);
+}
+
+} // namespace
+
+bool BenchData::books(int months)
+{
+    if (months < 1)
+        return fail(QStringLiteral("books(): %1 months").arg(months));
+    QString error;
+    SqlStatement last(m_db, QStringLiteral("SELECT MAX(Tahun * 12 + Bulan - 1) FROM LabaRugi"));
+    if (!last.execFirst())
+        return fail(last.errorText());
+    const QDate start = QDateTime::fromString(QLatin1String(kStartDate), kMoment).date();
+    const int firstIndex = last.query().value(0).isNull() ? start.year() * 12 + start.month() - 1
+                                                          : last.query().value(0).toInt() + 1;
+    const auto monthStart = [](int index) { return QDate(index / 12, index % 12 + 1, 1); };
+    const QDate from = monthStart(firstIndex);
+    const QDate to = monthStart(firstIndex + months);
+    QRandomGenerator rng = stream(Step::Books, firstIndex);
+
+    SqlTransaction transaction(m_db);
+    if (!transaction.started())
+        return fail(transaction.errorText());
+
+    // The chart: groups and accounts made where missing, read back by name.
+    QHash<QString, QString> groupIds;
+    for (const char *name : kBookGroups) {
+        if (!execSql(m_db, QStringLiteral("INSERT INTO IndukNeraca (IDIndukNeraca, IndukNeraca, Flag) SELECT '0', :Nama, '0' "
+                                          "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM IndukNeraca WHERE IndukNeraca = :Nama)"),
+                     {{QStringLiteral("Nama"), QLatin1String(name)}}, &error))
+            return fail(error);
+        SqlStatement id(m_db, QStringLiteral("SELECT IDIndukNeraca FROM IndukNeraca WHERE IndukNeraca = :Nama"));
+        id.bind(QStringLiteral("Nama"), QLatin1String(name));
+        if (!id.execFirst())
+            return fail(id.errorText());
+        groupIds.insert(QLatin1String(name), id.query().value(0).toString());
+    }
+    QHash<QString, int> accountIds; // by number
+    for (const AccountSeed &a : kAccounts) {
+        const QString group = *a.group ? groupIds.value(QLatin1String(a.group)) : QStringLiteral("00000");
+        if (!execSql(m_db, QStringLiteral("INSERT INTO MasterPerkiraan (IDPerkiraan, IdIndukNeraca, NomorPerkiraan, NamaPerkiraan, "
+                                          "TampilBukuBesar, Pilihan, TampilNeraca, TermasukBiaya, Keterangan) "
+                                          "SELECT 0, :Induk, :Nomor, :Nama, '1', :Pilihan, :Tampil, :Biaya, '' FROM DUAL "
+                                          "WHERE NOT EXISTS (SELECT 1 FROM MasterPerkiraan WHERE NomorPerkiraan = :Nomor)"),
+                     {{QStringLiteral("Induk"), group},
+                      {QStringLiteral("Nomor"), QLatin1String(a.number)},
+                      {QStringLiteral("Nama"), QLatin1String(a.name)},
+                      {QStringLiteral("Pilihan"), QLatin1String(a.number) == QLatin1String("1-1300")   ? QStringLiteral("1")
+                                                  : QLatin1String(a.number) == QLatin1String("2-1100") ? QStringLiteral("2")
+                                                                                                       : QStringLiteral("0")},
+                      {QStringLiteral("Tampil"), QString(QLatin1Char(a.place))},
+                      {QStringLiteral("Biaya"), a.expense ? QStringLiteral("1") : QStringLiteral("0")}},
+                     &error))
+            return fail(error);
+        SqlStatement id(m_db, QStringLiteral("SELECT IDPerkiraan FROM MasterPerkiraan WHERE NomorPerkiraan = :Nomor"));
+        id.bind(QStringLiteral("Nomor"), QLatin1String(a.number));
+        if (!id.execFirst())
+            return fail(id.errorText());
+        accountIds.insert(QLatin1String(a.number), id.query().value(0).toInt());
+    }
+    const auto account = [&accountIds](const char *number) { return accountIds.value(QLatin1String(number)); };
+
+    // The trade of each month (grand totals of its notes) and the stock's
+    // worth at buying price to start from.
+    QHash<int, Decimal> sales, purchases;
+    for (auto [table, totals] : {std::pair{"HPenjualan", &sales}, std::pair{"HPembelian", &purchases}}) {
+        SqlStatement st(m_db, QStringLiteral("SELECT YEAR(Tanggal) * 12 + MONTH(Tanggal) - 1, SUM(GrandTotal) FROM %1 "
+                                             "WHERE Tanggal >= :Dari AND Tanggal < :Sampai GROUP BY 1")
+                                  .arg(QLatin1String(table)));
+        st.bind({{QStringLiteral("Dari"), from}, {QStringLiteral("Sampai"), to}});
+        if (!st.exec())
+            return fail(st.errorText());
+        while (st.query().next())
+            totals->insert(st.query().value(0).toInt(), Decimal::fromDb(st.query().value(1)));
+    }
+    SqlStatement worth(m_db, QStringLiteral("SELECT "
+        "(SELECT PersediaanAkhir FROM LabaRugi ORDER BY Tahun DESC, Bulan DESC LIMIT 1), "
+        "(SELECT IFNULL(SUM(GREATEST(Stok, 0) * HargaBeli), 0) FROM DSatuan)"));
+    if (!worth.execFirst())
+        return fail(worth.errorText());
+    Decimal stock = Decimal::fromDb(worth.query().value(worth.query().value(0).isNull() ? 1 : 0)).rounded(2);
+
+    // The month's open credit notes go into the payables and receivables
+    // books, with the partner's name and what was owed at the note.
+    if (!execSql(m_db, QStringLiteral("INSERT INTO BukuPiutang (NoNota, Tanggal, NamaPelanggan, JumlahPiutang) "
+                                      "SELECT h.NoBuktiToko, DATE(h.Tanggal), IFNULL(c.NamaLengkap, ''), h.GrandTotal - h.UangMuka "
+                                      "FROM HPenjualan h LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer "
+                                      "WHERE h.BayarKredit = '1' AND h.Tanggal >= :Dari AND h.Tanggal < :Sampai "
+                                      "ORDER BY h.Tanggal, h.IDPenjualan"),
+                 {{QStringLiteral("Dari"), from}, {QStringLiteral("Sampai"), to}}, &error)
+        || !execSql(m_db, QStringLiteral("INSERT INTO BukuHutang (NoNota, Tanggal, NamaSupplier, JumlahHutang) "
+                                         "SELECT h.NoBuktiToko, h.Tanggal, IFNULL(s.NamaLengkap, ''), h.GrandTotal - h.UangMuka "
+                                         "FROM HPembelian h LEFT JOIN MasterSupplier s ON s.IDSupplier = h.IDSupplier "
+                                         "WHERE h.BayarKredit = '1' AND h.Tanggal >= :Dari AND h.Tanggal < :Sampai "
+                                         "ORDER BY h.Tanggal, h.IDPembelian"),
+                    {{QStringLiteral("Dari"), from}, {QStringLiteral("Sampai"), to}}, &error))
+        return fail(error);
+    QHash<int, Decimal> owedBy, owedTo; // receivables and payables of each month
+    for (auto [sql, totals] : {std::pair{"SELECT YEAR(Tanggal) * 12 + MONTH(Tanggal) - 1, SUM(JumlahPiutang) FROM BukuPiutang "
+                                         "WHERE Tanggal >= :Dari AND Tanggal < :Sampai GROUP BY 1", &owedBy},
+                               std::pair{"SELECT YEAR(Tanggal) * 12 + MONTH(Tanggal) - 1, SUM(JumlahHutang) FROM BukuHutang "
+                                         "WHERE Tanggal >= :Dari AND Tanggal < :Sampai GROUP BY 1", &owedTo}}) {
+        SqlStatement st(m_db, QLatin1String(sql));
+        st.bind({{QStringLiteral("Dari"), from}, {QStringLiteral("Sampai"), to}});
+        if (!st.exec())
+            return fail(st.errorText());
+        while (st.query().next())
+            totals->insert(st.query().value(0).toInt(), Decimal::fromDb(st.query().value(1)));
+    }
+
+    BatchInsert cash(m_db, QStringLiteral("Kas"), {"NomorUrut", "IDPerkiraan", "Tanggal", "Keterangan", "Debet", "Kredit"});
+    BatchInsert expenses(m_db, QStringLiteral("Biaya"), {"NomorUrut", "Nomor", "Tanggal", "Keterangan", "Debet", "Kredit"});
+    BatchInsert journal(m_db, QStringLiteral("Jurnal"), {"NomorUrut", "Nomor", "Tanggal", "Keterangan", "Debet", "Kredit"});
+    BatchInsert ledger(m_db, QStringLiteral("BukuBesar"),
+                       {"IDPerkiraan", "Pilihan", "Kode", "Tanggal", "Keterangan", "Debet", "Kredit"});
+    BatchInsert profit(m_db, QStringLiteral("LabaRugi"),
+                       {"Bulan", "Tahun", "PersediaanAwal", "PersediaanBersih", "PersediaanAkhir", "Penjualan", "Biaya",
+                        "LabaRugiBersih"});
+    BatchInsert sheet(m_db, QStringLiteral("Neraca"), {"Grup", "ID", "Bulan", "Tahun", "Jenis", "Jumlah"});
+
+    // Each expense account: how many payments a month and their range.
+    struct Expense {
+        const char *number;
+        int count;
+        qint64 from;
+        qint64 to;
+        int day; // 0: any working day
+    };
+    static constexpr std::array<Expense, 9> kExpenses{{{"6-1100", 1, 45000000, 60000000, 25}, {"6-1200", 1, 3000000, 6500000, 10},
+                                                       {"6-1300", 1, 15000000, 15000000, 1}, {"6-1400", 12, 200000, 2500000, 0},
+                                                       {"6-1500", 1, 1200000, 2000000, 15}, {"6-1600", 3, 100000, 900000, 0},
+                                                       {"6-1700", 2, 300000, 3500000, 0},   {"6-1800", 8, 50000, 600000, 0},
+                                                       {"6-1900", 1, 500000, 1500000, 20}}};
+    Decimal cashBalance = rupiah(rng, 150000000, 250000000);
+    Decimal retained;
+    Decimal fixedAssets(qint64(1850000000));
+    Decimal bankLoan(qint64(900000000));
+    for (int m = 0; m < months; ++m) {
+        const int index = firstIndex + m;
+        const QDate first = monthStart(index);
+        const int days = first.daysInMonth();
+        const auto onDay = [&first, days](int d) { return first.addDays(std::min(d, days) - 1); };
+        const auto workingDay = [&](QRandomGenerator &r) {
+            QDate d;
+            do
+                d = onDay(1 + int(r.bounded(days)));
+            while (d.dayOfWeek() == Qt::Sunday);
+            return d;
+        };
+
+        // The cash book: the opening balance, the takings of every working
+        // day, then the month's expenses in date order.
+        struct CashRow {
+            QDate day;
+            int account;
+            QString text;
+            Decimal debet;
+            Decimal kredit;
+        };
+        QList<CashRow> rows;
+        Decimal takings;
+        for (int d = 1; d <= days; ++d) {
+            const QDate day = onDay(d);
+            if (day.dayOfWeek() == Qt::Sunday)
+                continue;
+            const Decimal amount = rupiah(rng, 5000000, 40000000);
+            takings += amount;
+            rows.append({day, account("4-1000"), QStringLiteral("Penjualan tunai ") + day.toString(QStringLiteral("dd/MM/yyyy")),
+                         Decimal(), amount});
+        }
+        Decimal spent;
+        for (const Expense &e : kExpenses) {
+            const QString name = [&] {
+                for (const AccountSeed &a : kAccounts)
+                    if (QLatin1String(a.number) == QLatin1String(e.number))
+                        return QLatin1String(a.name);
+                return QLatin1String();
+            }();
+            for (int i = 0; i < e.count; ++i) {
+                const Decimal amount = rupiah(rng, e.from, e.to);
+                spent += amount;
+                rows.append({e.day ? onDay(e.day) : workingDay(rng), account(e.number),
+                             name + QStringLiteral(" ") + first.toString(QStringLiteral("MM/yyyy")), amount, Decimal()});
+            }
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const CashRow &a, const CashRow &b) { return a.day < b.day; });
+        rows.prepend({first, account("1-1100"), QStringLiteral("Saldo awal"), cashBalance, Decimal()});
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const CashRow &r = rows.at(i);
+            if (!cash.add({int(i + 1), r.account, r.day.toString(kDay), r.text, r.debet.toDb(), r.kredit.toDb()}))
+                return fail(cash.errorText());
+        }
+        // Most takings go to the bank: the cash kept grows a little.
+        cashBalance += rupiah(rng, 0, 10000000);
+
+        // The expense book and the journal: entries of a debit and a credit.
+        int order = 0, entry = 0;
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            const CashRow &r = rows.at(i);
+            if (r.debet.isZero())
+                continue;
+            ++entry;
+            if (!expenses.add({++order, entry, r.day.toString(kDay), r.text, r.debet.toDb(), 0})
+                || !expenses.add({++order, -1, r.day.toString(kDay), QStringLiteral("Kas Toko"), 0, r.debet.toDb()}))
+                return fail(expenses.errorText());
+        }
+        const Decimal depreciation = (fixedAssets / Decimal(200)).rounded(0);
+        fixedAssets -= depreciation;
+        const Decimal deposit = takings - rupiah(rng, 0, 10000000);
+        const Decimal loanPayment(qint64(10000000));
+        bankLoan -= loanPayment;
+        const struct {
+            const char *debit;
+            const char *credit;
+            Decimal amount;
+        } entries[] = {{"Penyusutan aktiva tetap", "Akumulasi penyusutan", depreciation},
+                       {"Setoran ke Bank BCA", "Kas Toko", deposit},
+                       {"Angsuran Hutang Bank", "Bank BCA", loanPayment},
+                       {"Pendapatan lain-lain (bunga bank)", "Bank BCA", rupiah(rng, 100000, 900000)}};
+        order = 0;
+        entry = 0;
+        const QString endOfMonth = onDay(days).toString(kDay);
+        for (const auto &e : entries) {
+            ++entry;
+            if (!journal.add({++order, entry, endOfMonth, QLatin1String(e.debit), e.amount.toDb(), 0})
+                || !journal.add({++order, -1, endOfMonth, QLatin1String(e.credit), 0, e.amount.toDb()}))
+                return fail(journal.errorText());
+        }
+        // The general ledger of the cash and the bank: the deposits, the
+        // suppliers paid by transfer.
+        for (int i = 0; i < 4; ++i) {
+            const QDate day = onDay(7 * i + 7);
+            const Decimal in = (deposit / Decimal(4)).rounded(0);
+            if (!ledger.add({account("1-1100"), QStringLiteral("0"), QString(), day.toString(kDay),
+                             QStringLiteral("Setoran ke Bank BCA"), 0, in.toDb()})
+                || !ledger.add({account("1-1200"), QStringLiteral("0"), QString(), day.toString(kDay),
+                                QStringLiteral("Setoran dari Kas Toko"), in.toDb(), 0})
+                || !ledger.add({account("1-1200"), QStringLiteral("0"), QString(), day.toString(kDay),
+                                QStringLiteral("Transfer ke pemasok"), 0, rupiah(rng, 20000000, 150000000).toDb()}))
+                return fail(ledger.errorText());
+        }
+
+        // Profit and loss: what the month's notes say, the stock carried on.
+        const Decimal bought = purchases.value(index);
+        const Decimal sold = sales.value(index);
+        const Decimal opening = stock;
+        stock = std::max((opening / Decimal(10)).rounded(2),
+                         (opening + bought - sold * Decimal(85) / Decimal(100)).rounded(2));
+        const Decimal cost = opening + bought - stock;
+        const Decimal net = sold - cost - spent;
+        retained += net;
+        if (!profit.add({first.month(), QString::number(first.year()), opening.toDb(), bought.toDb(), stock.toDb(), sold.toDb(),
+                         spent.toDb(), net.toDb()}))
+            return fail(profit.errorText());
+
+        // The balance sheet: each line of the chart, the capital balancing.
+        const Decimal bank = rupiah(rng, 300000000, 900000000);
+        const Decimal advances = (bought * Decimal(2) / Decimal(100)).rounded(0);
+        const Decimal assets = cashBalance + bank + owedBy.value(index) + stock + advances + fixedAssets;
+        const Decimal taxes = (sold * Decimal(11) / Decimal(1000)).rounded(0);
+        const Decimal capital = assets - owedTo.value(index) - taxes - bankLoan - retained;
+        const QString year = QString::number(first.year());
+        const struct {
+            bool group;
+            QString id;
+            char side;
+            Decimal amount;
+        } lines[] = {{true, groupIds.value(QStringLiteral("KAS DAN BANK")), '1', cashBalance + bank},
+                     {true, groupIds.value(QStringLiteral("PIUTANG USAHA")), '1', owedBy.value(index)},
+                     {true, groupIds.value(QStringLiteral("PERSEDIAAN")), '1', stock},
+                     {false, QString::number(account("1-1500")), '1', advances},
+                     {true, groupIds.value(QStringLiteral("AKTIVA TETAP")), '1', fixedAssets},
+                     {true, groupIds.value(QStringLiteral("HUTANG USAHA")), '2', owedTo.value(index) + taxes},
+                     {true, groupIds.value(QStringLiteral("HUTANG JANGKA PANJANG")), '2', bankLoan},
+                     {false, QString::number(account("3-1000")), '2', capital},
+                     {true, groupIds.value(QStringLiteral("LABA DITAHAN")), '2', retained}};
+        for (const auto &l : lines)
+            if (!sheet.add({l.group ? QStringLiteral("1") : QStringLiteral("0"), l.id, first.month(), year,
+                            QString(QLatin1Char(l.side)), l.amount.toDb()}))
+                return fail(sheet.errorText());
+    }
+    for (BatchInsert *rows : {&cash, &expenses, &journal, &ledger, &profit, &sheet})
+        if (!rows->flush())
+            return fail(rows->errorText());
+    if (!execSql(m_db, QStringLiteral("CALL SelaraskanNomorDokumen()"), {}, &error))
+        return fail(error);
+    if (!transaction.commit())
+        return fail(transaction.errorText());
     return true;
 }

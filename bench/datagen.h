@@ -236,7 +236,50 @@ public:
     // written: the holdings lowered, the returns back in shop stock, a card
     // row per line (kind 95 without a movement, kind 97 `Masuk`, the stock
     // after it), the document counters raised. Needs deliveries().
+    // A later call answers the delivery notes after those already answered
+    // (one sold or return note each so far), with keys after the largest
+    // stored, and writes the rows above for its own notes only; a first call
+    // writes what it always wrote.
     bool settlements(int soldNotes, int returnNotes);
+    // The suppliers' side of creditSales(): `notes` credit purchase notes of
+    // supplierIds() (any, evenly) with the payments to the suppliers, for
+    // the payables: headers only (HPembelian, no lines, so no stock moves),
+    // BayarKredit "1", the supplier's invoice number ("INV/" + year + five
+    // digits), grand totals of 1,000,000 to 50,000,000 Rupiah in whole
+    // thousands, one in four with a down payment of 10% to 30%, due in 30
+    // days, entered by the first user. About a hundred a day, dated in order
+    // from the day after the latest stored purchase note (with none, the day
+    // after kStartDate); "PB" numbers run on per month after the largest
+    // stored. Exactly `open` of them, drawn from the newest 2 x `open`, still
+    // have something open (one in three of those after a partial payment);
+    // every other note is paid off by one payment, or by two (one in three),
+    // 1 to 45 days after its date. Each payment is one HBayarHutang with one
+    // DBayarHutang line, so the server's triggers take every amount off its
+    // note's Sisa as a saved payment would. Keys "PB" and "BH" continue after
+    // the counters and the largest stored, and the counters are raised past
+    // them. Needs suppliers().
+    bool payables(int notes, int open);
+    // The hand-kept monthly books of `months` months from the month after
+    // the latest stored profit-and-loss month (with none, the month of
+    // kStartDate). First, when it has none of them, a chart of accounts:
+    // seven balance-sheet groups (IndukNeraca) with their accounts, the
+    // capital, nine expense accounts (TermasukBiaya "1") and two revenue
+    // accounts. Then per month, from the stored trade where there is some:
+    // the cash book (Kas: the month's opening balance, a cash takings row a
+    // working day, the expenses, numbered in order), the expense book and
+    // the journal (Biaya, Jurnal: entries of two lines, debit then credit),
+    // the general ledger rows of the cash and bank accounts (BukuBesar), the
+    // payables and receivables books (BukuHutang, BukuPiutang: the month's
+    // credit purchase and sales notes with their supplier's or customer's
+    // name and open amount), the profit and loss (LabaRugi: stock at the
+    // start from the month before, or the stored stock's worth at buying
+    // price (DSatuan) for the first; net purchases and sales the month's notes' grand totals, stock
+    // at the end what is left after about 85% of the sales at cost, never
+    // below a tenth of the start; the expenses those of the cash book) and
+    // the balance sheet (Neraca: every line of the chart, the capital line
+    // making both sides equal). Reads the trade stored before it, so it
+    // comes after the transaction steps; about a second for sixty months.
+    bool books(int months);
     QString errorText() const { return m_error; }
 
     // What this object has written (or, for units, found), in key order.
@@ -257,10 +300,13 @@ private:
     // The random streams; Popularity is no step but the one ranking of the
     // items that the sales steps draw from.
     enum class Step { Units = 1, Categories, Suppliers, Customers, Items, Purchases, CreditSales, Sales, History, Popularity,
-                      Agents, Deliveries };
+                      Agents, Deliveries, Payables, Books };
     QRandomGenerator stream(Step step, qint64 firstKey) const;
     // The first key after the largest one `sql` gives (0 for none).
     bool nextKey(const QString &sql, qint64 *key);
+    // The first key of a document kind: past its counter (NomorDokumen
+    // `jenis`) and past every stored key of two letters and eight digits.
+    bool nextDocumentKey(const char *jenis, const char *table, const char *column, qint64 *key);
     bool fail(const QString &error);
     // The first user (the one the transaction steps enter their notes as).
     bool firstUser(const QString &step, QString *user);

@@ -22,3 +22,9 @@ build/bin/bench_pricetable
 build/bin/bench_transfer
 build/bin/bench_agents
 build/bin/bench_history
+# Five years of trade take minutes to write: filled and measured only when
+# asked for (docs/PERFORMANCE.md).
+if [ "${DAGANG_BENCH_FIVE_YEARS:-0}" = 1 ]; then
+  build/bin/scale_data --host 127.0.0.1 --port "$port" --database dagang_skala
+  build/bin/bench_scale --host 127.0.0.1 --port "$port" --database dagang_skala
+fi
