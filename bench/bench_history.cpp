@@ -68,21 +68,9 @@ constexpr double kTargetTotalsRatio = 2;
 constexpr double kTargetStore = 3000;
 constexpr double kTargetGrid = 1000;
 
-double scale()
-{
-    bool ok = false;
-    const double s = qEnvironmentVariable("DAGANG_BENCH_SCALE").toDouble(&ok);
-    return ok && s > 0 && s <= 1 ? s : 1;
-}
-
 QString scalar(const QString &sql)
 {
     return TestDatabase::scalar(sql);
-}
-
-const char *verdict(bool met)
-{
-    return met ? "met" : "NOT met";
 }
 
 // The item totals' figures straight from the period's lines of both sides,
@@ -135,7 +123,7 @@ class BenchHistory : public QObject
     };
 
     TestDatabase m_db{QStringLiteral("benchhistory")};
-    double m_scale = scale();
+    double m_scale = benchScale();
     double m_dataSeconds = 0;
     QStringList m_sizes;
     QDate m_firstDay; // of the sales

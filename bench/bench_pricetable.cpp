@@ -43,13 +43,6 @@ constexpr int kCreditSales = 166800;
 constexpr int kLines = 30;
 constexpr int kRounds = 5;
 
-double scale()
-{
-    bool ok = false;
-    const double s = qEnvironmentVariable("DAGANG_BENCH_SCALE").toDouble(&ok);
-    return ok && s > 0 && s <= 1 ? s : 1;
-}
-
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 void print(const char *what, const QList<double> &ms)
@@ -66,7 +59,7 @@ class BenchPriceTable : public QObject
     Q_OBJECT
     TestDatabase m_db{QStringLiteral("benchpricetable")};
     std::unique_ptr<BenchData> m_data;
-    double m_scale = scale();
+    double m_scale = benchScale();
 
 private Q_SLOTS:
     void initTestCase()

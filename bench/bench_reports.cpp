@@ -61,13 +61,6 @@ constexpr double kTargetPriceList = 2000;
 constexpr double kTargetDay = 200;
 constexpr double kTargetTurnover = 1000;
 
-double scale()
-{
-    bool ok = false;
-    const double s = qEnvironmentVariable("DAGANG_BENCH_SCALE").toDouble(&ok);
-    return ok && s > 0 && s <= 1 ? s : 1;
-}
-
 QString scalar(const QString &sql)
 {
     return TestDatabase::scalar(sql);
@@ -76,11 +69,6 @@ QString scalar(const QString &sql)
 void printRow(const QString &name, const Figures &f)
 {
     std::printf("%-72s %9.3f %9.3f %9.3f\n", qPrintable(name), f.median, f.p90, f.max);
-}
-
-const char *verdict(bool met)
-{
-    return met ? "met" : "NOT met";
 }
 
 // Reads every row of `query` as the report windows do; the row count, or -1
@@ -127,7 +115,7 @@ class BenchReports : public QObject
     };
 
     TestDatabase m_db{QStringLiteral("benchreports")};
-    double m_scale = scale();
+    double m_scale = benchScale();
     double m_dataSeconds = 0;
     QStringList m_sizes;
     QDate m_from; // the month of the period reports (31 days)

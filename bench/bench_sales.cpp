@@ -106,13 +106,6 @@ QString scalar(const QString &sql)
     return TestDatabase::scalar(sql);
 }
 
-double scale()
-{
-    bool ok = false;
-    const double s = qEnvironmentVariable("DAGANG_BENCH_SCALE").toDouble(&ok);
-    return ok && s > 0 && s <= 1 ? s : 1;
-}
-
 // What one workstation did.
 struct Station {
     QList<SalesNote> notes;
@@ -135,7 +128,7 @@ class BenchSales : public QObject
     };
 
     TestDatabase m_db{QStringLiteral("benchsales")};
-    double m_scale = scale();
+    double m_scale = benchScale();
     double m_catalogueSeconds = 0;
     double m_historySeconds = 0;
     double m_copySeconds = 0;

@@ -42,13 +42,6 @@ constexpr int kHistoryPurchases = 1000;
 constexpr int kLines = 30;
 constexpr int kRuns = 7;
 
-double scale()
-{
-    bool ok = false;
-    const double s = qEnvironmentVariable("DAGANG_BENCH_SCALE").toDouble(&ok);
-    return ok && s > 0 ? s : 1.0;
-}
-
 void report(const char *what, const Figures &f)
 {
     std::printf("  %-48s median %8.1f  p90 %8.1f  max %8.1f\n", what, f.median, f.p90, f.max);
@@ -74,7 +67,7 @@ private Q_SLOTS:
         QVERIFY2(data.suppliers(kSuppliers), qPrintable(data.errorText()));
         QVERIFY2(data.customers(kCustomers), qPrintable(data.errorText()));
         QVERIFY2(data.items(kItems, kUnitsPerItem), qPrintable(data.errorText()));
-        QVERIFY2(data.history(kDays, int(kHistorySales * scale()), kHistoryPurchases, kLines),
+        QVERIFY2(data.history(kDays, int(kHistorySales * benchScale()), kHistoryPurchases, kLines),
                  qPrintable(data.errorText()));
         m_first = QDate::fromString(TestDatabase::scalar("SELECT DATE(MIN(Tanggal)) FROM HPenjualan"), Qt::ISODate);
         m_last = QDate::fromString(TestDatabase::scalar("SELECT DATE(MAX(Tanggal)) FROM HPenjualan"), Qt::ISODate);
@@ -125,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(messages.shown.isEmpty());
 
         std::printf("\nTurnover over %s sales lines of %d days (scale %.3g), %d runs each:\n",
-                    qPrintable(TestDatabase::scalar("SELECT COUNT(*) FROM DPenjualan")), kDays, scale(), kRuns);
+                    qPrintable(TestDatabase::scalar("SELECT COUNT(*) FROM DPenjualan")), kDays, benchScale(), kRuns);
         report(qPrintable(QStringLiteral("compute, 31 days (%1 sales days)").arg(monthDays)), month);
         report(qPrintable(QStringLiteral("compute, the year (%1 sales days)").arg(yearDays)), year);
         report("\"Show In Grid\", the year", ::figures(window));

@@ -2,9 +2,10 @@
 
 // The figures every benchmark reports: milliseconds since a timer started,
 // and the median, the 90th percentile (nearest rank) and the maximum of a
-// run of measurements.
+// run of measurements; the scale of a trial run, and a target's verdict.
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 #include <QList>
 
 #include <algorithm>
@@ -32,4 +33,18 @@ inline Figures figures(QList<double> values)
     f.p90 = values.at(std::max<qsizetype>(0, qsizetype(std::ceil(0.9 * double(n))) - 1));
     f.max = values.last();
     return f;
+}
+
+// DAGANG_BENCH_SCALE, a fraction of the notes a benchmark writes (default
+// 1), for a quick trial of the benchmark itself; the figures are for 1.
+inline double benchScale()
+{
+    bool ok = false;
+    const double s = qEnvironmentVariable("DAGANG_BENCH_SCALE").toDouble(&ok);
+    return ok && s > 0 && s <= 1 ? s : 1;
+}
+
+inline const char *verdict(bool met)
+{
+    return met ? "met" : "NOT met";
 }
