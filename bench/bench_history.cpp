@@ -137,28 +137,6 @@ class BenchHistory : public QObject
         return {{QStringLiteral("t1"), m_from.startOfDay()}, {QStringLiteral("sesudah"), m_to.addDays(1).startOfDay()}};
     }
 
-    // Runs `run` once unmeasured and kRuns times measured; `run` answers the
-    // rows it read (-1 and *error on failure).
-    QList<double> timed(const std::function<int(QString *)> &run, int *rows, int runs = kRuns)
-    {
-        QList<double> took;
-        for (int i = 0; i <= runs; ++i) {
-            QString error;
-            QElapsedTimer timer;
-            timer.start();
-            const int n = run(&error);
-            const double ms = msSince(timer);
-            if (n < 0) {
-                qWarning("%s", qPrintable(error));
-                return {};
-            }
-            *rows = n;
-            if (i > 0)
-                took << ms;
-        }
-        return took;
-    }
-
     void record(const QString &name, const QList<double> &took, const QString &note = {})
     {
         m_results.append({name, figures(took), note});
@@ -352,7 +330,7 @@ private Q_SLOTS:
                                 {QStringLiteral("store a month in the middle (%1)").arg(m_from.toString("MM/yyyy")), m_from}};
         for (const Case &c : cases) {
             int rows = 0;
-            const QList<double> took = timed(
+            const QList<double> took = timedRuns(5,
                 [&](QString *error) {
                     SqlStatement st(Session::db(), QStringLiteral("SELECT SimpanHistoriStokBarang(:Bulan, :Tahun)"));
                     st.bind(QStringLiteral("Bulan"), c.month.month()).bind(QStringLiteral("Tahun"), QString::number(c.month.year()));
@@ -362,7 +340,7 @@ private Q_SLOTS:
                     }
                     return st.query().value(0).toInt();
                 },
-                &rows, 5);
+                &rows);
             QVERIFY(!took.isEmpty());
             record(c.name, took, QStringLiteral("%1 rows, %2 card rows after the month")
                                      .arg(rows)
@@ -385,7 +363,7 @@ private Q_SLOTS:
         QVERIFY(fields);
         fields->setPeriod(period);
         int rows = 0;
-        const QList<double> grid = timed(
+        const QList<double> grid = timedRuns(kRuns,
             [&](QString *) {
                 if (!window.showInGrid())
                     return -1;
@@ -395,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(!grid.isEmpty());
         record(QStringLiteral("30 days: sales by category, Show In Grid (the window)"), grid,
                QStringLiteral("%1 customers x %2 columns").arg(rows).arg(window.grid()->model()->columnCount()));
-        const QList<double> built = timed(
+        const QList<double> built = timedRuns(kRuns,
             [&](QString *error) {
                 const auto table = CategorySales::build(Session::db(), period, error);
                 return table ? int(table->rows.size()) : -1;
@@ -403,7 +381,7 @@ private Q_SLOTS:
             &rows);
         QVERIFY(!built.isEmpty());
         record(QStringLiteral("30 days: CategorySales::build alone"), built);
-        const QList<double> bare = timed(
+        const QList<double> bare = timedRuns(kRuns,
             [&](QString *error) { return fetchAll(QLatin1String(kBareCategories), monthParams(), error); }, &rows);
         QVERIFY(!bare.isEmpty());
         record(QStringLiteral("30 days: its bare grouped query"), bare, QStringLiteral("%1 rows").arg(rows));

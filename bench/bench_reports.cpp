@@ -133,28 +133,6 @@ class BenchReports : public QObject
                 {QStringLiteral("SampaiFungsi"), m_to.toString(QStringLiteral("dd/MM/yy"))}};
     }
 
-    // Runs `run` once unmeasured and kRuns times measured; `run` answers the
-    // rows it read (-1 and *error on failure).
-    QList<double> timed(const std::function<int(QString *)> &run, int *rows)
-    {
-        QList<double> took;
-        for (int i = 0; i <= kRuns; ++i) {
-            QString error;
-            QElapsedTimer timer;
-            timer.start();
-            const int n = run(&error);
-            const double ms = msSince(timer);
-            if (n < 0) {
-                qWarning("%s", qPrintable(error));
-                return {};
-            }
-            *rows = n;
-            if (i > 0)
-                took << ms;
-        }
-        return took;
-    }
-
     QList<Unit> units(const QString &sql)
     {
         QList<Unit> list;
@@ -332,7 +310,7 @@ private Q_SLOTS:
     {
         const ReportPeriod period{m_from, m_to};
         int rows = 0;
-        const QList<double> took = timed(
+        const QList<double> took = timedRuns(kRuns,
             [&](QString *error) { return SummaryReports::total(Session::db(), TradeSide::Sales, period, error) ? 1 : -1; },
             &rows);
         QVERIFY(!took.isEmpty());
@@ -344,7 +322,7 @@ private Q_SLOTS:
     {
         const ReportQuery query = PriceReports::list(TradeSide::Sales, ReportPeriod{m_from, m_to});
         int rows = 0;
-        const QList<double> took = timed([&](QString *error) { return readRows(query, error); }, &rows);
+        const QList<double> took = timedRuns(kRuns, [&](QString *error) { return readRows(query, error); }, &rows);
         QVERIFY(!took.isEmpty());
         record(QStringLiteral("31 days: sales price list (PriceReports::list)"), took, QStringLiteral("%1 rows").arg(rows));
         m_verdicts << QStringLiteral("price list under %1 ms: %2")
@@ -357,7 +335,7 @@ private Q_SLOTS:
     {
         const ReportQuery query = TransactionReports::daily(TradeSide::Sales, m_busyDay);
         int rows = 0;
-        const QList<double> took = timed([&](QString *error) { return readRows(query, error); }, &rows);
+        const QList<double> took = timedRuns(kRuns, [&](QString *error) { return readRows(query, error); }, &rows);
         QVERIFY(!took.isEmpty());
         record(QStringLiteral("a day's sales report (TransactionReports::daily)"), took,
                QStringLiteral("%1 rows").arg(rows));
@@ -372,7 +350,7 @@ private Q_SLOTS:
         const QDate from = m_firstDay;
         const QDate to = from.addDays(360);
         int rows = 0;
-        const QList<double> took = timed(
+        const QList<double> took = timedRuns(kRuns,
             [&](QString *error) {
                 const auto table = Turnover::compute(Session::db(), from, to, error);
                 return table ? int(table->days.size()) : -1;

@@ -5,11 +5,13 @@
 // run of measurements; the scale of a trial run, and a target's verdict.
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QtGlobal>
 #include <QList>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 inline double msSince(const QElapsedTimer &timer)
 {
@@ -47,4 +49,27 @@ inline double benchScale()
 inline const char *verdict(bool met)
 {
     return met ? "met" : "NOT met";
+}
+
+// Runs `run` once unmeasured and `runs` times measured, in ms; `run` answers
+// the rows it read (its last count in *rows), or -1 with *error, which ends
+// the measuring with no figures.
+inline QList<double> timedRuns(int runs, const std::function<int(QString *)> &run, int *rows)
+{
+    QList<double> took;
+    for (int i = 0; i <= runs; ++i) {
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        const int n = run(&error);
+        const double ms = msSince(timer);
+        if (n < 0) {
+            qWarning("%s", qPrintable(error));
+            return {};
+        }
+        *rows = n;
+        if (i > 0)
+            took << ms;
+    }
+    return took;
 }
