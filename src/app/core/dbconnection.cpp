@@ -1,5 +1,7 @@
 #include "dbconnection.h"
 
+#include "sessionsetup.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
@@ -128,6 +130,13 @@ bool ready(QSqlDatabase &db, QString *error)
     if (!db.open()) {
         if (error)
             *error = lostMessage() + QLatin1Char('\n') + serverText(db.lastError());
+        return false;
+    }
+    QString setupError;
+    if (!SessionSetup::apply(db, &setupError)) {
+        db.close();
+        if (error)
+            *error = lostMessage() + QLatin1Char('\n') + setupError;
         return false;
     }
     setLost(db.connectionName(), false);

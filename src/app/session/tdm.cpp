@@ -4,6 +4,7 @@
 #include "formrestoreawal.h"
 #include "messages.h"
 #include "session.h"
+#include "sessionsetup.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -70,7 +71,12 @@ bool TDM::openConnection()
     db.setPassword(m_settings.password);
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    return db.open();
+    if (!db.open())
+        return false;
+    if (SessionSetup::apply(db))
+        return true;
+    db.close();
+    return false;
 }
 
 void TDM::GridMouseWheel(DataGrid *grid, int delta)

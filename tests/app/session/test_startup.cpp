@@ -10,6 +10,7 @@
 #include "scriptedmessages.h"
 #include "scriptrunner.h"
 #include "session.h"
+#include "sessionsetup.h"
 #include "singleinstance.h"
 #include "sqlstatement.h"
 #include "tdm.h"
@@ -82,6 +83,41 @@ private Q_SLOTS:
         QCOMPARE(dm.FontJudul.family(), QStringLiteral("Verdana"));
         QVERIFY(dm.FontJudul.bold());
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select nama from settingawal")), QStringLiteral("TOKO DAGANG"));
+    }
+
+    // Whatever mode the shop's server gives a connection, the program's
+    // session is strict, keeps the server's other modes, and refuses a text
+    // longer than its column instead of cutting it.
+    void sessionIsStrictWhateverTheServerSays_data()
+    {
+        QTest::addColumn<QString>("serverMode");
+        QTest::addColumn<QString>("sessionMode");
+        QTest::newRow("none") << "" << "STRICT_TRANS_TABLES";
+        QTest::newRow("loose") << "NO_ENGINE_SUBSTITUTION,PIPES_AS_CONCAT"
+                               << "PIPES_AS_CONCAT,STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION";
+        QTest::newRow("already strict") << "STRICT_ALL_TABLES" << "STRICT_ALL_TABLES";
+    }
+    void sessionIsStrictWhateverTheServerSays()
+    {
+        QFETCH(QString, serverMode);
+        QFETCH(QString, sessionMode);
+        ProgramFolder folder(serverLine());
+        TDM dm(defaultsFor(m_db.settings().database));
+        QCOMPARE(dm.DataModuleCreate(), TDM::Outcome::Connected);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT FIND_IN_SET('STRICT_TRANS_TABLES', @@SESSION.sql_mode) > 0")),
+                 QStringLiteral("1"));
+
+        // As a reconnect meets a server configured otherwise.
+        QString error;
+        QVERIFY(execSql(Session::db(), QStringLiteral("SET SESSION sql_mode = :m"), {{QStringLiteral("m"), serverMode}}, &error));
+        QVERIFY2(SessionSetup::apply(Session::db(), &error), qPrintable(error));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT @@SESSION.sql_mode")), sessionMode);
+        QVERIFY(execSql(Session::db(), QStringLiteral("CREATE TEMPORARY TABLE uji_panjang (Teks VARCHAR(5))"), {}, &error));
+        QVERIFY(!execSql(Session::db(), QStringLiteral("INSERT INTO uji_panjang (Teks) VALUES (:t)"),
+                         {{QStringLiteral("t"), QStringLiteral("enam h")}}, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Isian Teks terlalu panjang")), qPrintable(error));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM uji_panjang")), QStringLiteral("0"));
+        QVERIFY(execSql(Session::db(), QStringLiteral("DROP TEMPORARY TABLE uji_panjang"), {}, &error));
     }
 
     // The I/O error is reported, the design host is kept, and the session
