@@ -1,5 +1,6 @@
 #include "itemtotalreport.h"
 
+#include "listframe.h"
 #include "templatereport.h"
 
 namespace ItemTotalReport {
@@ -42,24 +43,9 @@ QString sql()
 ReportTemplate layout()
 {
     ReportTemplate t;
-    t.fileName = kTitle;
-    t.title = kTitle;
-    t.page = *PageSetup::named(QStringLiteral("A4"), QPageLayout::Portrait);
-    t.page.marginsMm = QMarginsF(10, 10, 10, 10);
-
-    ReportBand &pageHeader = t.pageHeader.emplace(BandKind::PageHeader);
-    pageHeader.addText(0, 120, QStringLiteral("$nama")).bold = true;
-    pageHeader.addText(120, 70, QStringLiteral("\"Hal \" + Page + \" dari \" + Pages")).alignment = Qt::AlignRight;
-    pageHeader.minHeight = 6;
-
-    ReportBand &title = t.titleBand.emplace(BandKind::Title);
-    ReportItem &heading = title.addText(0, -1, quotedText(kTitle));
-    heading.alignment = Qt::AlignHCenter;
-    heading.bold = true;
-    heading.fontSize = 14;
-    title.addText(0, 25, quotedText(QStringLiteral("Periode"))).y = 9;
-    title.addText(25, -1, QStringLiteral("\": \" + $periode")).y = 9;
-    title.minHeight = 15;
+    ListFrame::setUp(t, kTitle, ListFrame::PageNumber::PageOfPages,
+                     {{9, QStringLiteral("Periode"), QStringLiteral("$periode")}})
+        .minHeight = 15;
 
     // A4 portrait within 10 mm margins leaves 190 mm.
     const std::vector<TableColumn> columns = {

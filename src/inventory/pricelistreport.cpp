@@ -1,5 +1,6 @@
 #include "pricelistreport.h"
 
+#include "listframe.h"
 #include "templatereport.h"
 
 #include <QDateTime>
@@ -16,23 +17,9 @@ const QString kPrice = QStringLiteral("#,0.00;-#,0.00");
 ReportTemplate layout(bool withPurchasePrices)
 {
     ReportTemplate t;
-    t.fileName = kTitle;
-    t.title = kTitle;
-    t.page = *PageSetup::named(QStringLiteral("A4"), QPageLayout::Portrait);
-    t.page.marginsMm = QMarginsF(10, 10, 10, 10);
-
-    ReportBand &title = t.titleBand.emplace(BandKind::Title);
-    ReportItem &heading = title.addText(0, -1, quotedText(kTitle));
-    heading.alignment = Qt::AlignHCenter;
-    heading.bold = true;
-    heading.fontSize = 14;
+    ReportBand &title = ListFrame::setUp(t, kTitle, ListFrame::PageNumber::Page);
     title.addText(0, -1, QStringLiteral("$dicetak")).y = 8;
     title.minHeight = 14;
-
-    ReportBand &pageHeader = t.pageHeader.emplace(BandKind::PageHeader);
-    pageHeader.addText(0, 120, QStringLiteral("$nama")).bold = true;
-    pageHeader.addText(120, 70, QStringLiteral("\"Hal \" + Page")).alignment = Qt::AlignRight;
-    pageHeader.minHeight = 6;
 
     // The purchase price is left out of its column when it is not printed.
     const QString prices = withPurchasePrices

@@ -1,5 +1,6 @@
 #include "stockcardreport.h"
 
+#include "listframe.h"
 #include "templatereport.h"
 
 namespace StockCardReport {
@@ -23,28 +24,11 @@ const std::vector<TableColumn> kColumns = {
 ReportTemplate layout()
 {
     ReportTemplate t;
-    t.fileName = kTitle;
-    t.title = kTitle;
-    t.page = *PageSetup::named(QStringLiteral("A4"), QPageLayout::Portrait);
-    t.page.marginsMm = QMarginsF(10, 10, 10, 10);
-
-    ReportBand &pageHeader = t.pageHeader.emplace(BandKind::PageHeader);
-    pageHeader.addText(0, 120, QStringLiteral("$nama")).bold = true;
-    pageHeader.addText(120, 70, QStringLiteral("\"Hal \" + Page + \" dari \" + Pages")).alignment = Qt::AlignRight;
-    pageHeader.minHeight = 6;
-
-    ReportBand &title = t.titleBand.emplace(BandKind::Title);
-    ReportItem &heading = title.addText(0, -1, quotedText(kTitle));
-    heading.alignment = Qt::AlignHCenter;
-    heading.bold = true;
-    heading.fontSize = 14;
-    const struct { qreal y; const char *label; const char *variable; } facts[] = {
-        {9, "Nama Barang", "$barang"}, {13.5, "Satuan", "$satuan"}, {18, "Periode", "$periode"}};
-    for (const auto &f : facts) {
-        title.addText(0, 25, quotedText(QString::fromLatin1(f.label))).y = f.y;
-        title.addText(25, -1, QStringLiteral("\": \" + ") + QString::fromLatin1(f.variable)).y = f.y;
-    }
-    title.minHeight = 24;
+    ListFrame::setUp(t, kTitle, ListFrame::PageNumber::PageOfPages,
+                     {{9, QStringLiteral("Nama Barang"), QStringLiteral("$barang")},
+                      {13.5, QStringLiteral("Satuan"), QStringLiteral("$satuan")},
+                      {18, QStringLiteral("Periode"), QStringLiteral("$periode")}})
+        .minHeight = 24;
 
     ReportDataBlock data;
     data.dataset = QStringLiteral("Data");

@@ -1,5 +1,6 @@
 #include "summaryreports.h"
 
+#include "listframe.h"
 #include "pagesetup.h"
 #include "sqlstatement.h"
 
@@ -103,24 +104,9 @@ ReportTemplate layout(TradeSide side)
 {
     const Side s = sideOf(side);
     ReportTemplate t;
-    t.fileName = s.title;
-    t.title = s.title;
-    t.page = *PageSetup::named(QStringLiteral("A4"), QPageLayout::Portrait);
-    t.page.marginsMm = QMarginsF(10, 10, 10, 10);
-
-    ReportBand &pageHeader = t.pageHeader.emplace(BandKind::PageHeader);
-    pageHeader.addText(0, 120, QStringLiteral("$nama")).bold = true;
-    pageHeader.addText(120, 70, QStringLiteral("\"Hal \" + Page + \" dari \" + Pages")).alignment = Qt::AlignRight;
-    pageHeader.minHeight = 6;
-
-    ReportBand &title = t.titleBand.emplace(BandKind::Title);
-    ReportItem &heading = title.addText(0, -1, quotedText(s.title));
-    heading.alignment = Qt::AlignHCenter;
-    heading.bold = true;
-    heading.fontSize = 14;
-    title.addText(0, 25, quotedText(QStringLiteral("Periode"))).y = 9;
-    title.addText(25, -1, QStringLiteral("\": \" + $periode")).y = 9;
-    title.minHeight = 15;
+    ListFrame::setUp(t, s.title, ListFrame::PageNumber::PageOfPages,
+                     {{9, QStringLiteral("Periode"), QStringLiteral("$periode")}})
+        .minHeight = 15;
 
     // A4 portrait within 10 mm margins leaves 190 mm.
     const std::vector<TableColumn> columns = {

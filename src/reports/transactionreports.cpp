@@ -1,5 +1,6 @@
 #include "transactionreports.h"
 
+#include "listframe.h"
 #include "unitconversion.h"
 
 namespace TransactionReports {
@@ -185,28 +186,9 @@ namespace {
 // title band for what a summary adds below the facts.
 ReportBand &grandFrame(ReportTemplate &t, const QString &title, const QString &partnerLabel)
 {
-    t.fileName = title;
-    t.title = title;
-    t.page = *PageSetup::named(QStringLiteral("A4"), QPageLayout::Portrait);
-    t.page.marginsMm = QMarginsF(10, 10, 10, 10);
-
-    ReportBand &pageHeader = t.pageHeader.emplace(BandKind::PageHeader);
-    pageHeader.addText(0, 120, QStringLiteral("$nama")).bold = true;
-    pageHeader.addText(120, 70, QStringLiteral("\"Hal \" + Page + \" dari \" + Pages")).alignment = Qt::AlignRight;
-    pageHeader.minHeight = 6;
-
-    ReportBand &heading = t.titleBand.emplace(BandKind::Title);
-    ReportItem &caption = heading.addText(0, -1, quotedText(title));
-    caption.alignment = Qt::AlignHCenter;
-    caption.bold = true;
-    caption.fontSize = 14;
-    const struct { qreal y; QString label; QString variable; } facts[] = {
-        {9, partnerLabel, QStringLiteral("$partner")},
-        {13.5, QStringLiteral("Periode"), QStringLiteral("$periode")}};
-    for (const auto &f : facts) {
-        heading.addText(0, 25, quotedText(f.label)).y = f.y;
-        heading.addText(25, -1, QStringLiteral("\": \" + ") + f.variable).y = f.y;
-    }
+    ReportBand &heading = ListFrame::setUp(t, title, ListFrame::PageNumber::PageOfPages,
+                                           {{9, partnerLabel, QStringLiteral("$partner")},
+                                            {13.5, QStringLiteral("Periode"), QStringLiteral("$periode")}});
     heading.minHeight = 19;
     return heading;
 }
