@@ -26,7 +26,7 @@
 // times; the table gives the median ms, the bare statement's median and
 // their ratio.
 //
-//   bench_scale [--host H] [--port P] [--database D] [--user U] [--password S]
+//   bench_scale [--host H] [--port P] [--database D] [--user U] [--password S] [--only TEXT]
 //
 // or DAGANG_SCALE_HOST, DAGANG_SCALE_PORT, DAGANG_SCALE_DB; never writes
 // anything that stays.
@@ -161,11 +161,16 @@ QVariant scalar(const QString &sql)
 class Bench
 {
 public:
+    // Only the cases whose name contains `part` run (all when empty).
+    explicit Bench(const QString &part) : m_only(part) {}
+
     // The case and its bare statement in turns: once unmeasured, then
     // `runs` times each. Each answers the rows it read (-1 on failure).
     void pair(const QString &name, const std::function<int(QString *)> &action, const std::function<int(QString *)> &bare,
               int runs = kRuns)
     {
+        if (!name.contains(m_only, Qt::CaseInsensitive))
+            return;
         QList<double> a, b;
         int rowsA = 0, rowsB = 0;
         for (int i = 0; i <= runs; ++i) {
@@ -202,6 +207,7 @@ public:
     }
 
 private:
+    QString m_only;
     QList<Row> m_rows;
 };
 
@@ -282,7 +288,9 @@ int main(int argc, char **argv)
                                   QStringLiteral("pemakai"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Kata sandi database."),
                                       QStringLiteral("sandi"), QStringLiteral("qzv"));
-    parser.addOptions({host, port, database, user, password});
+    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Hanya kasus yang namanya memuat teks ini."),
+                                  QStringLiteral("teks"));
+    parser.addOptions({host, port, database, user, password, only});
     parser.process(app);
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), Session::connectionName());
@@ -319,7 +327,7 @@ int main(int argc, char **argv)
                 qPrintable(monthTo.toString(Qt::ISODate)), qPrintable(yearFrom.toString(Qt::ISODate)),
                 qPrintable(busyDay.toString(Qt::ISODate)), kRuns);
     std::printf("  %-58s %10s %10s\n", "case", "median", "bare");
-    Bench bench;
+    Bench bench(parser.value(only));
     QString error;
 
     // ---- Saving notes ----
