@@ -2,6 +2,8 @@
 
 #include "sqlstatement.h"
 
+#include <optional>
+
 namespace ImportedNotes {
 
 namespace {
@@ -18,6 +20,21 @@ QString keyCondition(const QString &alias = QString())
                           "AND %1Asal4 = :Asal4").arg(alias);
 }
 
+// The width of the identity columns and NoBuktiToko in NotaImport. The
+// claim's INSERT IGNORE would cut a longer value to fit without a word, so
+// two notes alike in their first 50 characters would count as one and the
+// second be skipped as imported before: a longer value refuses the file.
+constexpr int kStoredWidth = 50;
+
+// The first value longer than the columns hold, if any.
+std::optional<QString> tooLong(const QStringList &values)
+{
+    for (const QString &value : values)
+        if (value.toUcs4().size() > kStoredWidth)
+            return value;
+    return std::nullopt;
+}
+
 void bindKey(SqlStatement &st, Kind kind, const QStringList &identity)
 {
     st.bind(QStringLiteral("Jenis"), kindText(kind));
@@ -30,6 +47,12 @@ void bindKey(SqlStatement &st, Kind kind, const QStringList &identity)
 Claim claim(const QSqlDatabase &db, Kind kind, const QStringList &identity, const QString &noBuktiToko,
             QString *error)
 {
+    if (const std::optional<QString> value = tooLong(identity + QStringList{noBuktiToko})) {
+        *error = QStringLiteral("File tidak dapat diimport: isian nota \"%1...\" lebih dari %2 huruf.")
+                     .arg(value->left(30))
+                     .arg(kStoredWidth);
+        return Claim::Failed;
+    }
     SqlStatement insert(db, QStringLiteral(
         "INSERT IGNORE INTO NotaImport (Jenis, Asal1, Asal2, Asal3, Asal4, NoBuktiToko, IDNota, TanggalImport) "
         "VALUES (:Jenis, :Asal1, :Asal2, :Asal3, :Asal4, :NoBuktiToko, '', now())"));
