@@ -157,13 +157,17 @@ void limitTyping(QPlainTextEdit *edit, int length)
                          const int excess = document->characterCount() - 1 - length;
                          if (excess <= 0 || added <= 0 || !edit->hasFocus())
                              return;
-                         const int cut = qMin(excess, added);
+                         int start = position + added - qMin(excess, added);
+                         // A character outside the 16-bit range (an emoji) is two units:
+                         // it goes whole, never half of it left as a broken character.
+                         if (start > position && document->characterAt(start).isLowSurrogate())
+                             --start;
                          QTextCursor cursor(document);
-                         cursor.setPosition(position + added - cut);
+                         cursor.setPosition(start);
                          cursor.setPosition(position + added, QTextCursor::KeepAnchor);
                          cursor.removeSelectedText();
                          QTextCursor caret = edit->textCursor();
-                         caret.setPosition(position + added - cut);
+                         caret.setPosition(start);
                          edit->setTextCursor(caret);
                      });
 }
