@@ -82,6 +82,39 @@ bool writeReturned(const QSqlDatabase &db, const QString &id, const PurchaseLine
     return true;
 }
 
+// Sets each unit's purchase price after the note's regular lines are in:
+// the price of its latest regular line by note date, then note number
+// (GetHargaBeli). When no other note is dated after this one, nor on its
+// date with a higher number (a new note of today), the note holds that
+// latest line itself for every unit it has once, and those prices are set
+// in one statement. GetHargaBeli, which reads every line the unit was ever
+// bought on together with its note, runs only for a unit the note has
+// twice and for every unit of a note dated back.
+bool setPurchasePrices(const QSqlDatabase &db, const QString &id, const QDate &date, QString *error)
+{
+    SqlStatement later(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM HPembelian WHERE Tanggal > :Tanggal) "
+                                          "OR EXISTS (SELECT 1 FROM HPembelian WHERE Tanggal = :Tanggal AND IDPembelian > :id)"));
+    later.bind({{QStringLiteral("Tanggal"), date}, {QStringLiteral("id"), id}});
+    if (!later.execFirst()) {
+        *error = later.errorText();
+        return false;
+    }
+    const bool newest = date.isValid() && later.query().value(0).toInt() == 0;
+    const QString units = QStringLiteral("SELECT IDTypeBarang, IDSatuan, MIN(HargaStlhDiskon) AS Harga FROM DPembelian "
+                                         "WHERE IDPembelian = :id AND FlagBonus = '0' GROUP BY IDTypeBarang, IDSatuan");
+    if (newest && !execSql(db,
+                           QStringLiteral("UPDATE DSatuan s JOIN (%1 HAVING COUNT(*) = 1) d "
+                                          "ON d.IDTypeBarang = s.IDTypeBarang AND d.IDSatuan = s.IDSatuan "
+                                          "SET s.HargaBeli = d.Harga")
+                               .arg(units),
+                           {{QStringLiteral("id"), id}}, error))
+        return false;
+    return execSql(db,
+                   QStringLiteral("SELECT GetHargaBeli(IDTypeBarang, IDSatuan) FROM (%1%2) u")
+                       .arg(units, newest ? QStringLiteral(" HAVING COUNT(*) > 1") : QString()),
+                   {{QStringLiteral("id"), id}}, error);
+}
+
 } // namespace
 
 bool undoReturned(const QSqlDatabase &db, const QString &idPembelian, const StoredLine &line, bool withRegularLines,
@@ -146,23 +179,18 @@ Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &
         return failed(header.errorText());
 
     // The regular lines in one statement (their triggers move the stock
-    // row by row, in order), then each unit's purchase price once: every
-    // GetHargaBeli reads all lines stored by then, so the result is the
-    // same as after each line.
+    // row by row, in order), then each unit's purchase price once: it
+    // reads all lines stored by then, so the result is the same as after
+    // each line.
     RowsInsert lines(db, QStringLiteral("DPembelian"));
     for (const PurchaseLine &l : note.lines)
         lines.add(lineRow(id, l, false));
     if (!lines.exec())
         return failed(lines.errorText());
-    if (!note.lines.isEmpty()) {
-        SqlStatement prices(db, QStringLiteral(
-            "SELECT GetHargaBeli(IDTypeBarang, IDSatuan) FROM DPembelian WHERE IDPembelian = :id AND FlagBonus = '0'"));
-        prices.bind(QStringLiteral("id"), id);
-        if (!prices.exec())
-            return failed(prices.errorText());
-    }
-    const bool withRegularLines = !note.lines.isEmpty();
     QString error;
+    if (!note.lines.isEmpty() && !setPurchasePrices(db, id, note.tanggal, &error))
+        return failed(error);
+    const bool withRegularLines = !note.lines.isEmpty();
     for (const PurchaseLine &l : note.returned) {
         RowsInsert line(db, QStringLiteral("DPembelian"));
         line.add(lineRow(id, l, true));

@@ -241,6 +241,52 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT HargaBeli FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=2"), QStringLiteral("9500.00"));
     }
 
+    // Whichever way the notes come (the newest note, one dated back, one on
+    // the same date, a unit twice on one note), each unit's HargaBeli after
+    // a save is what GetHargaBeli makes of all its lines.
+    void purchasePriceIsTheLatestLinesPrice_data()
+    {
+        QTest::addColumn<QList<int>>("dayOffsets");        // one note per entry, days from m_day
+        QTest::addColumn<QList<QStringList>>("noteLines"); // "item/unit/price" per line
+        QTest::addColumn<QStringList>("expected");         // "item/unit/HargaBeli"
+        QTest::newRow("newest note") << QList<int>{0} << QList<QStringList>{{"7/1/1.000", "7/2/5.000"}}
+                                     << QStringList{"7/1/1000.00", "7/2/5000.00", "8/1/0.00"};
+        QTest::newRow("dated back") << QList<int>{0, -1} << QList<QStringList>{{"7/1/1.000"}, {"7/1/900", "8/1/300"}}
+                                    << QStringList{"7/1/1000.00", "7/2/0.00", "8/1/300.00"};
+        QTest::newRow("same date, higher number")
+            << QList<int>{0, 0} << QList<QStringList>{{"7/1/1.000"}, {"7/1/1.100"}} << QStringList{"7/1/1100.00"};
+        QTest::newRow("dated ahead stays latest")
+            << QList<int>{5, 0} << QList<QStringList>{{"7/1/1.500"}, {"7/1/1.000", "8/1/200"}}
+            << QStringList{"7/1/1500.00", "8/1/200.00"};
+        QTest::newRow("unit twice on the newest note")
+            << QList<int>{-1, 0} << QList<QStringList>{{"7/1/800"}, {"7/1/1.000", "7/1/1.200", "7/2/5.000"}}
+            << QStringList{"7/2/5000.00"};
+    }
+    void purchasePriceIsTheLatestLinesPrice()
+    {
+        QFETCH(QList<int>, dayOffsets);
+        QFETCH(QList<QStringList>, noteLines);
+        QFETCH(QStringList, expected);
+        for (qsizetype n = 0; n < dayOffsets.size(); ++n) {
+            QVector<PurchaseLine> lines;
+            for (const QString &l : noteLines.at(n)) {
+                const QStringList f = l.split(QLatin1Char('/'));
+                lines << line(f.at(0).toInt(), f.at(1).toInt(), qPrintable(f.at(2)), "1");
+            }
+            QVERIFY(!saved(note(m_day.addDays(dayOffsets.at(n)), lines)).isEmpty());
+        }
+        const QString prices = QStringLiteral("SELECT GROUP_CONCAT(HargaBeli ORDER BY IDTypeBarang, IDSatuan) FROM DSatuan");
+        const QString stored = scalar(prices);
+        for (const QString &e : expected) {
+            const QStringList f = e.split(QLatin1Char('/'));
+            QCOMPARE(scalar(QStringLiteral("SELECT HargaBeli FROM DSatuan WHERE IDTypeBarang=%1 AND IDSatuan=%2").arg(f.at(0), f.at(1))),
+                     f.at(2));
+        }
+        // The server's own rule, run over every unit, changes nothing.
+        QVERIFY(execSql(Session::db(), QStringLiteral("SELECT GetHargaBeli(IDTypeBarang, IDSatuan) FROM (SELECT DISTINCT IDTypeBarang, IDSatuan FROM DPembelian) u")));
+        QCOMPARE(scalar(prices), stored);
+    }
+
     // A note key restored from a backup above the counter is never issued again.
     void restoredKeyIsNotIssuedAgain()
     {
