@@ -1,6 +1,7 @@
 #include "itemtotalreport.h"
 
 #include "listframe.h"
+#include "sqlhint.h"
 #include "templatereport.h"
 
 namespace ItemTotalReport {
@@ -26,7 +27,7 @@ QString sql()
 {
     // One grouped pass per side joined to the units, instead of two
     // correlated sums per unit; both days whole through the half-open range.
-    return QStringLiteral(
+    return SqlHint::groupDerivedOnce(QStringLiteral(
                "select mt.idtypebarang, mt.typebarang, '' idcustomer, mt.kodebarang, "
                "ifnull(j.q,0) jjual, ifnull(b.q,0) jbeli, ifnull(b.q,0)-ifnull(j.q,0) sisa, "
                "k.kategori ktn, mt.idkategori, s.satuan namasatuan "
@@ -37,7 +38,7 @@ QString sql()
                "left join %2 b on b.idtypebarang = dt.idtypebarang and b.idsatuan = dt.idsatuan "
                "order by mt.kodebarang, mt.idtypebarang, namasatuan")
         .arg(sideSql(QStringLiteral("dpenjualan"), QStringLiteral("hpenjualan"), QStringLiteral("idpenjualan")),
-             sideSql(QStringLiteral("dpembelian"), QStringLiteral("hpembelian"), QStringLiteral("idpembelian")));
+             sideSql(QStringLiteral("dpembelian"), QStringLiteral("hpembelian"), QStringLiteral("idpembelian"))));
 }
 
 ReportTemplate layout()

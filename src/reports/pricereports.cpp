@@ -1,5 +1,7 @@
 #include "pricereports.h"
 
+#include "sqlhint.h"
+
 namespace PriceReports {
 
 namespace {
@@ -39,7 +41,7 @@ QString listSql(TradeSide side)
         + QStringLiteral(" GROUP BY d.IDTypeBarang, d.IDSatuan) p "
                          "ON p.IDTypeBarang = s.IDTypeBarang AND p.IDSatuan = s.IDSatuan "
                          "ORDER BY b.TypeBarang, k.Kategori, u.Satuan, s.IDTypeBarang, s.IDSatuan");
-    return sql.replace(QStringLiteral("$periodColumns"), periodColumns());
+    return SqlHint::groupDerivedOnce(sql.replace(QStringLiteral("$periodColumns"), periodColumns()));
 }
 
 ReportQuery list(TradeSide side, const ReportPeriod &period)
