@@ -16,9 +16,10 @@
 // - the receivables list of a month with its total (PaymentQueries::list,
 //   listTotal) against the same notes' keys and amounts;
 // - the transaction reports over the last full month and the last year:
-//   the sales summary, "Print Grand", the price list, the day's report of
-//   the month's busiest day and the turnover table, each against a grouped
-//   SELECT of the same figures;
+//   the sales summary, "Print Grand", the price list, the item totals
+//   ("Laporan Barang - Total"), the day's report of the month's busiest day
+//   and the turnover table, each against a grouped SELECT of the same
+//   figures;
 // - the balance sheet and the profit and loss of the last month
 //   (BalanceSheet::load, ProfitLoss::load with the cash book's expenses)
 //   against plain SELECTs of the stored rows.
@@ -33,6 +34,7 @@
 
 #include "balancesheet.h"
 #include "benchfigures.h"
+#include "itemtotalreport.h"
 #include "paymentqueries.h"
 #include "pricereports.h"
 #include "profitloss.h"
@@ -92,6 +94,14 @@ const QString kBarePriceList = QStringLiteral(
     "FROM HPenjualan h JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan WHERE d.FlagBonus = '0' "
     "AND h.Tanggal >= :Dari AND h.Tanggal < :SetelahSampai GROUP BY d.IDTypeBarang, d.IDSatuan) p "
     "ON p.IDTypeBarang = s.IDTypeBarang AND p.IDSatuan = s.IDSatuan");
+// Both sides' quantities per item and unit, the period's lines only.
+const QString kBareItemTotals = QStringLiteral(
+    "SELECT d.IDTypeBarang, d.IDSatuan, SUM(IF(d.FlagBonus = '0', d.Qty, -d.Qty)) FROM HPenjualan h "
+    "JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan WHERE h.Tanggal >= :Dari AND h.Tanggal < :SetelahSampai "
+    "GROUP BY d.IDTypeBarang, d.IDSatuan UNION ALL "
+    "SELECT d.IDTypeBarang, d.IDSatuan, SUM(IF(d.FlagBonus = '0', d.Qty, -d.Qty)) FROM HPembelian h "
+    "JOIN DPembelian d ON d.IDPembelian = h.IDPembelian WHERE h.Tanggal >= :Dari AND h.Tanggal < :SetelahSampai "
+    "GROUP BY d.IDTypeBarang, d.IDSatuan");
 const QString kBareDaily = QStringLiteral(
     "SELECT d.IDPenjualan, d.IDTypeBarang, d.IDSatuan, d.Qty, d.Subtotal FROM HPenjualan h "
     "JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan WHERE h.Tanggal >= :Dari AND h.Tanggal < :SetelahSampai "
@@ -312,6 +322,8 @@ int main(int argc, char **argv)
     // The periods: the last full month of sales, the year before its end,
     // the day of that month with the most sales lines.
     const QDate lastSale = scalar(QStringLiteral("SELECT MAX(Tanggal) FROM HPenjualan")).toDate();
+    // A new note is dated after every note stored, as a note of today is.
+    const QDate lastPurchase = scalar(QStringLiteral("SELECT MAX(Tanggal) FROM HPembelian")).toDate();
     const QDate monthFrom = QDate(lastSale.year(), lastSale.month(), 1).addMonths(lastSale.addDays(1).month() == lastSale.month() ? -1 : 0);
     const QDate monthTo = monthFrom.addMonths(1).addDays(-1);
     const QDate yearFrom = monthTo.addDays(1).addYears(-1);
@@ -391,7 +403,7 @@ int main(int argc, char **argv)
         PurchaseNote note;
         note.idUser = user0;
         note.idSupplier = supplier;
-        note.tanggal = lastSale.addDays(1);
+        note.tanggal = lastPurchase.addDays(1);
         note.noBuktiToko = QStringLiteral("PBX%1").arg(r);
         for (int i = 0; i < kNoteLines; ++i) {
             const NoteUnit &u = units.at((r * 11 + i) % units.size());
@@ -503,6 +515,12 @@ int main(int argc, char **argv)
         bench.pair(QStringLiteral("%1: price list (PriceReports::list)").arg(label),
                    [&](QString *e) { return readReport(prices, e); },
                    [&](QString *e) { return readAll(kBarePriceList, params, e); }, label == QLatin1String("year") ? 3 : kRuns);
+        const ReportQuery itemTotals{QStringLiteral("Data"), ItemTotalReport::sql(),
+                                     {{QStringLiteral("t1"), from.startOfDay()},
+                                      {QStringLiteral("sesudah"), monthTo.addDays(1).startOfDay()}}};
+        bench.pair(QStringLiteral("%1: item totals (ItemTotalReport)").arg(label),
+                   [&](QString *e) { return readReport(itemTotals, e); },
+                   [&](QString *e) { return readAll(kBareItemTotals, params, e); }, label == QLatin1String("year") ? 3 : kRuns);
         bench.pair(QStringLiteral("%1: turnover (Turnover::compute)").arg(label),
                    [&](QString *e) {
                        const auto t = Turnover::compute(db, from, monthTo, e);
