@@ -7,7 +7,7 @@ int Column::maxLength() const
     switch (keys) {
     case KeyFilter::Day: return 2;
     case KeyFilter::Amount: return 15;
-    default: return 0;
+    default: return textLimit;
     }
 }
 
@@ -40,8 +40,15 @@ namespace {
 Column rowNumber() { return {QStringLiteral("Nomor"), 60, ColumnKind::RowNumber, KeyFilter::None}; }
 Column entryNumber() { return {QStringLiteral("No"), 50, ColumnKind::EntryNumber, KeyFilter::Digits}; }
 Column day() { return {QStringLiteral("Tgl"), 40, ColumnKind::Day, KeyFilter::Day}; }
-Column text(const char *title, int width) { return {QString::fromLatin1(title), width, ColumnKind::Text, KeyFilter::Any}; }
-Column code(const char *title, int width) { return {QString::fromLatin1(title), width, ColumnKind::Code, KeyFilter::Any}; }
+// `limit`: the width of the table column the text is stored in.
+Column text(const char *title, int width, int limit)
+{
+    return {QString::fromLatin1(title), width, ColumnKind::Text, KeyFilter::Any, limit};
+}
+Column code(const char *title, int width, int limit)
+{
+    return {QString::fromLatin1(title), width, ColumnKind::Code, KeyFilter::Any, limit};
+}
 Column amount(const char *title) { return {QString::fromLatin1(title), 130, ColumnKind::Amount, KeyFilter::Amount}; }
 
 // Tgl, Keterangan, Debet, Kredit: the general ledger and the agent costs.
@@ -53,7 +60,7 @@ Book dayDescriptionBook(const char *id, const char *caption, Spreadsheet::Export
     b.id = QString::fromLatin1(id);
     b.caption = QString::fromLatin1(caption);
     b.exportTitle = QStringLiteral("Buku Besar");
-    b.columns = {day(), text("Keterangan", 420), amount("Debet"), amount("Kredit")};
+    b.columns = {day(), text("Keterangan", 420, 255), amount("Debet"), amount("Kredit")};
     b.requiredColumns = {0, 1};
     b.totalColumns = {2, 3};
     b.searchColumns = {1};
@@ -68,7 +75,7 @@ Book numberedBook(const char *id, const char *caption, const char *title, bool a
     b.id = QString::fromLatin1(id);
     b.caption = QString::fromLatin1(caption);
     b.exportTitle = QString::fromLatin1(title);
-    b.columns = {entryNumber(), day(), text("Keterangan", 420), amount("Debet"), amount("Kredit")};
+    b.columns = {entryNumber(), day(), text("Keterangan", 420, 255), amount("Debet"), amount("Kredit")};
     b.requiredColumns = {2};
     b.inheritDay = true;
     b.autoEntryNumber = autoNumber;
@@ -85,7 +92,7 @@ Book noteBook(const char *id, const char *caption, const char *title, const char
     b.id = QString::fromLatin1(id);
     b.caption = QString::fromLatin1(caption);
     b.exportTitle = QString::fromLatin1(title);
-    b.columns = {rowNumber(), code(note, 130), day(), text(name, 260), amount("Jumlah")};
+    b.columns = {rowNumber(), code(note, 130, 20), day(), text(name, 260, 100), amount("Jumlah")};
     b.requiredColumns = {1, 2};
     b.totalColumns = {4};
     b.searchColumns = {1, 3};
@@ -114,7 +121,7 @@ const Book &cashBook()
         k.id = QStringLiteral("BukuKas");
         k.caption = QStringLiteral("  Buku Kas");
         k.exportTitle = QStringLiteral("Buku Kas");
-        k.columns = {code("No.Perkiraan", 110), day(), text("Keterangan", 400), amount("Debet"), amount("Kredit")};
+        k.columns = {code("No.Perkiraan", 110, 20), day(), text("Keterangan", 400, 255), amount("Debet"), amount("Kredit")};
         k.requiredColumns = {0, 1, 2};
         k.totalColumns = {3, 4};
         k.searchColumns = {2};

@@ -35,6 +35,7 @@ struct Column
     int width = 80; // pixels in the sheet view
     ColumnKind kind = ColumnKind::Text;
     KeyFilter keys = KeyFilter::Any;
+    int textLimit = 0; // a text or code column: the characters its table column holds
 
     bool editable() const { return kind != ColumnKind::RowNumber; }
     bool numeric() const

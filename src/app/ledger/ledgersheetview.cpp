@@ -1,5 +1,7 @@
 #include "ledgersheetview.h"
 
+#include "numberedits.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QFocusEvent>
@@ -120,8 +122,10 @@ public:
         edit->setFrame(false);
         edit->setObjectName(QStringLiteral("EditSel"));
         const Column &column = m_view->sheet().book().columns.at(index.column());
+        // A validator rather than setMaxLength, which would cut an emoji
+        // typed at the limit in half.
         if (column.maxLength() > 0)
-            edit->setMaxLength(column.maxLength());
+            limitTyping(edit, column.maxLength());
         if (column.kind == ColumnKind::Amount)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_view->editorOpened(edit, index);

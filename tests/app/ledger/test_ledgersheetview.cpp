@@ -34,6 +34,27 @@ class TestLedgerSheetView : public QObject
     }
 
 private Q_SLOTS:
+    // A text cell takes as many characters as its table column holds
+    // (Keterangan: 255), and an emoji typed at the limit is refused whole,
+    // never half of it kept.
+    void textCellStopsAtItsColumnsWidth()
+    {
+        LedgerSheet sheet(generalLedger());
+        sheet.setMonth(2024, 2);
+        LedgerSheetView view(sheet);
+        show(view);
+        view.setCurrentCell({1, 1});
+        type(QString(300, QLatin1Char('x')));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString(255, QLatin1Char('x')));
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QStringLiteral("\U0001F600"), Qt::NoModifier);
+        QCOMPARE(editor->text(), QString(254, QLatin1Char('x')));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(sheet.text(1, 1), QString(254, QLatin1Char('x')));
+    }
+
     void typingAndLeavingCells()
     {
         LedgerSheet sheet(generalLedger());
