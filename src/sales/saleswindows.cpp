@@ -11,7 +11,10 @@ void registerSalesWindows()
 {
     WindowRegistry::add(QStringLiteral("TransaksiPenjualan"), [] {
         auto &window = sharedWindow<TFormPenjualan>();
-        window.showMaximized();
+        // Maximised by its state, not by showing it: exec() of a window
+        // already shown would not make it modal, and the main window
+        // behind it would stay usable.
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
         window.exec();
     });
     // The tax note's menu entry stays disabled (the main window's rule);

@@ -9,11 +9,14 @@
 #include "linegrid.h"
 #include "linetable.h"
 #include "numbertext.h"
+#include "saleswindows.h"
 #include "scriptedmessages.h"
 #include "session.h"
+#include "sharedwindow.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
 #include "windowdriver.h"
+#include "windowregistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -384,6 +388,35 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT COUNT(*) FROM HPenjualan"), QStringLiteral("1"));
         QCOMPARE(messages.previews.size(), 1);
         QVERIFY2(messages.previews.at(0).contains(QStringLiteral("TEH BOTOL")), qPrintable(messages.previews.at(0)));
+    }
+
+    // The menu's entry shows the window maximised and modal, so the main
+    // window behind it takes no input meanwhile. (Shown before exec(), a
+    // window stays out of the modal stack.) The timer closes it either way,
+    // so a window that is not modal fails here instead of waiting.
+    void menuEntryOpensItMaximisedAndModal()
+    {
+        registerSalesWindows();
+        ScriptedMessages messages;
+        TFormPenjualan &window = sharedWindow<TFormPenjualan>();
+        bool modal = false;
+        bool maximised = false;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+            if (!window.isVisible())
+                return;
+            closer.stop();
+            modal = QApplication::activeModalWidget() == &window;
+            maximised = window.isMaximized();
+            window.reject();
+        });
+        closer.start();
+        QVERIFY(WindowRegistry::open(QStringLiteral("TransaksiPenjualan")));
+        WindowRegistry::clear();
+        QVERIFY(!window.isVisible());
+        QVERIFY(modal);
+        QVERIFY(maximised);
     }
 };
 
