@@ -19,7 +19,8 @@
 //   the sales summary, "Print Grand", the price list, the item totals
 //   ("Laporan Barang - Total"), the day's report of the month's busiest day
 //   and the turnover table, each against a grouped SELECT of the same
-//   figures;
+//   figures; the month's price list and item totals also against a plain
+//   SELECT of every unit with its names in the report's order;
 // - the balance sheet and the profit and loss of the last month
 //   (BalanceSheet::load, ProfitLoss::load with the cash book's expenses)
 //   against plain SELECTs of the stored rows.
@@ -94,6 +95,16 @@ const QString kBarePriceList = QStringLiteral(
     "FROM HPenjualan h JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan WHERE d.FlagBonus = '0' "
     "AND h.Tanggal >= :Dari AND h.Tanggal < :SetelahSampai GROUP BY d.IDTypeBarang, d.IDSatuan) p "
     "ON p.IDTypeBarang = s.IDTypeBarang AND p.IDSatuan = s.IDSatuan");
+// Every unit with its names in the order of the price list and of the item
+// totals, no figures: what listing all units costs by itself.
+const QString kUnitsByName = QStringLiteral(
+    "SELECT s.IDTypeBarang, s.IDSatuan, k.Kategori, b.TypeBarang, u.Satuan FROM DSatuan s "
+    "JOIN MasterTypeBarang b ON b.IDTypeBarang = s.IDTypeBarang LEFT JOIN MasterKategori k ON k.IDKategori = b.IDKategori "
+    "LEFT JOIN MasterSatuan u ON u.IDSatuan = s.IDSatuan ORDER BY b.TypeBarang, k.Kategori, u.Satuan, s.IDTypeBarang, s.IDSatuan");
+const QString kUnitsByCode = QStringLiteral(
+    "SELECT s.IDTypeBarang, s.IDSatuan, k.Kategori, b.TypeBarang, b.KodeBarang, u.Satuan FROM DSatuan s "
+    "JOIN MasterTypeBarang b ON b.IDTypeBarang = s.IDTypeBarang LEFT JOIN MasterKategori k ON k.IDKategori = b.IDKategori "
+    "LEFT JOIN MasterSatuan u ON u.IDSatuan = s.IDSatuan ORDER BY b.KodeBarang, b.IDTypeBarang, u.Satuan");
 // Both sides' quantities per item and unit, the period's lines only.
 const QString kBareItemTotals = QStringLiteral(
     "SELECT d.IDTypeBarang, d.IDSatuan, SUM(IF(d.FlagBonus = '0', d.Qty, -d.Qty)) FROM HPenjualan h "
@@ -521,6 +532,14 @@ int main(int argc, char **argv)
         bench.pair(QStringLiteral("%1: item totals (ItemTotalReport)").arg(label),
                    [&](QString *e) { return readReport(itemTotals, e); },
                    [&](QString *e) { return readAll(kBareItemTotals, params, e); }, label == QLatin1String("year") ? 3 : kRuns);
+        if (label == QLatin1String("month")) {
+            bench.pair(QStringLiteral("month: price list, against every unit by name"),
+                       [&](QString *e) { return readReport(prices, e); },
+                       [&](QString *e) { return readAll(kUnitsByName, {}, e); });
+            bench.pair(QStringLiteral("month: item totals, against every unit by code"),
+                       [&](QString *e) { return readReport(itemTotals, e); },
+                       [&](QString *e) { return readAll(kUnitsByCode, {}, e); });
+        }
         bench.pair(QStringLiteral("%1: turnover (Turnover::compute)").arg(label),
                    [&](QString *e) {
                        const auto t = Turnover::compute(db, from, monthTo, e);
