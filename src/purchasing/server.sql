@@ -29,6 +29,27 @@ BEGIN
                   WHERE IDTypeBarang = ParamIDTypeBarang AND IDSatuan = ParamIDSatuan), 0);
 END $$
 
+-- GetHargaBeli for many units at once: every unit listed in the session's
+-- temporary table HargaBeliUlang (IDTypeBarang, IDSatuan) takes the price of
+-- its latest regular line by note date, then note number; a unit without
+-- one keeps its price. One statement over all their lines, where a
+-- GetHargaBeli per unit would read them unit by unit (a month's deletion).
+DROP PROCEDURE IF EXISTS HitungUlangHargaBeli $$
+CREATE PROCEDURE HitungUlangHargaBeli()
+  MODIFIES SQL DATA
+BEGIN
+  UPDATE DSatuan s JOIN (
+    SELECT x.IDTypeBarang, x.IDSatuan, x.HargaStlhDiskon FROM (
+      SELECT d.IDTypeBarang, d.IDSatuan, d.HargaStlhDiskon,
+             ROW_NUMBER() OVER (PARTITION BY d.IDTypeBarang, d.IDSatuan
+                                ORDER BY h.Tanggal DESC, h.IDPembelian DESC) AS Urutan
+        FROM HargaBeliUlang u
+        JOIN DPembelian d ON d.IDTypeBarang = u.IDTypeBarang AND d.IDSatuan = u.IDSatuan AND d.FlagBonus = '0'
+        JOIN HPembelian h ON h.IDPembelian = d.IDPembelian) x
+    WHERE x.Urutan = 1) l ON l.IDTypeBarang = s.IDTypeBarang AND l.IDSatuan = s.IDSatuan
+  SET s.HargaBeli = l.HargaStlhDiskon;
+END $$
+
 -- A regular line brings its quantity in: kind 1 "Beli", dated by its note,
 -- with the supplier's name as remark, and the daily report row with the
 -- stock after it. Returned-goods lines (FlagBonus '1') are the program's.
@@ -61,7 +82,11 @@ BEGIN
     IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
       CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, NULL, 6, OLD.IDPembelian, 'Edit Beli', 0, OLD.Qty);
     END IF;
-    DO GetHargaBeli(OLD.IDTypeBarang, OLD.IDSatuan);
+    -- A deletion of many notes sets @TanpaHargaBeli and sets each unit's
+    -- price once, after all its lines are gone.
+    IF IFNULL(@TanpaHargaBeli, 0) = 0 THEN
+      DO GetHargaBeli(OLD.IDTypeBarang, OLD.IDSatuan);
+    END IF;
   END IF;
 END $$
 

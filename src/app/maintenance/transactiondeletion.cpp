@@ -80,22 +80,24 @@ private:
 
 const QString kCardDelete = QStringLiteral("DELETE FROM KartuStok WHERE Tanggal >= :t1 AND Tanggal < :t2");
 
-// Sets the switch the line triggers obey, and clears it when the deletion
-// ends, committed or not (the session lives on after it).
-class StockSwitch
+// Sets a session switch the line triggers obey (@TanpaGerakStok,
+// @TanpaHargaBeli), and clears it when the deletion ends, committed or not
+// (the session lives on after it).
+class TriggerSwitch
 {
 public:
-    StockSwitch(const QSqlDatabase &db, bool off) : m_db(db)
+    TriggerSwitch(const QSqlDatabase &db, const QString &name, bool on) : m_db(db), m_name(name)
     {
-        m_ok = execSql(db, off ? QStringLiteral("SET @TanpaGerakStok = 1") : QStringLiteral("SET @TanpaGerakStok = NULL"),
-                       {}, &m_error);
+        m_ok = execSql(db, QStringLiteral("SET @%1 = %2").arg(name, on ? QStringLiteral("1") : QStringLiteral("NULL")), {},
+                       &m_error);
     }
-    ~StockSwitch() { execSql(m_db, QStringLiteral("SET @TanpaGerakStok = NULL")); }
+    ~TriggerSwitch() { execSql(m_db, QStringLiteral("SET @%1 = NULL").arg(m_name)); }
     bool ok() const { return m_ok; }
     QString error() const { return m_error; }
 
 private:
     QSqlDatabase m_db;
+    QString m_name;
     bool m_ok = false;
     QString m_error;
 };
@@ -106,6 +108,7 @@ void dropScratch(const QSqlDatabase &db)
 {
     execSql(db, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HapusNota"));
     execSql(db, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HapusBayar"));
+    execSql(db, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HargaBeliUlang"));
 }
 
 Result deleteIn(const QSqlDatabase &db, Kind kind, const Range &range, StockOption option, bool withCard,
@@ -159,11 +162,35 @@ Result deleteIn(const QSqlDatabase &db, Kind kind, const Range &range, StockOpti
                    < 0)
             return fail();
     }
-    // The headers' BEFORE DELETE triggers delete the lines and report rows.
-    if ((result.notes = steps.remove(QStringLiteral("Menghapus ") + t.noun,
-                                     QStringLiteral("DELETE h FROM %1 h JOIN HapusNota n ON n.ID = h.%2")
-                                         .arg(t.header, t.key)))
-        < 0)
+    // Every deleted purchase line would set its unit's purchase price again
+    // from the lines left (GetHargaBeli reads every line of the unit with
+    // its note): the units are noted, and their prices set after all the
+    // lines are gone, in one statement over the lines left.
+    const bool purchasePrices = kind == Kind::Pembelian;
+    if (purchasePrices
+        && steps.run(QString(), QStringLiteral("CREATE TEMPORARY TABLE HargaBeliUlang (IDTypeBarang INT NOT NULL, "
+                                               "IDSatuan INT NOT NULL, PRIMARY KEY (IDTypeBarang, IDSatuan)) ENGINE=MEMORY "
+                                               "SELECT DISTINCT d.IDTypeBarang, d.IDSatuan FROM DPembelian d "
+                                               "JOIN HapusNota n ON n.ID = d.IDPembelian WHERE d.FlagBonus = '0'"))
+               < 0)
+        return fail();
+    {
+        // The headers' BEFORE DELETE triggers delete the lines and report rows.
+        const TriggerSwitch pricesLater(db, QStringLiteral("TanpaHargaBeli"), purchasePrices);
+        if (!pricesLater.ok()) {
+            result.error = pricesLater.error();
+            return result;
+        }
+        if ((result.notes = steps.remove(QStringLiteral("Menghapus ") + t.noun,
+                                         QStringLiteral("DELETE h FROM %1 h JOIN HapusNota n ON n.ID = h.%2")
+                                             .arg(t.header, t.key)))
+            < 0)
+            return fail();
+    }
+    if (purchasePrices
+        && steps.run(QStringLiteral("Menghitung harga beli"),
+                     QStringLiteral("CALL HitungUlangHargaBeli()"))
+               < 0)
         return fail();
     if (option == StockOption::Dinolkan && steps.run(QStringLiteral("Menolkan stok"), QStringLiteral("CALL NolkanSemuaStok()")) < 0)
         return fail();
@@ -179,7 +206,7 @@ Result deleteNotes(const QSqlDatabase &db, Kind kind, const Range &range, StockO
     if (range.isEmpty())
         return Result{.ok = true, .error = {}, .notes = 0, .cardRows = 0};
     return inOneTransaction<Result>(db, [&]() {
-        const StockSwitch stockSwitch(db, option != StockOption::SesuaiTransaksi);
+        const TriggerSwitch stockSwitch(db, QStringLiteral("TanpaGerakStok"), option != StockOption::SesuaiTransaksi);
         if (!stockSwitch.ok())
             return Result{.ok = false, .error = stockSwitch.error(), .notes = 0, .cardRows = 0};
         dropScratch(db);

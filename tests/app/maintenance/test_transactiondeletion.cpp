@@ -3,6 +3,7 @@
 // card rule kept on every unit.
 
 #include "session.h"
+#include "sqlstatement.h"
 #include "testdatabase.h"
 #include "transactiondeletion.h"
 
@@ -165,6 +166,31 @@ private Q_SLOTS:
         QCOMPARE(r.cardRows, withCard ? januaryRows.toLongLong() : 0);
         QCOMPARE(breaches(), QStringLiteral("0"));
         QCOMPARE(scalar("SELECT IFNULL(@TanpaGerakStok, 'kosong')"), QStringLiteral("kosong"));
+    }
+
+    // Deleting purchases sets each unit's purchase price after all the
+    // range's lines are gone: the latest line left by date, then note
+    // number, or the price as it was when no line is left; as GetHargaBeli
+    // would leave it.
+    void purchasePricesFollowTheLinesLeft()
+    {
+        QVERIFY(m_db.runSql("SET @TanpaGerakStok = 1;"
+                            "INSERT INTO HPembelian (IDPembelian, Tanggal) VALUES ('PB2','2024-01-20'),('PB3','2024-03-05'),"
+                            "  ('PB4','2024-02-10'),('PB5','2024-03-05');"
+                            "INSERT INTO DPembelian (IDPembelian, IDSatuan, IDTypeBarang, Qty, HargaStlhDiskon, FlagBonus) "
+                            "  VALUES ('PB2',1,7,1,1200,'0'),('PB2',1,8,1,300,'0'),('PB5',1,7,1,910,'0'),"
+                            "         ('PB3',1,7,1,900,'0'),('PB4',1,7,1,950,'0'),('PB3',2,7,1,5000,'1');"
+                            "SET @TanpaGerakStok = NULL;"
+                            "UPDATE DSatuan SET HargaBeli = 777;"));
+        const Result r = deleteNotes(Session::db(), Kind::Pembelian, kJanuary, StockOption::Tetap, true);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.notes, 2);
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(HargaBeli ORDER BY IDTypeBarang, IDSatuan) FROM DSatuan"),
+                 QStringLiteral("910.00,777.00,777.00"));
+        QCOMPARE(scalar("SELECT IFNULL(@TanpaHargaBeli, 'kosong')"), QStringLiteral("kosong"));
+        QVERIFY(execSql(Session::db(), QStringLiteral("SELECT GetHargaBeli(7, 1), GetHargaBeli(8, 1)")));
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(HargaBeli ORDER BY IDTypeBarang, IDSatuan) FROM DSatuan"),
+                 QStringLiteral("910.00,777.00,777.00"));
     }
 
     // A failure part way rolls everything back, the card rows deleted before
