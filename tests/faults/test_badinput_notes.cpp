@@ -206,47 +206,41 @@ QString oneWaitingRequest()
     return id.value_or(QString());
 }
 
-// A request changed in its detail dialog (double-click on the list).
-Outcome changeRequest(const QString &fieldName, const QString &text)
+// A waiting request opened from a list window by double-click, the field
+// typed in its dialog, F9; the column read back from the request. The
+// detail dialog trims what it stores, the reply stores it as typed.
+template <class ListWindow>
+Outcome requestDialog(const QString &fieldName, const QString &text, bool trimmed, const char *column)
 {
     const QString id = oneWaitingRequest();
-    TFormRequestPelanggan w;
+    ListWindow w;
     Driver::open(&w);
     auto *list = Driver::find<DataGrid>(&w, "Daftar");
     list->setCurrentRow(list->findRow("IDANTRIAN", id));
     auto typed = std::make_shared<QString>();
-    Modals modals([fieldName, text, typed](QDialog *dialog) {
+    Modals modals([fieldName, text, typed, trimmed](QDialog *dialog) {
         QLineEdit *field = edit(dialog, fieldName);
         Driver::type(field, text);
-        *typed = field->text().trimmed();
+        *typed = trimmed ? field->text().trimmed() : field->text();
         Driver::press(dialog, Qt::Key_F9);
         if (dialog->isVisible())
             dialog->reject();
     });
     w.DaftarDblClick();
-    return {*typed, changedFrom("LAMA", fieldName == "EditNama" ? "SELECT NAMA FROM Antrian" : "SELECT REQUEST FROM Antrian")};
+    return {*typed, changedFrom("LAMA", QStringLiteral("SELECT %1 FROM Antrian").arg(QLatin1String(column)))};
 }
 
-// A reply: who answers and the answer, F9 (stored as typed).
+// A request changed in its detail dialog.
+Outcome changeRequest(const QString &fieldName, const QString &text)
+{
+    return requestDialog<TFormRequestPelanggan>(fieldName, text, true, fieldName == "EditNama" ? "NAMA" : "REQUEST");
+}
+
+// A reply: who answers and the answer.
 Outcome answerRequest(const QString &fieldName, const QString &text)
 {
-    const QString id = oneWaitingRequest();
-    TFormBalasRequest w;
-    Driver::open(&w);
-    auto *list = Driver::find<DataGrid>(&w, "Daftar");
-    list->setCurrentRow(list->findRow("IDANTRIAN", id));
-    auto typed = std::make_shared<QString>();
-    Modals modals([fieldName, text, typed](QDialog *dialog) {
-        QLineEdit *field = edit(dialog, fieldName);
-        Driver::type(field, text);
-        *typed = field->text();
-        Driver::press(dialog, Qt::Key_F9);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    w.DaftarDblClick();
-    return {*typed, changedFrom("LAMA", fieldName == "EditPemberiBalasan" ? "SELECT PEMBERIBALASAN FROM Antrian"
-                                                                          : "SELECT KETERANGANBALASAN FROM Antrian")};
+    return requestDialog<TFormBalasRequest>(fieldName, text, false,
+                                             fieldName == "EditPemberiBalasan" ? "PEMBERIBALASAN" : "KETERANGANBALASAN");
 }
 
 // ---- Sales and purchase notes ---------------------------------------------
