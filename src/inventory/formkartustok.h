@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class DataGrid;
+class ItemUnitPicker;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -22,7 +23,7 @@ class TFormKartuStok : public QDialog
 public:
     explicit TFormKartuStok(QWidget *parent = nullptr);
 
-    DataGrid *itemList() const { return m_items; }
+    DataGrid *itemList() const;
     DataGrid *movementList() const { return m_movements; }
 
     // The rows the window reads: the chosen item and unit (0 when none),
@@ -48,17 +49,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fillCategories();
-    void loadUnits();
-
-    QComboBox *m_category;
-    QLineEdit *m_search;
-    DataGrid *m_items;
-    QLineEdit *m_itemName;
-    QComboBox *m_unit;
+    ItemUnitPicker *m_picker;
     QDateEdit *m_from;
     QDateEdit *m_to;
     QComboBox *m_kind;

@@ -2,20 +2,16 @@
 
 #include "buttons.h"
 #include "datagrid.h"
-#include "itemlist.h"
+#include "itemunitpicker.h"
 #include "itemtrack.h"
-#include "itemunits.h"
-#include "messages.h"
 #include "numbertext.h"
 #include "runstatement.h"
 #include "session.h"
-#include "statementchooser.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,9 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kAllCategories = QStringLiteral(" Semua kategori");
-const int kPageRows = 20;
 
 QDateEdit *dateField(QWidget *parent, const QString &name)
 {
@@ -39,8 +32,7 @@ QDateEdit *dateField(QWidget *parent, const QString &name)
 } // namespace
 
 TFormTrackBarang::TFormTrackBarang(QWidget *parent)
-    : QDialog(parent), m_category(new QComboBox(this)), m_search(new QLineEdit(this)), m_items(new DataGrid(this)),
-      m_itemName(new QLineEdit(this)), m_unit(new QComboBox(this)),
+    : QDialog(parent), m_picker(new ItemUnitPicker(this)),
       m_from(dateField(this, QStringLiteral("EditTanggalAwal"))),
       m_to(dateField(this, QStringLiteral("EditTanggalAkhir"))), m_movements(new DataGrid(this)),
       m_total(new QLineEdit(this))
@@ -49,15 +41,6 @@ TFormTrackBarang::TFormTrackBarang(QWidget *parent)
     setWindowTitle(QStringLiteral("FormTrackBarang"));
     resize(1100, 640);
 
-    m_category->setObjectName(QStringLiteral("ComboFilterKategori"));
-    m_search->setObjectName(QStringLiteral("EditPencarian"));
-    m_search->installEventFilter(this);
-    m_items->setObjectName(QStringLiteral("DBGrid1"));
-    m_items->setColumns({GridColumn::text(QStringLiteral("KodeBarang"), QStringLiteral("Kode"), 90),
-                         GridColumn::text(QStringLiteral("TypeBaranga"), QStringLiteral("Nama Barang"), 300)});
-    m_itemName->setObjectName(QStringLiteral("EditNamaBarang"));
-    m_itemName->setReadOnly(true);
-    m_unit->setObjectName(QStringLiteral("EditSatuan"));
     m_movements->setObjectName(QStringLiteral("RzDBGrid1"));
     m_movements->setColumns({GridColumn::text(QStringLiteral("tanggal"), QStringLiteral("Tanggal"), 130),
                              GridColumn::text(QStringLiteral("nobuktitoko"), QStringLiteral("Nota"), 110),
@@ -72,22 +55,23 @@ TFormTrackBarang::TFormTrackBarang(QWidget *parent)
     auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form [Esc]"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
-    connect(m_category, &QComboBox::currentIndexChanged, this, &TFormTrackBarang::searchChanged);
-    connect(m_search, &QLineEdit::textChanged, this, &TFormTrackBarang::searchChanged);
-    connect(m_items, &QAbstractItemView::doubleClicked, this, &TFormTrackBarang::pickCurrentItem);
-    connect(m_unit, &QComboBox::currentIndexChanged, this, &TFormTrackBarang::refresh);
+    connect(m_picker->category, &QComboBox::currentIndexChanged, this, &TFormTrackBarang::searchChanged);
+    connect(m_picker->search, &QLineEdit::textChanged, this, &TFormTrackBarang::searchChanged);
+    connect(m_picker->items, &QAbstractItemView::doubleClicked, this, &TFormTrackBarang::pickCurrentItem);
+    connect(m_picker, &ItemUnitPicker::pickRequested, this, &TFormTrackBarang::pickCurrentItem);
+    connect(m_picker->unit, &QComboBox::currentIndexChanged, this, &TFormTrackBarang::refresh);
     connect(m_from, &QDateEdit::dateChanged, this, &TFormTrackBarang::refresh);
     connect(m_to, &QDateEdit::dateChanged, this, &TFormTrackBarang::refresh);
 
     auto *left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Filter Kategori"), this));
-    left->addWidget(m_category);
+    left->addWidget(m_picker->category);
     left->addWidget(new QLabel(QStringLiteral("Pencarian"), this));
-    left->addWidget(m_search);
-    left->addWidget(m_items, 1);
+    left->addWidget(m_picker->search);
+    left->addWidget(m_picker->items, 1);
     auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Nama Barang"), m_itemName);
-    fields->addRow(QStringLiteral("Satuan"), m_unit);
+    fields->addRow(QStringLiteral("Nama Barang"), m_picker->itemName);
+    fields->addRow(QStringLiteral("Satuan"), m_picker->unit);
     auto *period = new QHBoxLayout;
     period->addWidget(m_from);
     period->addWidget(new QLabel(QStringLiteral("s/d"), this));
@@ -111,7 +95,7 @@ TFormTrackBarang::TFormTrackBarang(QWidget *parent)
 void TFormTrackBarang::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    fillCategories();
+    m_picker->fillCategories();
     m_total->clear();
     rebuildItemList();
     pickCurrentItem();
@@ -123,26 +107,17 @@ void TFormTrackBarang::showEvent(QShowEvent *event)
         m_to->setDate(QDate::currentDate().addDays(30));
     }
     refresh();
-    m_search->setFocus();
+    m_picker->search->setFocus();
 }
 
-void TFormTrackBarang::fillCategories()
+DataGrid *TFormTrackBarang::itemList() const
 {
-    const QSignalBlocker quiet(m_category);
-    StatementChooser::fill(m_category, QStringLiteral("Select IDKategori,Kategori From MasterKategori Order by Kategori asc"),
-                           QStringLiteral("Kategori"), QStringLiteral("IDKategori"));
-    m_category->insertItem(0, kAllCategories);
-    m_category->setCurrentIndex(0);
+    return m_picker->items;
 }
 
 void TFormTrackBarang::rebuildItemList()
 {
-    const bool all = m_category->currentIndex() <= 0;
-    SqlStatement list(Session::db(), ItemList::sql());
-    list.bind(QStringLiteral("semuakategori"), all ? 1 : 0);
-    list.bind(QStringLiteral("IDKategori"), all ? QVariant(0) : m_category->currentData());
-    list.bind(QStringLiteral("KataKunci"), likeContaining(m_search->text().trimmed()));
-    openOrShow(m_items, list);
+    m_picker->rebuildItemList();
 }
 
 // The list is read again and the movements follow the item now current,
@@ -155,33 +130,14 @@ void TFormTrackBarang::searchChanged()
 
 void TFormTrackBarang::pickCurrentItem()
 {
-    const bool none = m_items->isEmpty() || m_items->currentRow() < 0;
-    m_itemId = none ? 0 : m_items->currentValue(QStringLiteral("IDTypeBarang")).toInt();
-    m_itemName->setText(none ? QString() : m_items->currentValue(QStringLiteral("TypeBaranga")).toString());
-    loadUnits();
+    m_itemId = m_picker->currentItemId();
+    m_picker->showItem(m_itemId);
     refresh();
-}
-
-void TFormTrackBarang::loadUnits()
-{
-    const QSignalBlocker quiet(m_unit);
-    m_unit->clear();
-    if (m_itemId == 0)
-        return;
-    QString error;
-    const auto units = ItemUnits::load(Session::db(), m_itemId, &error);
-    if (!units) {
-        messages().error(error);
-        return;
-    }
-    for (const ItemUnit &u : *units)
-        m_unit->addItem(u.satuan, u.idSatuan);
-    m_unit->setCurrentIndex(m_unit->count() > 0 ? 0 : -1);
 }
 
 void TFormTrackBarang::refresh()
 {
-    const int unit = m_unit->currentIndex() < 0 ? 0 : m_unit->currentData().toInt();
+    const int unit = m_picker->unitId();
     if (m_itemId == 0 || unit == 0) {
         m_movements->close();
         m_total->setText(ItemTrack::totalText(QString()));
@@ -195,33 +151,4 @@ void TFormTrackBarang::refresh()
     }
     m_total->setText(ItemTrack::totalText(
         m_movements->isEmpty() ? QString() : NumberText::plainFromDb(m_movements->record(0).value(QStringLiteral("jumlah")))));
-}
-
-bool TFormTrackBarang::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_search || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & ~Qt::KeypadModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Up:
-        m_items->moveBy(-1);
-        return true;
-    case Qt::Key_Down:
-        m_items->moveBy(1);
-        return true;
-    case Qt::Key_PageUp:
-        m_items->moveBy(-kPageRows);
-        return true;
-    case Qt::Key_PageDown:
-        m_items->moveBy(kPageRows);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        pickCurrentItem();
-        return true;
-    default:
-        return false;
-    }
 }

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class DataGrid;
-class QComboBox;
+class ItemUnitPicker;
 class QDateEdit;
 class QLineEdit;
 
@@ -17,7 +17,7 @@ class TFormTrackBarang : public QDialog
 public:
     explicit TFormTrackBarang(QWidget *parent = nullptr);
 
-    DataGrid *itemList() const { return m_items; }
+    DataGrid *itemList() const;
     DataGrid *movementList() const { return m_movements; }
 
     void rebuildItemList();
@@ -29,18 +29,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fillCategories();
-    void loadUnits();
     void searchChanged();
 
-    QComboBox *m_category;
-    QLineEdit *m_search;
-    DataGrid *m_items;
-    QLineEdit *m_itemName;
-    QComboBox *m_unit;
+    ItemUnitPicker *m_picker;
     QDateEdit *m_from;
     QDateEdit *m_to;
     DataGrid *m_movements;
