@@ -78,9 +78,7 @@ const char *kFixture =
     "DELETE FROM MasterCabang; INSERT INTO MasterCabang VALUES (1,'lama','lama','00001');"
     "UPDATE settingawal SET nama='lama'";
 
-// Types `text` key by key into a one-line or several-line field, as
-// Driver::type does: a character outside ASCII goes as one key event
-// carrying its text, as a keyboard's input method delivers it.
+// Types `text` key by key into a one-line or several-line field.
 void typeInto(QWidget *field, const QString &text)
 {
     if (auto *line = qobject_cast<QLineEdit *>(field)) {
@@ -89,19 +87,7 @@ void typeInto(QWidget *field, const QString &text)
     }
     auto *memo = qobject_cast<QPlainTextEdit *>(field);
     QVERIFY2(memo, qPrintable(field->objectName()));
-    memo->setFocus();
-    memo->selectAll();
-    QTest::keyClick(memo, Qt::Key_Backspace);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(memo, c.toLatin1());
-            continue;
-        }
-        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length - 1;
-    }
+    Driver::type(memo, text);
 }
 
 QString textOf(QWidget *field)

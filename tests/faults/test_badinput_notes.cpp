@@ -116,20 +116,6 @@ const char *kTableCount = "SELECT COUNT(*) FROM information_schema.tables WHERE 
 
 QLineEdit *edit(QWidget *w, const QString &name) { return Driver::find<QLineEdit>(w, name); }
 
-// Types into a text area key by key as into a line edit (the window's
-// typing limit applies as it does to a user).
-void typePlain(QPlainTextEdit *area, const QString &text)
-{
-    area->setFocus();
-    area->selectAll();
-    QTest::keyClick(area, Qt::Key_Backspace);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, area, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length - 1;
-    }
-}
-
 void doubleClick(QTableView *grid, int row, int column = 0)
 {
     const QModelIndex index = grid->model()->index(row, column);
@@ -628,7 +614,7 @@ Outcome purchaseReturn(const QString &text)
     Driver::open(&dialog);
     edit(&dialog, "EditJumlahRetur")->setText("1");
     auto *remark = Driver::find<QPlainTextEdit>(&dialog, "EditKeterangan");
-    typePlain(remark, text);
+    Driver::type(remark, text);
     const QString typed = remark->toPlainText();
     Driver::find<QPushButton>(&dialog, "TombolSimpan")->click();
     return {typed, value("SELECT Keterangan FROM ReturBeli")};
@@ -651,7 +637,7 @@ Outcome stockCardRemark(const QString &text)
     auto typed = std::make_shared<QString>();
     Modals modals([text, typed](QDialog *d) {
         auto *remark = Driver::find<QPlainTextEdit>(d, "EditKeterangan");
-        typePlain(remark, text);
+        Driver::type(remark, text);
         *typed = remark->toPlainText();
         Driver::find<QPushButton>(d, "TombolSimpan")->click();
     });

@@ -3,28 +3,44 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace Driver {
 
-void type(QLineEdit *edit, const QString &text)
+namespace {
+
+// Selects what the field holds and types `text` over it key by key.
+// keyClicks() would send every character through Latin-1; a character
+// outside it (an emoji, a surrogate pair) goes as one key event carrying
+// its text, as a keyboard's input method delivers it.
+void typeOver(QWidget *field, const std::function<void()> &selectAll, const QString &text)
 {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    // keyClicks() would send every character through Latin-1; a character
-    // outside it (an emoji, a surrogate pair) goes as one key event carrying
-    // its text, as a keyboard's input method delivers it.
+    field->setFocus();
+    selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.unicode() < 0x80) {
-            QTest::keyClick(edit, c.toLatin1());
+            QTest::keyClick(field, c.toLatin1());
             continue;
         }
         const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
         i += length - 1;
     }
+}
+
+} // namespace
+
+void type(QLineEdit *edit, const QString &text)
+{
+    typeOver(edit, [edit] { edit->selectAll(); }, text);
+}
+
+void type(QPlainTextEdit *area, const QString &text)
+{
+    typeOver(area, [area] { area->selectAll(); }, text);
 }
 
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)

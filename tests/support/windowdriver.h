@@ -9,6 +9,7 @@
 
 class QAction;
 class QLineEdit;
+class QPlainTextEdit;
 
 // Drives real windows offscreen the way a user does.
 namespace Driver {
@@ -23,8 +24,11 @@ T *find(QWidget *root, const QString &name)
     return child;
 }
 
-// Focuses the edit, selects its text and types `text` over it, key by key.
+// Focuses the edit, selects its text and types `text` over it, key by key
+// (any character, an emoji too); the field's typing limit applies as it
+// does to a user.
 void type(QLineEdit *edit, const QString &text);
+void type(QPlainTextEdit *area, const QString &text);
 // Presses a key on the widget that has the focus inside `window` (or the window).
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Shows a window as the user sees it (not modal, so the test keeps going).
