@@ -39,12 +39,6 @@ constexpr int kSuppliers = 300;
 constexpr int kRepetitions = 5;
 const QString kWord = QStringLiteral("KOPI");
 
-// The finder's statement (TFormCariBarang's list), run alone.
-const QString kFinderSql = QStringLiteral(
-    "Select B.IDTypeBarang,B.IDKategori,K.Kategori,B.KodeBarang, B.TypeBarang as TypeBarang from MasterTypeBarang B,"
-    "MasterKategori K Where (B.IDKategori=:IDKategori or :Mode) and (B.IDKategori=K.IDKategori) and "
-    "(UCASE(Concat(K.Kategori,' ',B.TypeBarang)) like UCASE(:Barang) ) Order By TypeBarang asc");
-
 double median(QList<double> values)
 {
     if (values.isEmpty())
@@ -245,7 +239,7 @@ private Q_SLOTS:
         QFETCH(bool, allCategories);
         Case c;
         c.name = QStringLiteral("  statement alone, ") + (allCategories ? QStringLiteral("all (Mode 1)") : m_categoryName);
-        timeStatement(c, kFinderSql, [&](SqlStatement &st, const QString &prefix) {
+        timeStatement(c, TFormCariBarang::listSql(), [&](SqlStatement &st, const QString &prefix) {
             st.bind(QStringLiteral("Mode"), allCategories ? 1 : 0);
             st.bind(QStringLiteral("IDKategori"), allCategories ? 0 : m_category);
             st.bind(QStringLiteral("Barang"), likeContaining(prefix));

@@ -35,6 +35,7 @@
 
 #include "balancesheet.h"
 #include "benchfigures.h"
+#include "formcaribarang.h"
 #include "itemtotalreport.h"
 #include "paymentqueries.h"
 #include "pricereports.h"
@@ -67,12 +68,6 @@ constexpr int kNoteLines = 30;
 constexpr int kCardUnits = 9;
 const QString kWord = QStringLiteral("KOPI");
 
-// The item finder's list statement (TFormCariBarang), as bench_items runs
-// it alone.
-const QString kFinderSql = QStringLiteral(
-    "Select B.IDTypeBarang,B.IDKategori,K.Kategori,B.KodeBarang, B.TypeBarang as TypeBarang from MasterTypeBarang B,"
-    "MasterKategori K Where (B.IDKategori=:IDKategori or :Mode) and (B.IDKategori=K.IDKategori) and "
-    "(UCASE(Concat(K.Kategori,' ',B.TypeBarang)) like UCASE(:Barang) ) Order By TypeBarang asc");
 
 // The bare grouped SELECTs of the period reports: the same figures per
 // item and unit straight from the period's lines.
@@ -488,7 +483,7 @@ int main(int argc, char **argv)
         bench.pair(
             QStringLiteral("item finder, \"%1\" (all categories)").arg(kWord.left(k)),
             [&](QString *e) {
-                return readAll(kFinderSql, {{QStringLiteral("Mode"), 1}, {QStringLiteral("IDKategori"), 0},
+                return readAll(TFormCariBarang::listSql(), {{QStringLiteral("Mode"), 1}, {QStringLiteral("IDKategori"), 0},
                                             {QStringLiteral("Barang"), like}}, e);
             },
             [&](QString *e) { return readAll(kBareFinder, {{QStringLiteral("Barang"), like}}, e); });

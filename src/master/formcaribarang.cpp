@@ -17,13 +17,16 @@ namespace {
 
 const QString kAllCategories = QStringLiteral("Semua Kategori");
 
-const QString kListSql = QStringLiteral(
-    "Select B.IDTypeBarang,B.IDKategori,K.Kategori,B.KodeBarang, B.TypeBarang as TypeBarang "
-    "from MasterTypeBarang B,MasterKategori K Where (B.IDKategori=:IDKategori or :Mode) "
-    "and (B.IDKategori=K.IDKategori) and (UCASE(Concat(K.Kategori,' ',B.TypeBarang)) like UCASE(:Barang) ) "
-    "Order By TypeBarang asc");
-
 } // namespace
+
+QString TFormCariBarang::listSql()
+{
+    return QStringLiteral(
+        "Select B.IDTypeBarang,B.IDKategori,K.Kategori,B.KodeBarang, B.TypeBarang as TypeBarang "
+        "from MasterTypeBarang B,MasterKategori K Where (B.IDKategori=:IDKategori or :Mode) "
+        "and (B.IDKategori=K.IDKategori) and (UCASE(Concat(K.Kategori,' ',B.TypeBarang)) like UCASE(:Barang) ) "
+        "Order By TypeBarang asc");
+}
 
 TFormCariBarang::TFormCariBarang(QWidget *parent)
     : QDialog(parent), m_category(new QComboBox(this)), m_name(new QLineEdit(this)), m_grid(new DataGrid(this))
@@ -86,7 +89,7 @@ void TFormCariBarang::showEvent(QShowEvent *event)
 void TFormCariBarang::search()
 {
     const bool all = m_category->currentIndex() < 0 || m_category->currentIndex() == m_category->count() - 1;
-    SqlStatement st(Session::db(), kListSql);
+    SqlStatement st(Session::db(), listSql());
     st.bind(QStringLiteral("Mode"), all ? 1 : 0);
     st.bind(QStringLiteral("IDKategori"), all ? QVariant(0) : m_category->currentData());
     st.bind(QStringLiteral("Barang"), likeContaining(m_name->text().trimmed().toUpper()));

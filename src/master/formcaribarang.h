@@ -17,6 +17,10 @@ class TFormCariBarang : public QDialog
 public:
     explicit TFormCariBarang(QWidget *parent = nullptr);
 
+    // The list's statement (:IDKategori, :Mode for all categories, :Barang
+    // the LIKE pattern), also what the benchmarks time.
+    static QString listSql();
+
     // Shows the dialog modally. True when an item was chosen: `target` (may
     // be null) then holds its KodeBarang and chosenItemId() its key. On
     // Cancel `target` is left as it was. The dialog keeps no reference to
