@@ -187,7 +187,10 @@ private Q_SLOTS:
     void correctThenNextOntoATaxNote()
     {
         ScriptedMessages messages;
-        const QString tax = taxNote("09:00");
+        // The tax note at midnight: the correction below stores the plain
+        // note with the time of day it runs at, and the list (newest first)
+        // must keep the plain note ahead of the tax note whatever the clock.
+        const QString tax = taxNote("00:00");
         const QString plain = plainNote("10:00");
         auto &picker = chooser(TFormPilihNotaPenjualan::Correction);
         QCOMPARE(picker.list()->currentValue("IDPenjualan").toString(), plain);
