@@ -151,6 +151,20 @@ auto editOn(const QString &field, const QString &value)
     };
 }
 
+// The edit twin of an add: the same field on the "lama" record, whose
+// dialog `open` brings up, read back by `readSql`; nothing is chosen or
+// saved in the window itself.
+Target editTwin(const Target &add, std::function<void(QWidget *, const Target::DialogHandler &)> open,
+                const QString &readSql)
+{
+    Target edit = add;
+    edit.prepare = nullptr;
+    edit.save = nullptr;
+    edit.edit = std::move(open);
+    edit.readSql = readSql;
+    return edit;
+}
+
 // The search dialog's edit ("Pencarian...", the key word "lama", "Detail...").
 void editFound(QWidget *w, const Target::DialogHandler &fillAndSave)
 {
@@ -192,10 +206,8 @@ void addPartner(QMap<QString, Target> &targets, const QString &prefix, const cha
         add.save = pressReturn;
         add.readSql = valueSql(column, table, qPrintable(QStringLiteral("%1 NOT IN ('00000','00001')").arg(QLatin1String(key))));
         add.trimmed = trimmed;
-        Target edit = add;
-        edit.save = nullptr;
-        edit.edit = editOn<List>("NamaLengkap", "lama");
-        edit.readSql = valueSql(column, table, qPrintable(QStringLiteral("%1='00001'").arg(QLatin1String(key))));
+        Target edit = editTwin(add, editOn<List>("NamaLengkap", "lama"),
+                               valueSql(column, table, qPrintable(QStringLiteral("%1='00001'").arg(QLatin1String(key)))));
         targets.insert(prefix + " tambah " + field, add);
         targets.insert(prefix + " ubah " + field, edit);
         if (found.contains(field)) {
@@ -248,11 +260,8 @@ const QMap<QString, Target> &targets()
             add.save = pressReturn;
             add.readSql = valueSql("provinsi", "MasterProvinsi", "idprovinsi<>1");
             t.insert("provinsi tambah", add);
-            Target edit = add;
-            edit.save = nullptr;
-            edit.edit = editOn<TFormProvinsi>("provinsi", "lama");
-            edit.readSql = valueSql("provinsi", "MasterProvinsi", "idprovinsi=1");
-            t.insert("provinsi ubah", edit);
+            t.insert("provinsi ubah", editTwin(add, editOn<TFormProvinsi>("provinsi", "lama"),
+                                               valueSql("provinsi", "MasterProvinsi", "idprovinsi=1")));
         }
         {
             Target add;
@@ -262,12 +271,8 @@ const QMap<QString, Target> &targets()
             add.save = pressReturn;
             add.readSql = valueSql("kota", "MasterKota", "idkota>2");
             t.insert("kota tambah", add);
-            Target edit = add;
-            edit.prepare = nullptr;
-            edit.save = nullptr;
-            edit.edit = editOn<TFormKota>("kota", "lama");
-            edit.readSql = valueSql("kota", "MasterKota", "idkota=1");
-            t.insert("kota ubah", edit);
+            t.insert("kota ubah", editTwin(add, editOn<TFormKota>("kota", "lama"),
+                                           valueSql("kota", "MasterKota", "idkota=1")));
         }
         for (const auto &[field, column] : {std::pair<QString, const char *>{"EditExpedisi", "expedisi"},
                                             {"EditKeterangan", "keterangan"}}) {
@@ -280,11 +285,8 @@ const QMap<QString, Target> &targets()
             add.readSql = valueSql(column, "MasterExpedisi", "idexpedisi<>1");
             add.trimmed = field == "EditExpedisi";
             t.insert("expedisi tambah " + field, add);
-            Target edit = add;
-            edit.save = nullptr;
-            edit.edit = editOn<TFormExpedisi>("expedisi", "lama");
-            edit.readSql = valueSql(column, "MasterExpedisi", "idexpedisi=1");
-            t.insert("expedisi ubah " + field, edit);
+            t.insert("expedisi ubah " + field, editTwin(add, editOn<TFormExpedisi>("expedisi", "lama"),
+                                                        valueSql(column, "MasterExpedisi", "idexpedisi=1")));
         }
         {
             Target add;
@@ -303,12 +305,8 @@ const QMap<QString, Target> &targets()
             add.readSql = valueSql("keterangan", "RutePengiriman", "idrutepengiriman<>1");
             add.trimmed = false;
             t.insert("rute tambah EditKeterangan", add);
-            Target edit = add;
-            edit.prepare = nullptr;
-            edit.save = nullptr;
-            edit.edit = editOn<TFormRute>("idrutepengiriman", "1");
-            edit.readSql = valueSql("keterangan", "RutePengiriman", "idrutepengiriman=1");
-            t.insert("rute ubah EditKeterangan", edit);
+            t.insert("rute ubah EditKeterangan", editTwin(add, editOn<TFormRute>("idrutepengiriman", "1"),
+                                                          valueSql("keterangan", "RutePengiriman", "idrutepengiriman=1")));
         }
 
         // Categories and their groups, units.
@@ -319,11 +317,8 @@ const QMap<QString, Target> &targets()
             add.save = pressReturn;
             add.readSql = valueSql("Kategori", "MasterKategori", "IDKategori<>1");
             t.insert("kategori tambah", add);
-            Target edit = add;
-            edit.save = nullptr;
-            edit.edit = editOn<TFormKategori>("Kategori", "lama");
-            edit.readSql = valueSql("Kategori", "MasterKategori", "IDKategori=1");
-            t.insert("kategori ubah", edit);
+            t.insert("kategori ubah", editTwin(add, editOn<TFormKategori>("Kategori", "lama"),
+                                               valueSql("Kategori", "MasterKategori", "IDKategori=1")));
         }
         {
             Target add;
@@ -344,16 +339,13 @@ const QMap<QString, Target> &targets()
             add.save = pressReturn;
             add.readSql = valueSql("Satuan", "MasterSatuan", "IDSatuan>2");
             t.insert("satuan tambah", add);
-            Target edit = add;
-            edit.save = nullptr;
-            edit.edit = [](QWidget *w, const Target::DialogHandler &fillAndSave) {
+            const auto openUnit = [](QWidget *w, const Target::DialogHandler &fillAndSave) {
                 auto *form = static_cast<TFormSatuan *>(w);
                 form->unitList()->setCurrentRow(form->unitList()->findRow("Satuan", "lama"));
                 Driver::onNextModal(fillAndSave);
                 form->editUnit();
             };
-            edit.readSql = valueSql("Satuan", "MasterSatuan", "IDSatuan=1");
-            t.insert("satuan ubah", edit);
+            t.insert("satuan ubah", editTwin(add, openUnit, valueSql("Satuan", "MasterSatuan", "IDSatuan=1")));
         }
 
         // Items: name, brand, code and supplier, added and edited; a unit's note.
@@ -375,11 +367,9 @@ const QMap<QString, Target> &targets()
             add.save = pressF9;
             add.readSql = valueSql(column, "MasterTypeBarang", "IDTypeBarang<>1");
             t.insert("barang tambah " + field, add);
-            Target edit = add;
+            Target edit = editTwin(add, editOn<TFormBarang>("TypeBarang", "lama"),
+                                   valueSql(column, "MasterTypeBarang", "IDTypeBarang=1"));
             edit.prepare = [](QWidget *, ScriptedMessages &m) { m.answers << false; };
-            edit.save = nullptr;
-            edit.edit = editOn<TFormBarang>("TypeBarang", "lama");
-            edit.readSql = valueSql(column, "MasterTypeBarang", "IDTypeBarang=1");
             if (field == "EditKodeSupplier")
                 edit.old = QString(); // the item "lama" has no supplier
             t.insert("barang ubah " + field, edit);
@@ -424,11 +414,8 @@ const QMap<QString, Target> &targets()
             add.save = pressReturn;
             add.readSql = valueSql("Jabatan", "MasterJabatan", "IDJabatan>2");
             t.insert("jabatan tambah", add);
-            Target edit = add;
-            edit.save = nullptr;
-            edit.edit = editOn<TFormJabatan>("Jabatan", "lama");
-            edit.readSql = valueSql("Jabatan", "MasterJabatan", "IDJabatan=2");
-            t.insert("jabatan ubah", edit);
+            t.insert("jabatan ubah", editTwin(add, editOn<TFormJabatan>("Jabatan", "lama"),
+                                              valueSql("Jabatan", "MasterJabatan", "IDJabatan=2")));
         }
         for (const auto &[field, column] : {std::pair<QString, const char *>{"EditNamaLengkap", "NamaLengkap"},
                                             {"EditAlamat", "Alamat"},
@@ -442,10 +429,8 @@ const QMap<QString, Target> &targets()
             add.fillers = {{"EditNamaLengkap", "Nama Uji"}, {"EditNamaUser", "uji"}, {"EditPassword", "sandi"}};
             add.save = pressReturn;
             add.readSql = valueSql(column, "MasterUser", "IDUser>2");
-            Target edit = add;
-            edit.save = nullptr;
-            edit.edit = editOn<TFormUser>("NamaLengkap", "lama");
-            edit.readSql = valueSql(column, "MasterUser", "IDUser=2");
+            Target edit = editTwin(add, editOn<TFormUser>("NamaLengkap", "lama"),
+                                   valueSql(column, "MasterUser", "IDUser=2"));
             if (field == "EditPassword") {
                 // Stored as a hash: the password typed must log in, blanks and all.
                 add.trimmed = edit.trimmed = false;
