@@ -116,26 +116,6 @@ const char *kTableCount = "SELECT COUNT(*) FROM information_schema.tables WHERE 
 
 QLineEdit *edit(QWidget *w, const QString &name) { return Driver::find<QLineEdit>(w, name); }
 
-void doubleClick(QTableView *grid, int row, int column = 0)
-{
-    const QModelIndex index = grid->model()->index(row, column);
-    grid->scrollTo(index);
-    const QPoint at = grid->visualRect(index).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
-void clickItem(QListWidget *list, const QString &text)
-{
-    const auto items = list->findItems(text, Qt::MatchExactly);
-    if (items.size() != 1) {
-        qWarning("no single %s in the list", qPrintable(text));
-        return;
-    }
-    list->scrollToItem(items.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-}
-
 // Handles every modal dialog that opens while it lives (each showing once),
 // so that a dialog a row did not expect never reaches the next row.
 class Modals
@@ -469,7 +449,7 @@ Outcome holdingCorrection(const QString &fieldName, const QString &column, const
         typed = field->text();
         Driver::find<QPushButton>(d, "TombolSimpan")->click();
     });
-    doubleClick(grid, 0, 1);
+    Driver::doubleClick(grid, 0, 1);
     const QString number = "TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM " + column + "))";
     return {typed, changedFrom(column == "Stok" ? "50" : "1500",
                                "SELECT " + number + " FROM DSatuanAgen WHERE IDAgen = 'A0001' AND IDTypeBarang = 7")};
@@ -514,7 +494,7 @@ Outcome payment(QWidget *w, const QString &partnerList, const QString &partner, 
                 const QString &table)
 {
     Driver::open(w);
-    clickItem(Driver::find<QListWidget>(w, partnerList), partner);
+    Driver::clickItem(Driver::find<QListWidget>(w, partnerList), partner);
     auto *notes = Driver::find<QTableView>(w, "Daftar");
     if (notes->model()->rowCount() == 0) {
         qWarning("no open note of %s", qPrintable(partner));
@@ -524,7 +504,7 @@ Outcome payment(QWidget *w, const QString &partnerList, const QString &partner, 
         Driver::type(edit(dialog, "EditDibayar"), "1000");
         QTest::keyClick(edit(dialog, "EditDibayar"), Qt::Key_Return);
     });
-    doubleClick(notes, 0);
+    Driver::doubleClick(notes, 0);
     QApplication::setActiveWindow(w);
     QLineEdit *field = edit(w, "EditKeterangan");
     Driver::type(field, text);
@@ -641,7 +621,7 @@ Outcome stockCardRemark(const QString &text)
         *typed = remark->toPlainText();
         Driver::find<QPushButton>(d, "TombolSimpan")->click();
     });
-    doubleClick(grid, row, 3);
+    Driver::doubleClick(grid, row, 3);
     return {*typed, changedFrom("LAMA", "SELECT Keterangan FROM KartuStok WHERE IDKartuStok = 900")};
 }
 

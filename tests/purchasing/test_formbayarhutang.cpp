@@ -52,22 +52,6 @@ const char *kNotes =
 
 QString sisa(int note) { return scalar(QStringLiteral("SELECT Sisa FROM HPembelian WHERE IDPembelian='PB0000000%1'").arg(note)); }
 
-void doubleClick(QTableView *grid, int row)
-{
-    const QModelIndex index = grid->model()->index(row, 0);
-    grid->scrollTo(index);
-    const QPoint at = grid->visualRect(index).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
-void clickItem(QListWidget *list, const QString &text)
-{
-    const auto items = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(items.size() == 1, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-}
-
 // Double-clicks a row; the per-note dialog gets `typed` and Enter. Yields
 // the amount and the open amount the dialog showed.
 QStringList chooseNote(QTableView *grid, int row, const QString &typed)
@@ -80,7 +64,7 @@ QStringList chooseNote(QTableView *grid, int row, const QString &typed)
         Driver::type(amount, typed);
         QTest::keyClick(amount, Qt::Key_Return);
     });
-    doubleClick(grid, row);
+    Driver::doubleClick(grid, row);
     QApplication::setActiveWindow(grid->window());
     return *shown;
 }
@@ -116,7 +100,7 @@ class TestFormBayarHutang : public QObject
     {
         auto *w = &sharedWindow<TFormBayarHutang>();
         Driver::open(w);
-        clickItem(Driver::find<QListWidget>(w, "DaftarSupplier"), supplier);
+        Driver::clickItem(Driver::find<QListWidget>(w, "DaftarSupplier"), supplier);
         return w;
     }
 

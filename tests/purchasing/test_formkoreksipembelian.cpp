@@ -73,21 +73,6 @@ QStringList column(DataGrid *grid, const char *field)
     return values;
 }
 
-void doubleClick(QTableView *grid, int row)
-{
-    const QModelIndex index = grid->model()->index(row, 0);
-    const QPoint at = grid->visualRect(index).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
-void clickItem(QListWidget *list, const QString &text)
-{
-    const auto items = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(items.size() == 1, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-}
-
 } // namespace
 
 class TestFormKoreksiPembelian : public QObject
@@ -209,9 +194,9 @@ private Q_SLOTS:
         QTest::mouseClick(Driver::find<QPushButton>(m_picker, "TombolTampilkan"), Qt::LeftButton);
         QCOMPARE(column(list, "IDPembelian"), (QStringList{a, b}));
         QCOMPARE(column(list, "TanggalNota").first(), m_today.toString(QStringLiteral("dd-MM-yy")));
-        clickItem(Driver::find<QListWidget>(m_picker, "DaftarSupplier"), QStringLiteral("[Supplier tanpa nama]"));
+        Driver::clickItem(Driver::find<QListWidget>(m_picker, "DaftarSupplier"), QStringLiteral("[Supplier tanpa nama]"));
         QCOMPARE(column(list, "IDPembelian"), QStringList{b});
-        clickItem(Driver::find<QListWidget>(m_picker, "DaftarSupplier"), QStringLiteral(" <Tampilkan Semua Supplier>"));
+        Driver::clickItem(Driver::find<QListWidget>(m_picker, "DaftarSupplier"), QStringLiteral(" <Tampilkan Semua Supplier>"));
         Driver::find<QCheckBox>(m_picker, "CheckSemuaTanggal")->setChecked(true);
         // A wildcard typed is a wildcard; a quote is only a character.
         Driver::type(edit(m_picker, "EditNoBuktiSupp"), "'");
@@ -341,7 +326,7 @@ private Q_SLOTS:
             QTest::mouseClick(Driver::find<QPushButton>(d, "TombolSimpan"), Qt::LeftButton);
             seen << QString::number(list->rowCountAll()) << QString::number(list->currentRow());
 
-            doubleClick(list, 1);
+            Driver::doubleClick(list, 1);
             seen << edit(d, "EditJumlahRetur")->text() << edit(d, "EditKode2")->text()
                  << Driver::find<QComboBox>(d, "EditSatuan2")->currentText() << edit(d, "EditQty2")->text()
                  << QString::number(Driver::find<QDateEdit>(d, "EditTanggalRetur")->isEnabled());

@@ -71,23 +71,6 @@ QString pay(const QList<PaymentLine> &lines, const QDate &date, const QString &c
 
 PaymentLine line(int note, int amount) { return {QStringLiteral("PJ0000000%1").arg(note), Decimal(amount)}; }
 
-void doubleClick(QTableView *grid, int row)
-{
-    const QModelIndex index = grid->model()->index(row, 0);
-    grid->scrollTo(index);
-    const QPoint at = grid->visualRect(index).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
-void clickItem(QListWidget *list, const QString &text)
-{
-    const auto items = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(items.size() == 1, qPrintable(text));
-    list->scrollToItem(items.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-}
-
 // What the per-note dialog showed when it opened.
 struct Shown {
     QString dibayar;
@@ -108,7 +91,7 @@ Shown chooseNote(QTableView *grid, int row, const QString &typed, bool confirm =
             Driver::type(amount, typed);
         QTest::keyClick(amount, confirm ? Qt::Key_Return : Qt::Key_Escape);
     });
-    doubleClick(grid, row);
+    Driver::doubleClick(grid, row);
     QApplication::setActiveWindow(grid->window());
     return *shown;
 }
@@ -185,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(entries, (QStringList{"[Customer tanpa nama]", "TOKO BARU", "TOKO MAJU"}));
         QCOMPARE(customers->currentRow(), 0);
 
-        clickItem(customers, "TOKO MAJU");
+        Driver::clickItem(customers, "TOKO MAJU");
         auto *notes = Driver::find<QTableView>(w, "Daftar");
         QCOMPARE(LineGridReader::titles(notes),
                  (QStringList{"Tanggal", "No. Sistem", "No. Bukti Toko", "Jenis Nota", "Grand Total", "Sisa Piutang"}));
@@ -257,9 +240,9 @@ private Q_SLOTS:
         messages.clear();
         // Lines belong to the customer chosen: another one empties them.
         chooseNote(notes, 0, QString());
-        clickItem(Driver::find<QListWidget>(w, "DaftarCustomer"), "TOKO BARU");
+        Driver::clickItem(Driver::find<QListWidget>(w, "DaftarCustomer"), "TOKO BARU");
         QVERIFY(pending(w).isEmpty());
-        clickItem(Driver::find<QListWidget>(w, "DaftarCustomer"), "[Customer tanpa nama]");
+        Driver::clickItem(Driver::find<QListWidget>(w, "DaftarCustomer"), "[Customer tanpa nama]");
         chooseNote(notes, 0, QString());
         QCOMPARE(pending(w).at(0).at(4), QStringLiteral("15.000,00"));
         Driver::press(w, Qt::Key_F9);
@@ -278,7 +261,7 @@ private Q_SLOTS:
         ScriptedMessages messages;
         auto *w = &sharedWindow<TFormBayarPiutang>();
         Driver::open(w);
-        clickItem(Driver::find<QListWidget>(w, "DaftarCustomer"), "TOKO MAJU");
+        Driver::clickItem(Driver::find<QListWidget>(w, "DaftarCustomer"), "TOKO MAJU");
         chooseNote(Driver::find<QTableView>(w, "Daftar"), 0, QString());
         {
             SecondConnection other(m_db.settings(), QStringLiteral("other"));
@@ -409,7 +392,7 @@ private Q_SLOTS:
         Driver::type(Driver::find<QLineEdit>(w, "EditNoBukti"), noBukti);
         QTest::keyClick(Driver::find<QLineEdit>(w, "EditNoBukti"), Qt::Key_Return);
         if (customer != " <Tampilkan Semua Customer>")
-            clickItem(Driver::find<QListWidget>(w, "DaftarCustomer"), customer);
+            Driver::clickItem(Driver::find<QListWidget>(w, "DaftarCustomer"), customer);
         auto *list = Driver::find<QTableView>(w, "Daftar");
         QCOMPARE(column(list, 3).join(','), payments);
         QVERIFY(messages.shown.isEmpty());

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTimer>
 
 namespace Driver {
@@ -57,6 +59,27 @@ void open(QWidget *window)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     QCoreApplication::processEvents();
+}
+
+void doubleClick(QTableView *grid, int row, int column)
+{
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    const QPoint at = grid->visualRect(index).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+void clickItem(QListWidget *list, const QString &text)
+{
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    if (items.size() != 1) {
+        QTest::qFail(qPrintable(QStringLiteral("no single item %1 in %2").arg(text, list->objectName())), __FILE__,
+                     __LINE__);
+        return;
+    }
+    list->scrollToItem(items.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
 }
 
 QAction *action(QWidget *root, const QString &nameOrText)

@@ -9,7 +9,9 @@
 
 class QAction;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
+class QTableView;
 
 // Drives real windows offscreen the way a user does.
 namespace Driver {
@@ -33,6 +35,12 @@ void type(QPlainTextEdit *area, const QString &text);
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Shows a window as the user sees it (not modal, so the test keeps going).
 void open(QWidget *window);
+// Clicks the cell of `row` and `column`, scrolled into view, then
+// double-clicks it, as a user opens a row with the mouse.
+void doubleClick(QTableView *grid, int row, int column = 0);
+// Clicks the one item of the list whose text is `text`, scrolled into
+// view; fails the test when the list has not exactly one such item.
+void clickItem(QListWidget *list, const QString &text);
 // The action of a menu or pop-up with this objectName or text.
 QAction *action(QWidget *root, const QString &nameOrText);
 
