@@ -211,16 +211,23 @@ Outcome answerRequest(const QString &fieldName, const QString &text)
 
 // ---- Sales and purchase notes ---------------------------------------------
 
-// A sales note of one line for TOKO BERKAH with the text in the field, F9.
-// The remark is kept by credit notes only: those rows sell on credit.
-Outcome salesNote(const QString &fieldName, const QString &column, const QString &text)
+// A note of one line, 2 PCS of AQUA 600 at `price`, with the text in the
+// field, F9. Every note but `kept` goes first, so that the saved one is the
+// only row `readSql` (a statement on `column`) can read. The remark is kept
+// by credit notes only: those rows buy and sell on credit.
+template <class Window>
+Outcome oneLineNote(const QList<std::pair<QString, QString>> &header, const QString &price, const QString &table,
+                    const QString &key, const QString &kept, const QString &fieldName, const QString &column,
+                    const QString &text)
 {
-    run("DELETE FROM HPenjualan WHERE IDPenjualan <> 'PZ00000001'");
-    TFormPenjualan w;
+    const QString others = " FROM " + table + " WHERE " + key + " <> '" + kept + "'";
+    run("DELETE" + others);
+    Window w;
     Driver::open(&w);
     QApplication::setActiveWindow(&w);
-    Driver::type(edit(&w, "EditKodeCustomer"), "00001");
-    w.lines()->append({7, "A001", "AQUA 600", 1, "PCS", "1.500,00", "2", "0", "0,00"});
+    for (const auto &[name, entry] : header)
+        Driver::type(edit(&w, name), entry);
+    w.lines()->append({7, "A001", "AQUA 600", 1, "PCS", price, "2", "0", "0,00"});
     Driver::find<QCheckBox>(&w, "CheckBayar")->setChecked(fieldName == "EditKeterangan");
     QLineEdit *field = edit(&w, fieldName);
     Driver::type(field, text);
@@ -228,28 +235,21 @@ Outcome salesNote(const QString &fieldName, const QString &column, const QString
     QTest::keyClick(&w, Qt::Key_F9);
     w.lines()->clear();
     w.hide();
-    return {typed, value("SELECT " + column + " FROM HPenjualan WHERE IDPenjualan <> 'PZ00000001'")};
+    return {typed, value("SELECT " + column + others)};
 }
 
-// A purchase note of one line from PT SUMBER AIR, F9 (on credit for the
-// remark, which cash notes do not keep).
+// A sales note for TOKO BERKAH.
+Outcome salesNote(const QString &fieldName, const QString &column, const QString &text)
+{
+    return oneLineNote<TFormPenjualan>({{"EditKodeCustomer", "00001"}}, "1.500,00", "HPenjualan", "IDPenjualan",
+                                       "PZ00000001", fieldName, column, text);
+}
+
+// A purchase note from PT SUMBER AIR.
 Outcome purchaseNote(const QString &fieldName, const QString &column, const QString &text)
 {
-    run("DELETE FROM HPembelian WHERE IDPembelian <> 'BZ00000001'");
-    TFormPembelian w;
-    Driver::open(&w);
-    QApplication::setActiveWindow(&w);
-    Driver::type(edit(&w, "EditNoBukti"), "PB9");
-    Driver::type(edit(&w, "EditKodeSupplier"), "00001");
-    w.lines()->append({7, "A001", "AQUA 600", 1, "PCS", "1.000,00", "2", "0", "0,00"});
-    Driver::find<QCheckBox>(&w, "CheckBayar")->setChecked(fieldName == "EditKeterangan");
-    QLineEdit *field = edit(&w, fieldName);
-    Driver::type(field, text);
-    const QString typed = field->text();
-    QTest::keyClick(&w, Qt::Key_F9);
-    w.lines()->clear();
-    w.hide();
-    return {typed, value("SELECT " + column + " FROM HPembelian WHERE IDPembelian <> 'BZ00000001'")};
+    return oneLineNote<TFormPembelian>({{"EditNoBukti", "PB9"}, {"EditKodeSupplier", "00001"}}, "1.000,00",
+                                       "HPembelian", "IDPembelian", "BZ00000001", fieldName, column, text);
 }
 
 // A tax note of one taxable line for TOKO BERKAH, F9. The invoice question
