@@ -249,13 +249,10 @@ private Q_SLOTS:
 
     void storedAsTypedOrRefused_data()
     {
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("text");
-        for (int i = 0; i < fields().size(); ++i) {
-            const Field &f = fields().at(i);
-            for (const BadInput::Case &c : BadInput::cases())
-                QTest::addRow("%s/%s/%s", f.window, f.field, qPrintable(c.label)) << i << c.text;
-        }
+        QStringList names;
+        for (const Field &f : fields())
+            names << QLatin1String(f.window) + '/' + QLatin1String(f.field);
+        BadInput::addRows(names);
     }
     void storedAsTypedOrRefused()
     {

@@ -596,17 +596,13 @@ private Q_SLOTS:
 
     void storedAsTypedOrRefused_data()
     {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("text");
-        for (auto it = targets().cbegin(); it != targets().cend(); ++it)
-            for (const BadInput::Case &c : BadInput::cases())
-                QTest::addRow("%s %s", qPrintable(it.key()), qPrintable(c.label)) << it.key() << c.text;
+        BadInput::addRows(targets().keys());
     }
     void storedAsTypedOrRefused()
     {
-        QFETCH(QString, target);
+        QFETCH(int, field);
         QFETCH(QString, text);
-        const Target &t = targets().value(target);
+        const Target &t = targets().value(targets().keys().at(field));
         ScriptedMessages messages;
         std::unique_ptr<QWidget> w(t.make());
         Driver::open(w.get());

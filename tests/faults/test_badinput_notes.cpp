@@ -808,11 +808,10 @@ private Q_SLOTS:
 
     void awkwardText_data()
     {
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("text");
-        for (int i = 0; i < m_fields.size(); ++i)
-            for (const BadInput::Case &c : BadInput::cases())
-                QTest::newRow(qPrintable(m_fields.at(i).window + "/" + m_fields.at(i).field + "/" + c.label)) << i << c.text;
+        QStringList names;
+        for (const Field &f : m_fields)
+            names << f.window + '/' + f.field;
+        BadInput::addRows(names);
     }
 
     void awkwardText()

@@ -186,13 +186,10 @@ private Q_SLOTS:
 
     void storedAsInFileOrRefused_data()
     {
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("text");
-        for (int i = 0; i < fields().size(); ++i) {
-            const Field &f = fields().at(i);
-            for (const BadInput::Case &c : BadInput::cases())
-                QTest::addRow("%s/%s/%s", f.entry, f.name, qPrintable(c.label)) << i << c.text;
-        }
+        QStringList names;
+        for (const Field &f : fields())
+            names << QLatin1String(f.entry) + '/' + QLatin1String(f.name);
+        BadInput::addRows(names);
     }
     void storedAsInFileOrRefused()
     {

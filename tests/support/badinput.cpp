@@ -1,5 +1,7 @@
 #include "badinput.h"
 
+#include <QTest>
+
 namespace BadInput {
 
 QList<Case> cases()
@@ -18,6 +20,15 @@ QList<Case> cases()
         {QStringLiteral("teks_sql"), QStringLiteral("');DROP TABLE MasterBarang;--")},
         {QStringLiteral("teks_sql_2"), QStringLiteral("' OR '1'='1")},
     };
+}
+
+void addRows(const QStringList &fields)
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    for (int i = 0; i < fields.size(); ++i)
+        for (const Case &c : cases())
+            QTest::newRow(qPrintable(fields.at(i) + QLatin1Char('/') + c.label)) << i << c.text;
 }
 
 QString verdict(const QString &typed, const std::optional<QString> &stored, const QStringList &shown)

@@ -22,6 +22,10 @@ struct Case {
 // maximum length cuts the typing, which the user sees) still gets them.
 QList<Case> cases();
 
+// The rows of a sweep's data function: the columns "field" (an index into
+// `fields`) and "text", one row per field and case, named "field/case".
+void addRows(const QStringList &fields);
+
 // The verdict on one save: `typed` is the text the field showed when the
 // user saved, as the window stores it (trimmed, upper-cased where the
 // window does so, for all to see), `stored` the
