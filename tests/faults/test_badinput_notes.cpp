@@ -318,9 +318,9 @@ Outcome consignmentNote(ConsignmentWindow *w, const QString &table, const QStrin
 // ---- Corrections ----------------------------------------------------------------
 
 // A saved note with "LAMA" in every text of its header, corrected in its
-// window: the field typed, F9.
+// window: the field typed, F9; `readSql` reads the column back.
 template <class Window>
-Outcome correction(const QString &id, const QString &fieldName, const QString &text, const QString &sql)
+Outcome correction(const QString &id, const QString &fieldName, const QString &text, const QString &readSql)
 {
     Window w;
     QString typed;
@@ -344,7 +344,7 @@ Outcome correction(const QString &id, const QString &fieldName, const QString &t
             d->reject();
     });
     w.openNote(id);
-    return {typed, changedFrom("LAMA", sql + " = '" + id + "'")};
+    return {typed, changedFrom("LAMA", readSql)};
 }
 
 template <class Window>
@@ -374,7 +374,7 @@ Outcome salesCorrection(const QString &fieldName, const QString &column, const Q
     if (!saved.ok)
         qWarning("%s", qPrintable(saved.error));
     return correction<Window>(saved.idPenjualan, fieldName, text,
-                                             "SELECT " + column + " FROM HPenjualan WHERE IDPenjualan");
+                              "SELECT " + column + " FROM HPenjualan WHERE IDPenjualan = '" + saved.idPenjualan + "'");
 }
 
 // The purchase note is on credit: a cash note keeps no remark.
@@ -400,7 +400,8 @@ Outcome purchaseCorrection(const QString &fieldName, const QString &column, cons
         qWarning("%s", qPrintable(saved.error));
     rowMessages->answers << true; // "Apakah yakin akan disimpan?"
     return correction<TFormKoreksiPembelian>(saved.idPembelian, fieldName, text,
-                                             "SELECT " + column + " FROM HPembelian WHERE IDPembelian");
+                                             "SELECT " + column + " FROM HPembelian WHERE IDPembelian = '"
+                                                 + saved.idPembelian + "'");
 }
 
 // A cost of AGEN SATU on 5 February 2024: its text typed into the sheet's
@@ -468,22 +469,7 @@ Outcome consignmentCorrection(const QString &header, const QString &lines, const
         "VALUES ('KX01', '1', 'A0001', NOW(), 'LAMA', 'LAMA')");
     run("INSERT INTO " + lines + " VALUES ('KX01', 1, 7, 1500, 1, 0, 1500)");
     run("SET @TanpaGerakStok = NULL; UPDATE DSatuanAgen SET Stok = 50");
-    Window w;
-    QString typed;
-    Modals modals([&](QDialog *d) {
-        if (d != &w) {
-            d->reject();
-            return;
-        }
-        QLineEdit *field = edit(d, fieldName);
-        Driver::type(field, text);
-        typed = field->text();
-        QTest::keyClick(d, Qt::Key_F9);
-        if (d->isVisible())
-            d->reject();
-    });
-    w.openNote("KX01");
-    return {typed, changedFrom("LAMA", "SELECT " + column + " FROM " + header)};
+    return correction<Window>("KX01", fieldName, text, "SELECT " + column + " FROM " + header);
 }
 
 // ---- Payments ---------------------------------------------------------------
