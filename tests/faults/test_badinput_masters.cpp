@@ -192,6 +192,19 @@ QString valueSql(const char *column, const char *table, const char *where)
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(QLatin1String(column), QLatin1String(table), QLatin1String(where));
 }
 
+// The add of a window whose one name field Return saves; `readSql` reads
+// the record added.
+template <class W>
+Target nameAdd(const char *field, const QString &readSql)
+{
+    Target add;
+    add.make = window<W>();
+    add.field = add.nameField = QLatin1String(field);
+    add.save = pressReturn;
+    add.readSql = readSql;
+    return add;
+}
+
 // A partner window's text fields, added and edited.
 template <class List>
 void addPartner(QMap<QString, Target> &targets, const QString &prefix, const char *table, const char *key,
@@ -254,22 +267,14 @@ const QMap<QString, Target> &targets()
 
         // Provinces, cities, expeditions and routes.
         {
-            Target add;
-            add.make = window<TFormProvinsi>();
-            add.field = add.nameField = "EditProvinsi";
-            add.save = pressReturn;
-            add.readSql = valueSql("provinsi", "MasterProvinsi", "idprovinsi<>1");
+            Target add = nameAdd<TFormProvinsi>("EditProvinsi", valueSql("provinsi", "MasterProvinsi", "idprovinsi<>1"));
             t.insert("provinsi tambah", add);
             t.insert("provinsi ubah", editTwin(add, editOn<TFormProvinsi>("provinsi", "lama"),
                                                valueSql("provinsi", "MasterProvinsi", "idprovinsi=1")));
         }
         {
-            Target add;
-            add.make = window<TFormKota>();
-            add.field = add.nameField = "EditKota";
+            Target add = nameAdd<TFormKota>("EditKota", valueSql("kota", "MasterKota", "idkota>2"));
             add.prepare = [](QWidget *w, ScriptedMessages &) { choose(w, "ComboProvinsi", "lama"); };
-            add.save = pressReturn;
-            add.readSql = valueSql("kota", "MasterKota", "idkota>2");
             t.insert("kota tambah", add);
             t.insert("kota ubah", editTwin(add, editOn<TFormKota>("kota", "lama"),
                                            valueSql("kota", "MasterKota", "idkota=1")));
@@ -311,11 +316,7 @@ const QMap<QString, Target> &targets()
 
         // Categories and their groups, units.
         {
-            Target add;
-            add.make = window<TFormKategori>();
-            add.field = add.nameField = "EditKategori";
-            add.save = pressReturn;
-            add.readSql = valueSql("Kategori", "MasterKategori", "IDKategori<>1");
+            Target add = nameAdd<TFormKategori>("EditKategori", valueSql("Kategori", "MasterKategori", "IDKategori<>1"));
             t.insert("kategori tambah", add);
             t.insert("kategori ubah", editTwin(add, editOn<TFormKategori>("Kategori", "lama"),
                                                valueSql("Kategori", "MasterKategori", "IDKategori=1")));
@@ -333,11 +334,7 @@ const QMap<QString, Target> &targets()
             t.insert("grup kategori tambah", add);
         }
         {
-            Target add;
-            add.make = window<TFormSatuan>();
-            add.field = add.nameField = "EditSatuan";
-            add.save = pressReturn;
-            add.readSql = valueSql("Satuan", "MasterSatuan", "IDSatuan>2");
+            Target add = nameAdd<TFormSatuan>("EditSatuan", valueSql("Satuan", "MasterSatuan", "IDSatuan>2"));
             t.insert("satuan tambah", add);
             const auto openUnit = [](QWidget *w, const Target::DialogHandler &fillAndSave) {
                 auto *form = static_cast<TFormSatuan *>(w);
@@ -408,11 +405,7 @@ const QMap<QString, Target> &targets()
 
         // Positions and users.
         {
-            Target add;
-            add.make = window<TFormJabatan>();
-            add.field = add.nameField = "EditJabatan";
-            add.save = pressReturn;
-            add.readSql = valueSql("Jabatan", "MasterJabatan", "IDJabatan>2");
+            Target add = nameAdd<TFormJabatan>("EditJabatan", valueSql("Jabatan", "MasterJabatan", "IDJabatan>2"));
             t.insert("jabatan tambah", add);
             t.insert("jabatan ubah", editTwin(add, editOn<TFormJabatan>("Jabatan", "lama"),
                                               valueSql("Jabatan", "MasterJabatan", "IDJabatan=2")));
