@@ -149,26 +149,51 @@ BEGIN
   UPDATE HPembelian SET Sisa = Sisa - pUang WHERE IDPembelian = pIDPembelian;
 END $$
 
--- A payment line lowers its note's Sisa by Uang (refused above the open
--- amount, see BayarHutangNota).
+-- A payment line belongs to a payment that is there: a line whose
+-- HBayarHutang row is missing (a correction saved after another
+-- workstation deleted the payment) is refused, so no line is left that no
+-- window shows. The header is read with a shared lock: it cannot go before
+-- the line's transaction ends.
+DROP PROCEDURE IF EXISTS CekHeaderBayarHutang $$
+CREATE PROCEDURE CekHeaderBayarHutang(pIDBayarHutang VARCHAR(10))
+  READS SQL DATA
+BEGIN
+  DECLARE vAda INT DEFAULT 0;
+  DECLARE vPesan VARCHAR(128);
+  SELECT COUNT(*) INTO vAda FROM HBayarHutang WHERE IDBayarHutang = pIDBayarHutang LOCK IN SHARE MODE;
+  IF vAda = 0 THEN
+    SET vPesan = CONCAT('Pembayaran hutang ', IFNULL(pIDBayarHutang, ''), ' tidak ditemukan (sudah dihapus)');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+END $$
+
+-- A payment line of an existing payment lowers its note's Sisa by Uang
+-- (refused above the open amount, see BayarHutangNota).
 DROP TRIGGER IF EXISTS DBayarHutangTambah $$
 CREATE TRIGGER DBayarHutangTambah AFTER INSERT ON DBayarHutang FOR EACH ROW
-  CALL BayarHutangNota(NEW.IDPembelian, NEW.Uang) $$
-
--- A changed payment line gives its old amount back to its old note, then
--- takes the new amount off its note as an insert would.
-DROP TRIGGER IF EXISTS DBayarHutangUbah $$
-CREATE TRIGGER DBayarHutangUbah AFTER UPDATE ON DBayarHutang FOR EACH ROW
 BEGIN
-  UPDATE HPembelian SET Sisa = Sisa + OLD.Uang WHERE IDPembelian = OLD.IDPembelian;
+  CALL CekHeaderBayarHutang(NEW.IDBayarHutang);
   CALL BayarHutangNota(NEW.IDPembelian, NEW.Uang);
 END $$
 
--- A deleted payment line gives its amount back to its note's Sisa (a note
--- that is gone has nothing to give back to).
+-- A changed payment line gives its old amount back to its old note (a
+-- credit note only: a cash note owes nothing), then takes the new amount
+-- off its note as an insert would.
+DROP TRIGGER IF EXISTS DBayarHutangUbah $$
+CREATE TRIGGER DBayarHutangUbah AFTER UPDATE ON DBayarHutang FOR EACH ROW
+BEGIN
+  UPDATE HPembelian SET Sisa = Sisa + OLD.Uang WHERE IDPembelian = OLD.IDPembelian AND BayarKredit <> '0';
+  CALL CekHeaderBayarHutang(NEW.IDBayarHutang);
+  CALL BayarHutangNota(NEW.IDPembelian, NEW.Uang);
+END $$
+
+-- A deleted payment line gives its amount back to its note's Sisa. A cash
+-- note owes nothing whatever payments named it (lines kept from before
+-- cash notes refused them), and a note that is gone has nothing to give
+-- back to.
 DROP TRIGGER IF EXISTS DBayarHutangHapus $$
 CREATE TRIGGER DBayarHutangHapus AFTER DELETE ON DBayarHutang FOR EACH ROW
-  UPDATE HPembelian SET Sisa = Sisa + OLD.Uang WHERE IDPembelian = OLD.IDPembelian $$
+  UPDATE HPembelian SET Sisa = Sisa + OLD.Uang WHERE IDPembelian = OLD.IDPembelian AND BayarKredit <> '0' $$
 
 -- Deleting a payment deletes its lines one by one first, so their trigger
 -- gives every note its amount back (no ON DELETE CASCADE, which fires no
@@ -186,20 +211,27 @@ DELIMITER $$
 -- the down payment less what its payment lines (DBayarHutang) already paid,
 -- so a correction, which deletes and writes the note again under the same
 -- number, keeps its payments; a cash note owes nothing. A correction that
--- would leave a paid note owing less than 0 is refused, naming the sum paid.
+-- would leave a paid note owing less than 0 is refused, naming the sum paid,
+-- and so is one that makes a note with payments a cash note (the payments
+-- would stay on a note that owes nothing, as F8 refuses to delete it).
 DROP TRIGGER IF EXISTS HPembelianSisa $$
 CREATE TRIGGER HPembelianSisa BEFORE INSERT ON HPembelian FOR EACH ROW
 BEGIN
   DECLARE vDibayar DECIMAL(18,2);
+  DECLARE vBaris INT;
   DECLARE vPesan VARCHAR(255);
+  SELECT IFNULL(SUM(Uang), 0), COUNT(*) INTO vDibayar, vBaris FROM DBayarHutang WHERE IDPembelian = NEW.IDPembelian;
   IF NEW.BayarKredit <> '0' THEN
-    SELECT IFNULL(SUM(Uang), 0) INTO vDibayar FROM DBayarHutang WHERE IDPembelian = NEW.IDPembelian;
     SET NEW.Sisa = NEW.GrandTotal - NEW.UangMuka - vDibayar;
     IF vDibayar > 0 AND NEW.Sisa < 0 THEN
       SET vPesan = CONCAT('Nota pembelian ', NEW.IDPembelian, ' sudah dibayar ', vDibayar,
                           ': grand total dikurangi uang muka tidak boleh kurang dari itu');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
     END IF;
+  ELSEIF vBaris > 0 THEN
+    SET vPesan = CONCAT('Nota pembelian ', NEW.IDPembelian, ' sudah mempunyai pembayaran hutang sebesar ', vDibayar,
+                        ': tidak dapat diubah menjadi tunai');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
   ELSE
     SET NEW.Sisa = 0;
   END IF;

@@ -64,22 +64,28 @@ END $$
 -- A note's open amount when it is written (a new note, or a corrected one
 -- under its old number): a credit note owes GrandTotal - UangMuka less
 -- the payments already recorded for that number, which a correction keeps; a
--- cash note owes nothing whatever payments exist. A correction that would
--- leave a paid note owing less than nothing is refused, naming the sum
--- already paid.
+-- cash note owes nothing. A correction that would leave a paid note owing
+-- less than nothing is refused, naming the sum already paid, and so is one
+-- that makes a note with payments a cash note (the payments would stay on a
+-- note that owes nothing, as F8 refuses to delete it).
 DROP TRIGGER IF EXISTS HPenjualanIsi $$
 CREATE TRIGGER HPenjualanIsi BEFORE INSERT ON HPenjualan FOR EACH ROW
 BEGIN
   DECLARE vDibayar DECIMAL(18,2);
+  DECLARE vBaris INT;
   DECLARE vPesan VARCHAR(160);
+  SELECT IFNULL(SUM(Uang), 0), COUNT(*) INTO vDibayar, vBaris FROM DBayarPiutang WHERE IDPenjualan = NEW.IDPenjualan;
   IF NEW.BayarKredit = '1' THEN
-    SELECT IFNULL(SUM(Uang), 0) INTO vDibayar FROM DBayarPiutang WHERE IDPenjualan = NEW.IDPenjualan;
     SET NEW.Sisa = NEW.GrandTotal - NEW.UangMuka - vDibayar;
     IF vDibayar > 0 AND NEW.Sisa < 0 THEN
       SET vPesan = CONCAT('Nota ', NEW.IDPenjualan, ' sudah dibayar ', vDibayar,
                           ', grand total dikurangi uang muka tidak boleh kurang dari itu');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
     END IF;
+  ELSEIF vBaris > 0 THEN
+    SET vPesan = CONCAT('Nota penjualan ', NEW.IDPenjualan, ' sudah memiliki pembayaran piutang sebesar ', vDibayar,
+                        ', tidak dapat diubah menjadi tunai');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
   ELSE
     SET NEW.Sisa = 0;
   END IF;
@@ -241,26 +247,51 @@ BEGIN
   UPDATE HPenjualan SET Sisa = Sisa - pUang WHERE IDPenjualan = pIDPenjualan;
 END $$
 
--- A payment line lowers its note's Sisa by Uang (refused above the open
--- amount, see BayarPiutangNota).
+-- A payment line belongs to a payment that is there: a line whose
+-- HBayarPiutang row is missing (a correction saved after another
+-- workstation deleted the payment) is refused, so no line is left that no
+-- window shows. The header is read with a shared lock: it cannot go before
+-- the line's transaction ends.
+DROP PROCEDURE IF EXISTS CekHeaderBayarPiutang $$
+CREATE PROCEDURE CekHeaderBayarPiutang(pIDBayarPiutang VARCHAR(10))
+  READS SQL DATA
+BEGIN
+  DECLARE vAda INT DEFAULT 0;
+  DECLARE vPesan VARCHAR(128);
+  SELECT COUNT(*) INTO vAda FROM HBayarPiutang WHERE IDBayarPiutang = pIDBayarPiutang LOCK IN SHARE MODE;
+  IF vAda = 0 THEN
+    SET vPesan = CONCAT('Pembayaran piutang ', IFNULL(pIDBayarPiutang, ''), ' tidak ditemukan (sudah dihapus)');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+END $$
+
+-- A payment line of an existing payment lowers its note's Sisa by Uang
+-- (refused above the open amount, see BayarPiutangNota).
 DROP TRIGGER IF EXISTS DBayarPiutangTambah $$
 CREATE TRIGGER DBayarPiutangTambah AFTER INSERT ON DBayarPiutang FOR EACH ROW
-  CALL BayarPiutangNota(NEW.IDPenjualan, NEW.Uang) $$
-
--- A changed payment line gives its old amount back to its old note, then
--- takes the new amount off its note as an insert would.
-DROP TRIGGER IF EXISTS DBayarPiutangUbah $$
-CREATE TRIGGER DBayarPiutangUbah AFTER UPDATE ON DBayarPiutang FOR EACH ROW
 BEGIN
-  UPDATE HPenjualan SET Sisa = Sisa + OLD.Uang WHERE IDPenjualan = OLD.IDPenjualan;
+  CALL CekHeaderBayarPiutang(NEW.IDBayarPiutang);
   CALL BayarPiutangNota(NEW.IDPenjualan, NEW.Uang);
 END $$
 
--- A deleted payment line gives its amount back to its note's Sisa (a note
--- that is gone has nothing to give back to).
+-- A changed payment line gives its old amount back to its old note (a
+-- credit note only: a cash note owes nothing), then takes the new amount
+-- off its note as an insert would.
+DROP TRIGGER IF EXISTS DBayarPiutangUbah $$
+CREATE TRIGGER DBayarPiutangUbah AFTER UPDATE ON DBayarPiutang FOR EACH ROW
+BEGIN
+  UPDATE HPenjualan SET Sisa = Sisa + OLD.Uang WHERE IDPenjualan = OLD.IDPenjualan AND BayarKredit = '1';
+  CALL CekHeaderBayarPiutang(NEW.IDBayarPiutang);
+  CALL BayarPiutangNota(NEW.IDPenjualan, NEW.Uang);
+END $$
+
+-- A deleted payment line gives its amount back to its note's Sisa. A cash
+-- note owes nothing whatever payments named it (lines kept from before
+-- cash notes refused them), and a note that is gone has nothing to give
+-- back to.
 DROP TRIGGER IF EXISTS DBayarPiutangHapus $$
 CREATE TRIGGER DBayarPiutangHapus AFTER DELETE ON DBayarPiutang FOR EACH ROW
-  UPDATE HPenjualan SET Sisa = Sisa + OLD.Uang WHERE IDPenjualan = OLD.IDPenjualan $$
+  UPDATE HPenjualan SET Sisa = Sisa + OLD.Uang WHERE IDPenjualan = OLD.IDPenjualan AND BayarKredit = '1' $$
 
 -- Deleting a payment deletes its lines one by one first, so their trigger
 -- gives every note its amount back (no ON DELETE CASCADE, which fires no

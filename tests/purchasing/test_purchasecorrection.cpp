@@ -202,6 +202,15 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT CONCAT(Stok,'|',HargaBeli) FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=1"),
                  QStringLiteral("13.00|10000.00"));
         QCOMPARE(card(7, 1).size(), 3);
+        // Made a cash note while the payment names it: refused, as F8 is.
+        n.lines = {line(7, 1, "10.000", "3")};
+        n.kredit = false;
+        n.recompute();
+        r = PurchaseCorrection::correct(Session::db(), id, n);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.contains(QStringLiteral("sudah mempunyai pembayaran hutang sebesar 20000.00")), qPrintable(r.error));
+        QCOMPARE(scalar(QStringLiteral("SELECT CONCAT(BayarKredit,'|',Sisa) FROM HPembelian WHERE IDPembelian='%1'").arg(id)),
+                 QStringLiteral("1|10000.00"));
         // A cash note owes nothing whatever it states.
         QVERIFY(execSql(Session::db(), QStringLiteral("INSERT INTO HPembelian (IDPembelian, Tanggal, BayarKredit, GrandTotal, Sisa) "
                                                       "VALUES ('X1', CURDATE(), '0', 500, 500)")));

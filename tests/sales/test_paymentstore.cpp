@@ -287,6 +287,59 @@ private Q_SLOTS:
                  QString::number(secondSaved ? first + second : first) + ".00");
     }
 
+    // A payment deleted on another workstation while its correction was
+    // open: the correction writes nothing and says why, and the server
+    // itself refuses a line whose payment is not there.
+    void correctionOfADeletedPaymentWritesNothing_data() { addSides(); }
+    void correctionOfADeletedPaymentWritesNothing()
+    {
+        QFETCH(QString, side);
+        const PaymentSide &s = sideNamed(side);
+        reset(s);
+        const auto saved = PaymentStore::save(Session::db(), s, payment({line("N1", 30000)}));
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        {
+            SecondConnection other(m_db.settings(), QStringLiteral("lain"));
+            QVERIFY2(other.isOpen(), qPrintable(other.error()));
+            const auto removed = PaymentStore::remove(other.db(), s, saved.id);
+            QVERIFY2(removed.ok, qPrintable(removed.error));
+        }
+        Payment corrected = payment({line("N1", 40000), line("N2", 10000)});
+        corrected.id = saved.id;
+        const auto c = PaymentStore::correct(Session::db(), s, corrected);
+        QVERIFY(!c.ok);
+        QVERIFY2(c.error.contains(saved.id + " tidak ditemukan"), qPrintable(c.error));
+        QCOMPARE(scalar(sql(s, "SELECT COUNT(*) FROM %L")), QStringLiteral("0"));
+        QCOMPARE(sisa(s, "N1"), QStringLiteral("100000.00"));
+        QCOMPARE(sisa(s, "N2"), QStringLiteral("50000.00"));
+
+        QString error;
+        QVERIFY(!execSql(Session::db(),
+                         sql(s, s.lineNoteFirst ? "INSERT INTO %L VALUES ('N1', 'XX00000009', 1000, '')"
+                                                : "INSERT INTO %L VALUES ('XX00000009', 'N1', 1000, '')"),
+                         {}, &error));
+        QVERIFY2(error.contains("XX00000009 tidak ditemukan"), qPrintable(error));
+        QCOMPARE(sisa(s, "N1"), QStringLiteral("100000.00"));
+    }
+
+    // A cash note owes nothing: a payment line of a note made cash before
+    // this rule (its payments kept) gives nothing back when it is deleted,
+    // so the note never shows among the open notes.
+    void deletedPaymentNeverOpensACashNote_data() { addSides(); }
+    void deletedPaymentNeverOpensACashNote()
+    {
+        QFETCH(QString, side);
+        const PaymentSide &s = sideNamed(side);
+        reset(s);
+        const auto saved = PaymentStore::save(Session::db(), s, payment({line("N1", 30000), line("N2", 20000)}));
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QVERIFY(execSql(Session::db(), sql(s, "UPDATE %N SET BayarKredit='0', Sisa=0 WHERE %I='N1'")));
+        const auto removed = PaymentStore::remove(Session::db(), s, saved.id);
+        QVERIFY2(removed.ok, qPrintable(removed.error));
+        QCOMPARE(sisa(s, "N1"), QStringLiteral("0.00"));
+        QCOMPARE(sisa(s, "N2"), QStringLiteral("50000.00"));
+    }
+
     // Every restore loads the server code again over the live tables.
     void serverCodeLoadsAgain()
     {

@@ -205,11 +205,19 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT CONCAT_WS('|',GrandTotal,Sisa) FROM HPenjualan"), QStringLiteral("40000.00|25000.00"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM DPenjualan"), QStringLiteral("1"));
 
-        // Made a cash note, it owes nothing whatever was paid; the remark
-        // the correction shows stays, the due date is the note's.
+        // Made a cash note while a payment names it: refused, as a deletion
+        // is, and the note stays as it was. Without the payment it owes
+        // nothing; the remark the correction shows stays, the due date is
+        // the note's.
         SalesNote cash = note({line(8, 1, "40.000", "1")});
         cash.keterangan = QStringLiteral("tempo");
         cash.remarkForCash = true;
+        const SalesStore::Result toCash = SalesStore::correct(Session::db(), id, cash);
+        QVERIFY(!toCash.ok);
+        QVERIFY2(toCash.error.contains(QStringLiteral("sudah memiliki pembayaran piutang sebesar 10000.00")),
+                 qPrintable(toCash.error));
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',BayarKredit,GrandTotal,Sisa) FROM HPenjualan"), QStringLiteral("1|40000.00|25000.00"));
+        QVERIFY(execSql(Session::db(), QStringLiteral("DELETE FROM HBayarPiutang")));
         QVERIFY(SalesStore::correct(Session::db(), id, cash).ok);
         QCOMPARE(scalar("SELECT CONCAT_WS('|',BayarKredit,UangMuka,Sisa,BatasTanggal,Keterangan) FROM HPenjualan"),
                  QStringLiteral("0|0.00|0.00|2026-03-10|tempo"));

@@ -92,6 +92,16 @@ Result save(const QSqlDatabase &db, const PaymentSide &side, const Payment &paym
 Result correct(const QSqlDatabase &db, const PaymentSide &side, const Payment &payment)
 {
     return inOneTransaction<Result>(db, [&]() -> Result {
+        // The header first, locked until the end: a payment deleted on
+        // another workstation meanwhile is not written again as lines
+        // without their payment.
+        SqlStatement header(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2=:IDBayar FOR UPDATE")
+                                    .arg(side.headerTable, side.paymentKey));
+        header.bind(QStringLiteral("IDBayar"), payment.id);
+        if (!header.exec())
+            return failed(header.errorText());
+        if (!header.query().next())
+            return failed(QStringLiteral("Pembayaran %1 tidak ditemukan (sudah dihapus)").arg(payment.id));
         QString error;
         if (!execSql(db, QStringLiteral("UPDATE %1 SET %2=:IDPartner, IDUser=:IDUser, Tanggal=:Tanggal, "
                                     "Keterangan=:Keterangan WHERE %3=:IDBayar")

@@ -48,7 +48,8 @@ struct Result {
 Result save(const QSqlDatabase &db, const PaymentSide &side, const Payment &payment);
 // A saved payment changed: the header updated by payment.id (partner, user,
 // date, remark), its lines deleted (the server gives the notes their
-// amounts back) and written again.
+// amounts back) and written again. A payment deleted meanwhile (on another
+// workstation) is refused, nothing written.
 Result correct(const QSqlDatabase &db, const PaymentSide &side, const Payment &payment);
 // Deletes a payment's header; the server deletes its lines first.
 Result remove(const QSqlDatabase &db, const PaymentSide &side, const QString &id);
