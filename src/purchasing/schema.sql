@@ -54,13 +54,15 @@ CREATE TABLE IF NOT EXISTS DPembelian (
 -- The daily purchase report: one row per purchased line with the unit's
 -- stock after it. Regular lines get theirs from the server, returned-goods
 -- lines from the program, by column list. Urut (ours) orders a note's rows
--- of one item and unit, so the report shows the stock after the last one.
+-- of one item and unit, so the report shows the stock after the last one;
+-- it is INVISIBLE, so the four-column positional insert and "SELECT *" see
+-- the four columns only, and readers name it.
 CREATE TABLE IF NOT EXISTS LaporanPembelianHarian (
   NotaBeli VARCHAR(10) NOT NULL,
   KodeTypeBarang INT NOT NULL,
   KodeSatuan INT NOT NULL,
   SisaStok DECIMAL(18,2) NOT NULL DEFAULT 0,
-  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_lapbeli_nota (NotaBeli, KodeTypeBarang, KodeSatuan),
   KEY ix_lapbeli_barang (KodeTypeBarang, KodeSatuan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -68,13 +70,13 @@ CREATE TABLE IF NOT EXISTS LaporanPembelianHarian (
 -- Purchase returns: one row per return of goods on one purchase-note line
 -- (item and unit), with how the supplier settles it (JenisGanti: 0 goods
 -- only go back, 1 the same goods, 2 other goods, 3 money, 4 other goods and
--- money; replacement item and unit -1 when none). The first fourteen
--- columns keep this order. GerakStok (ours, after them) records whether the
+-- money; replacement item and unit -1 when none). Inserted by position:
+-- the fourteen visible columns keep this order. GerakStok (ours, INVISIBLE,
+-- so the positional insert and "SELECT *" leave it out) records whether the
 -- row's insert moved stock (1) or not (0, a return on a returned-goods
 -- line); the update and delete triggers reverse only what was moved, so a
--- later correction of the note cannot unbalance a reversal. Every insert
--- names its columns. A row is identified by note, item, unit, date and
--- Nomor (the server's number).
+-- later correction of the note cannot unbalance a reversal. A row is
+-- identified by note, item, unit, date and Nomor (the server's number).
 CREATE TABLE IF NOT EXISTS ReturBeli (
   Nomor INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   IDUser VARCHAR(20) NOT NULL DEFAULT '',
@@ -90,7 +92,7 @@ CREATE TABLE IF NOT EXISTS ReturBeli (
   JumlahGanti DECIMAL(18,2) NOT NULL DEFAULT 0,
   Uang DECIMAL(18,2) NOT NULL DEFAULT 0,
   Keterangan VARCHAR(255) NOT NULL DEFAULT '',
-  GerakStok TINYINT NOT NULL DEFAULT 0,
+  GerakStok TINYINT NOT NULL DEFAULT 0 INVISIBLE,
   -- The returns of one note line (the return dialog's list, the note's
   -- deletion check).
   KEY ix_returbeli_nota (IDPembelian, IDTypeBarang, IDSatuan, Tanggal)

@@ -65,13 +65,15 @@ CREATE TABLE IF NOT EXISTS DPenjualan (
 
 -- The daily sales report: one row per line with the unit's stock after it,
 -- written by the server, by column list. Urut (ours) orders a note's rows of
--- one item and unit, so the report shows the stock after the last one.
+-- one item and unit, so the report shows the stock after the last one; it
+-- is INVISIBLE, so a four-column positional insert and "SELECT *" see the
+-- four columns only, and readers name it.
 CREATE TABLE IF NOT EXISTS LaporanPenjualanHarian (
   NotaJual VARCHAR(10) NOT NULL,
   KodeTypeBarang INT NOT NULL,
   KodeSatuan INT NOT NULL,
   SisaStok DECIMAL(18,2) NOT NULL DEFAULT 0,
-  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_lapjual_nota (NotaJual, KodeTypeBarang, KodeSatuan),
   KEY ix_lapjual_barang (KodeTypeBarang, KodeSatuan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

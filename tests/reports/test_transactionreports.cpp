@@ -14,6 +14,7 @@
 #include "transactionreports.h"
 
 #include <QProcess>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,49 @@ private Q_SLOTS:
         QCOMPARE(rows(daily(TradeSide::Sales, QDate(2024, 3, 31)), {"IDPenjualan", "Qty"}),
                  (QStringList{"PJ00000002|3.00", "PJ00000002|3.00"}));
         QCOMPARE(rows(daily(TradeSide::Sales, QDate(2024, 4, 1)), {"IDPenjualan", "Qty"}), QStringList{"PJ00000003|5.00"});
+    }
+
+    // The statements that write these tables by position, as given, run
+    // against the tables as built: the columns of our own (the daily rows'
+    // order, whether a return moved stock) stay out of them, and out of
+    // "SELECT *", yet are filled and read by name.
+    void positionalInsertsRun_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("LaporanPembelianHarian")
+            << "INSERT INTO LaporanPembelianHarian VALUES(:IDPembelian, :IDTypeBarang, :IDSatuan, :Sisa)"
+            << "SELECT CONCAT(COUNT(*), '|', MAX(SisaStok), '|', MAX(Urut) > 0) FROM LaporanPembelianHarian "
+               "WHERE NotaBeli = 'PB00000001' AND SisaStok = 61"
+            << "1|61.00|1";
+        QTest::newRow("LaporanPenjualanHarian")
+            << "INSERT INTO LaporanPenjualanHarian VALUES(:IDPenjualan, :IDTypeBarang, :IDSatuan, :Sisa)"
+            << "SELECT CONCAT(COUNT(*), '|', MAX(SisaStok), '|', MAX(Urut) > 0) FROM LaporanPenjualanHarian "
+               "WHERE NotaJual = 'PJ00000001' AND SisaStok = 61"
+            << "1|61.00|1";
+        // A return on the note's regular line: the server moves its stock.
+        QTest::newRow("ReturBeli")
+            << "INSERT INTO ReturBeli VALUES(0, :IDUser, :IDTypeBarang, :IDPembelian, :IDSatuan, :Tanggal, :Jumlah, "
+               "'0', 0, -1, -1, '0', 0, :Keterangan)"
+            << "SELECT CONCAT(COUNT(*), '|', MAX(Jumlah), '|', MAX(GerakStok)) FROM ReturBeli WHERE IDPembelian = 'PB00000001'"
+            << "1|2.00|1";
+    }
+    void positionalInsertsRun()
+    {
+        QFETCH(QString, insert);
+        QFETCH(QString, check);
+        QFETCH(QString, expected);
+        SqlTransaction undone(Session::db());
+        SqlStatement st(Session::db(), insert);
+        st.bind({{"IDPembelian", "PB00000001"}, {"IDPenjualan", "PJ00000001"}, {"IDTypeBarang", 201}, {"IDSatuan", 11},
+                 {"Sisa", 61}, {"IDUser", "7"}, {"Tanggal", QDate(2024, 3, 2)}, {"Jumlah", 2}, {"Keterangan", "rusak"}});
+        QVERIFY2(st.exec(), qPrintable(st.errorText()));
+        QCOMPARE(TestDatabase::scalar(check), expected);
+        const QString table = insert.section(' ', 2, 2);
+        SqlStatement all(Session::db(), "SELECT * FROM " + table + " LIMIT 1");
+        QVERIFY2(all.execFirst(), qPrintable(all.errorText()));
+        QCOMPARE(all.query().record().count(), table == "ReturBeli" ? 14 : 4);
     }
 
     // Per item and unit: sold 10 and taken back 2 on one row; an item
