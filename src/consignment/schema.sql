@@ -52,7 +52,9 @@ CREATE TABLE IF NOT EXISTS DSatuanAgen (
   Stok DECIMAL(18,2) NOT NULL DEFAULT 0,
   Harga DECIMAL(18,2) NOT NULL DEFAULT 0,
   PersenBagi DECIMAL(9,2) NOT NULL DEFAULT 0,
-  PRIMARY KEY (IDAgen, IDTypeBarang, IDSatuan)
+  PRIMARY KEY (IDAgen, IDTypeBarang, IDSatuan),
+  -- Whether an item's unit is still held by an agent.
+  KEY ix_dsatuanagen_barang (IDTypeBarang, IDSatuan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- One row per sold note (what an agent reports it sold of its holding),

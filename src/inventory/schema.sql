@@ -44,7 +44,9 @@ CREATE TABLE IF NOT EXISTS DPecahStok (
   JumlahBesar BIGINT NOT NULL DEFAULT 0,
   IDSatuanKecil INT NOT NULL,
   JumlahKecil BIGINT NOT NULL DEFAULT 0,
-  UNIQUE KEY ux_dpecahstok_baris (IDPecahStok, IDTypeBarang, IDSatuanBesar, IDSatuanKecil)
+  UNIQUE KEY ux_dpecahstok_baris (IDPecahStok, IDTypeBarang, IDSatuanBesar, IDSatuanKecil),
+  -- Whether an item is still named by a split.
+  KEY ix_dpecahstok_barang (IDTypeBarang)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Stock history: the stock of every item and unit at the end of a past

@@ -197,11 +197,112 @@ BEGIN
   RETURN vNomor;
 END $$
 
+-- What still names an item (pUnit NULL: in any of its units) or one unit
+-- of it, as the text that ends a refusal ("nota penjualan PJ00000001"), or
+-- '' when nothing does: a note line (sales, purchase, split, consignment),
+-- a sales or purchase return (the returned goods or their replacement), an
+-- agent's holding of some stock or a stock-card row. Each of these moves or reverses the
+-- unit's stock through its DSatuan row, so without that row the note could
+-- no longer be corrected or deleted.
+DROP FUNCTION IF EXISTS PemakaiBarang $$
+CREATE FUNCTION PemakaiBarang(pItem INT, pUnit INT) RETURNS VARCHAR(100) CHARSET utf8mb4
+  READS SQL DATA
+BEGIN
+  DECLARE vPemakai VARCHAR(100);
+  SET vPemakai = (SELECT CONCAT('nota penjualan ', IDPenjualan) FROM DPenjualan
+                   WHERE IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit) LIMIT 1);
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT CONCAT('nota pembelian ', IDPembelian) FROM DPembelian
+                     WHERE IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit) LIMIT 1);
+  END IF;
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT CONCAT('retur penjualan nota ', IDPenjualan) FROM ReturJual
+                     WHERE (IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit))
+                        OR (IDTypeBarangGanti = pItem AND (pUnit IS NULL OR IDSatuanGanti = pUnit)) LIMIT 1);
+  END IF;
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT CONCAT('retur pembelian nota ', IDPembelian) FROM ReturBeli
+                     WHERE (IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit))
+                        OR (IDTypeBarangGanti = pItem AND (pUnit IS NULL OR IDSatuanGanti = pUnit)) LIMIT 1);
+  END IF;
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT CONCAT('nota pecah stok ', IDPecahStok) FROM DPecahStok
+                     WHERE IDTypeBarang = pItem
+                       AND (pUnit IS NULL OR IDSatuanBesar = pUnit OR IDSatuanKecil = pUnit) LIMIT 1);
+  END IF;
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT CONCAT('nota titipan ', IDTitipan) FROM DTitipan
+                     WHERE IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit) LIMIT 1);
+  END IF;
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT CONCAT('nota titipan terjual ', IDTitipanTerjual) FROM DTitipanTerjual
+                     WHERE IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit) LIMIT 1);
+  END IF;
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT CONCAT('nota kembali titipan ', IDKembaliTitipan) FROM DKembaliTitipan
+                     WHERE IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit) LIMIT 1);
+  END IF;
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT CONCAT('stok titipan agen ', IDAgen) FROM DSatuanAgen
+                     WHERE IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit) AND Stok <> 0 LIMIT 1);
+  END IF;
+  IF vPemakai IS NULL THEN
+    SET vPemakai = (SELECT 'kartu stok' FROM KartuStok
+                     WHERE IDTypeBarang = pItem AND (pUnit IS NULL OR IDSatuan = pUnit) LIMIT 1);
+  END IF;
+  RETURN IFNULL(vPemakai, '');
+END $$
+
+-- Invariant: an item that a note, return, holding or card row still names
+-- is never deleted (its notes would be stuck, see PemakaiBarang).
+DROP TRIGGER IF EXISTS MasterTypeBarang_TetapDipakai $$
+CREATE TRIGGER MasterTypeBarang_TetapDipakai BEFORE DELETE ON MasterTypeBarang FOR EACH ROW
+BEGIN
+  DECLARE vPemakai VARCHAR(100) DEFAULT PemakaiBarang(OLD.IDTypeBarang, NULL);
+  DECLARE vPesan VARCHAR(128);
+  IF vPemakai <> '' THEN
+    SET vPesan = CONCAT('Barang tidak dapat dihapus, masih dipakai di ', vPemakai);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+END $$
+
 -- Invariant: no unit row outlives its item (deleting the items and then
 -- the unit rows, as the data reset does, stays possible).
 DROP TRIGGER IF EXISTS MasterTypeBarang_HapusSatuan $$
 CREATE TRIGGER MasterTypeBarang_HapusSatuan AFTER DELETE ON MasterTypeBarang FOR EACH ROW
   DELETE FROM DSatuan WHERE IDTypeBarang = OLD.IDTypeBarang $$
+
+-- The refusal of removing one unit of an item, or of giving its row another
+-- item or unit, while something still names it (pAksi: "dihapus",
+-- "diganti").
+DROP PROCEDURE IF EXISTS CekSatuanBarangDipakai $$
+CREATE PROCEDURE CekSatuanBarangDipakai(pItem INT, pUnit INT, pAksi VARCHAR(10))
+  READS SQL DATA
+BEGIN
+  DECLARE vPemakai VARCHAR(100) DEFAULT PemakaiBarang(pItem, pUnit);
+  DECLARE vPesan VARCHAR(128);
+  IF vPemakai <> '' THEN
+    SET vPesan = CONCAT('Satuan ', IFNULL((SELECT Satuan FROM MasterSatuan WHERE IDSatuan = pUnit), pUnit),
+                        ' tidak dapat ', pAksi, ', masih dipakai di ', vPemakai);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
+  END IF;
+END $$
+
+-- Invariant: a unit row that a note, return, holding or card row names is
+-- never deleted.
+DROP TRIGGER IF EXISTS DSatuan_TetapDipakai $$
+CREATE TRIGGER DSatuan_TetapDipakai BEFORE DELETE ON DSatuan FOR EACH ROW
+  CALL CekSatuanBarangDipakai(OLD.IDTypeBarang, OLD.IDSatuan, 'dihapus') $$
+
+-- Invariant: as on delete; a unit row that something names keeps its item
+-- and unit (the edit dialog's change of a stored unit moves the row).
+DROP TRIGGER IF EXISTS DSatuan_TetapDipakaiUbah $$
+CREATE TRIGGER DSatuan_TetapDipakaiUbah BEFORE UPDATE ON DSatuan FOR EACH ROW
+BEGIN
+  IF NEW.IDTypeBarang <> OLD.IDTypeBarang OR NEW.IDSatuan <> OLD.IDSatuan THEN
+    CALL CekSatuanBarangDipakai(OLD.IDTypeBarang, OLD.IDSatuan, 'diganti');
+  END IF;
+END $$
 
 -- Invariant: no item is left pointing at a deleted category (the lists join
 -- items to their category and would lose it); a deleted category leaves

@@ -95,7 +95,10 @@ CREATE TABLE IF NOT EXISTS ReturBeli (
   GerakStok TINYINT NOT NULL DEFAULT 0 INVISIBLE,
   -- The returns of one note line (the return dialog's list, the note's
   -- deletion check).
-  KEY ix_returbeli_nota (IDPembelian, IDTypeBarang, IDSatuan, Tanggal)
+  KEY ix_returbeli_nota (IDPembelian, IDTypeBarang, IDSatuan, Tanggal),
+  -- Whether an item's unit is still named (returned or given as replacement).
+  KEY ix_returbeli_barang (IDTypeBarang, IDSatuan),
+  KEY ix_returbeli_ganti (IDTypeBarangGanti, IDSatuanGanti)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Payables: payments to suppliers against credit purchase notes.

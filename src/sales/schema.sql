@@ -143,5 +143,8 @@ CREATE TABLE IF NOT EXISTS ReturJual (
   Keterangan VARCHAR(255) NOT NULL DEFAULT '',
   -- A note line's returns (the return dialog); the returns of a period.
   KEY ix_returjual_nota (IDPenjualan, IDTypeBarang, IDSatuan),
-  KEY ix_returjual_tanggal (Tanggal)
+  KEY ix_returjual_tanggal (Tanggal),
+  -- Whether an item's unit is still named (returned or given as replacement).
+  KEY ix_returjual_barang (IDTypeBarang, IDSatuan),
+  KEY ix_returjual_ganti (IDTypeBarangGanti, IDSatuanGanti)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

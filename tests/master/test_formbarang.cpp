@@ -562,6 +562,43 @@ private Q_SLOTS:
         const int all = w.list()->rowCountAll();
         auto *filter = Driver::find<QComboBox>(&w, "ComboFilterKategori");
         QCOMPARE(filter->currentText(), QStringLiteral(" Semua kategori"));
+    // A sold item: its delete and the removal of its sold unit are refused
+    // with the server's reason, and the item keeps its units.
+    void aTradedItemIsKept()
+    {
+        QVERIFY(m_db.runSql("INSERT INTO MasterTypeBarang VALUES (9,1,'Teh Botol','TB001','1','','');"
+                            "INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Stok) VALUES (9,1,5),(9,2,1);"
+                            "SET @TanpaGerakStok = 1;"
+                            "INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, Qty) VALUES ('PJ00000009',9,2,1);"
+                            "SET @TanpaGerakStok = NULL"));
+        ScriptedMessages messages;
+        TFormBarang w;
+        Driver::open(&w);
+        w.list()->setCurrentRow(w.list()->findRow("TypeBarang", "Teh Botol"));
+        w.list()->setFocus();
+        messages.answers << true;
+        QTest::keyClick(w.list(), Qt::Key_Delete);
+        QCOMPARE(messages.texts("error").size(), 1);
+        QVERIFY2(messages.texts("error").at(0).contains("Barang tidak dapat dihapus, masih dipakai di nota penjualan PJ00000009"),
+                 qPrintable(messages.last()));
+        QCOMPARE(w.list()->currentValue("TypeBarang").toString(), QStringLiteral("Teh Botol"));
+
+        messages.clear();
+        Driver::onNextModal([&](QDialog *d) {
+            removeUnit(d, "DUS", messages);
+            Driver::find<QPushButton>(d, "TombolSimpan")->click();
+        });
+        w.editCurrent();
+        QCOMPARE(messages.texts("error").size(), 1);
+        QVERIFY2(messages.texts("error").at(0).startsWith("Gagal disimpan, terdapat kesalahan!!! ")
+                     && messages.texts("error").at(0).contains("Satuan DUS tidak dapat dihapus, masih dipakai di nota penjualan PJ00000009"),
+                 qPrintable(messages.last()));
+        QCOMPARE(units("Teh Botol"), QStringLiteral("DUS::0.000:1.00:0.00 PCS::0.000:5.00:0.00"));
+
+        QVERIFY(m_db.runSql("SET @TanpaGerakStok = 1; DELETE FROM DPenjualan; SET @TanpaGerakStok = NULL;"
+                            "DELETE FROM MasterTypeBarang WHERE IDTypeBarang=9"));
+    }
+
         filter->setCurrentIndex(filter->findText("Sabun"));
         QCOMPARE(w.list()->rowCountAll(), 1);
         filter->setCurrentIndex(0);

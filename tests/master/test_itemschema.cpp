@@ -187,6 +187,74 @@ private Q_SLOTS:
         QVERIFY(m_db.runSql("INSERT INTO MasterKategori VALUES (2,'Sabun',0,0); INSERT INTO MasterSatuan VALUES (2,'DUS');"
                             "DELETE FROM DKategori; DELETE FROM HKategori"));
     }
+
+    // While a note line, a return (its goods or their replacement), a
+    // split, an agent's holding or a card row names an item's unit, the item
+    // and that unit stay: deleting either, or moving the unit row to another
+    // unit (the edit dialog's change), is refused, naming what holds it. A
+    // unit nothing names still goes, and the item goes once the holder has.
+    void aTradedItemKeepsItsUnits_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("sales line") << "INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, Qty) VALUES ('PJ00000001',1,2,1)"
+                                    << "nota penjualan PJ00000001";
+        QTest::newRow("purchase line")
+            << "INSERT INTO DPembelian (IDPembelian, IDTypeBarang, IDSatuan, Qty, FlagBonus) VALUES ('PB00000001',1,2,1,'0')"
+            << "nota pembelian PB00000001";
+        QTest::newRow("replacement of a sales return")
+            << "INSERT INTO ReturJual (Nomor, IDSatuan, IDTypeBarang, IDPenjualan, Tanggal, Jumlah, JenisGanti, "
+               "IDTypeBarangGanti, IDSatuanGanti, JumlahGanti) VALUES (0,1,7,'PJ00000002','2024-03-01',1,2,1,2,1)"
+            << "retur penjualan nota PJ00000002";
+        QTest::newRow("purchase return")
+            << "INSERT INTO ReturBeli (Nomor, IDTypeBarang, IDPembelian, IDSatuan, Tanggal, Jumlah) "
+               "VALUES (0,1,'PB00000002',2,'2024-03-01',1)"
+            << "retur pembelian nota PB00000002";
+        QTest::newRow("split into the unit") << "INSERT INTO HPecahStok VALUES ('PS00000001',0,0,0);"
+                                                "INSERT INTO DPecahStok VALUES ('PS00000001',1,3,1,2,12)"
+                                             << "nota pecah stok PS00000001";
+        QTest::newRow("consignment delivery")
+            << "INSERT INTO HTitipan (IDTitipan, IDAgen, Tanggal) VALUES ('TT00000001','00000',NOW());"
+               "INSERT INTO DTitipan (IDTitipan, IDSatuan, IDTypeBarang, Qty) VALUES ('TT00000001',2,1,1)"
+            << "nota titipan TT00000001";
+        QTest::newRow("agent holding") << "INSERT INTO DSatuanAgen (IDAgen, IDTypeBarang, IDSatuan, Stok) VALUES ('00001',1,2,3)"
+                                       << "stok titipan agen 00001";
+        QTest::newRow("card row")
+            << "INSERT INTO KartuStok (IDKartuStok, IDTypeBarang, IDSatuan, Tanggal, Jenis, NoNota, Keterangan, Masuk, "
+               "Keluar, SisaStok) VALUES (0,1,2,NOW(),11,'','',0,0,0)"
+            << "kartu stok";
+    }
+    void aTradedItemKeepsItsUnits()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, named);
+        QVERIFY(insertItem(1));
+        QVERIFY(execSql(Session::db(), "INSERT INTO DSatuan (IDTypeBarang, IDSatuan) VALUES (1,1),(1,2),(1,3)"));
+        QString error;
+        QVERIFY2(m_db.runSql("SET @TanpaGerakStok = 1;" + holder + ";SET @TanpaGerakStok = NULL", &error), qPrintable(error));
+
+        const struct { const char *sql; QString message; } refused[] = {
+            {"DELETE FROM MasterTypeBarang WHERE IDTypeBarang=1", "Barang tidak dapat dihapus, masih dipakai di " + named},
+            {"DELETE FROM DSatuan WHERE IDTypeBarang=1 AND IDSatuan=2", "Satuan DUS tidak dapat dihapus, masih dipakai di " + named},
+            {"UPDATE DSatuan SET IDSatuan=-IDSatuan WHERE IDTypeBarang=1 AND IDSatuan=2",
+             "Satuan DUS tidak dapat diganti, masih dipakai di " + named},
+        };
+        for (const auto &r : refused) {
+            QVERIFY2(!execSql(Session::db(), r.sql, {}, &error), r.sql);
+            QVERIFY2(error.contains(r.message), qPrintable(error));
+        }
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(IDSatuan ORDER BY IDSatuan) FROM DSatuan WHERE IDTypeBarang=1"),
+                 QStringLiteral("1,2,3"));
+        QVERIFY(execSql(Session::db(), "UPDATE DSatuan SET Stok=4 WHERE IDTypeBarang=1 AND IDSatuan=2"));
+        QVERIFY2(execSql(Session::db(), "DELETE FROM DSatuan WHERE IDTypeBarang=1 AND IDSatuan=1", {}, &error), qPrintable(error));
+
+        QVERIFY2(m_db.runSql("SET @TanpaGerakStok = 1; DELETE FROM HTitipan; DELETE FROM HPecahStok; DELETE FROM DPenjualan; DELETE FROM DPembelian;"
+                             "DELETE FROM ReturJual; DELETE FROM ReturBeli; DELETE FROM DPecahStok; DELETE FROM DSatuanAgen;"
+                             "DELETE FROM KartuStok; SET @TanpaGerakStok = NULL", &error),
+                 qPrintable(error));
+        QVERIFY2(execSql(Session::db(), "DELETE FROM MasterTypeBarang WHERE IDTypeBarang=1", {}, &error), qPrintable(error));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM DSatuan"), QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(TestItemSchema)

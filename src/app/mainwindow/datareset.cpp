@@ -14,11 +14,12 @@ const QList<DataResetStep> &dataResetSteps()
         // card still ends at the stock.
         {QStringLiteral("nol kan semua stok?"), {QStringLiteral("CALL NolkanSemuaStok()")},
          QStringLiteral("semua stok")},
-        // Every unit goes, and with it the card rows of the units removed.
+        // Every unit goes, and with it every card row: first, since the
+        // server keeps an item that a card row, a note or a holding still
+        // names (a note left makes the whole reset roll back, with why).
         {QStringLiteral("Hapus semua tipe barang?"),
-         {QStringLiteral("delete from mastertypebarang"), QStringLiteral("delete from dsatuan"),
-          QStringLiteral("delete k from kartustok k left join dsatuan d on d.idtypebarang = k.idtypebarang "
-                         "and d.idsatuan = k.idsatuan where d.idtypebarang is null")},
+         {QStringLiteral("delete from kartustok"), QStringLiteral("delete from mastertypebarang"),
+          QStringLiteral("delete from dsatuan")},
          QStringLiteral("semua tipe barang")},
     };
     return steps;
