@@ -92,11 +92,26 @@ CREATE FUNCTION LaporanPenjualanPerTanggal(pIDTypeBarang INT, pIDSatuan INT, pDa
   RETURNS DECIMAL(20,2) READS SQL DATA
   RETURN NilaiPenjualanPerTanggal(pIDTypeBarang, pIDSatuan, pDari, pSampai, '0', 'Qty') $$
 
--- Quantity customers returned (taken back on sales notes).
+-- What was sold, once for every report: what left the shop for good in
+-- the period, per item and unit,
+--   LaporanPenjualanPerTanggal - LaporanPenjualanReturPerTanggal
+--     + LaporanPenjualanReturKembaliPerTanggal:
+-- the regular sales lines, less every quantity customers brought back (the
+-- flagged lines of sales notes and the whole Jumlah of the return records,
+-- damaged or not), plus the goods given out for those returns, counted once
+-- on the unit that left. 10 sold and 2 swapped for the same goods is 10;
+-- 2 brought back for money or nothing is 8.
+
+-- Quantity customers brought back: the flagged lines of the sales notes of
+-- the period and the return records (ReturJual) dated in it.
 DROP FUNCTION IF EXISTS LaporanPenjualanReturPerTanggal $$
 CREATE FUNCTION LaporanPenjualanReturPerTanggal(pIDTypeBarang INT, pIDSatuan INT, pDari VARCHAR(10), pSampai VARCHAR(10))
   RETURNS DECIMAL(20,2) READS SQL DATA
-  RETURN NilaiPenjualanPerTanggal(pIDTypeBarang, pIDSatuan, pDari, pSampai, '1', 'Qty') $$
+  RETURN NilaiPenjualanPerTanggal(pIDTypeBarang, pIDSatuan, pDari, pSampai, '1', 'Qty')
+       + (SELECT IFNULL(SUM(r.Jumlah), 0)
+            FROM ReturJual r
+           WHERE r.IDTypeBarang = pIDTypeBarang AND r.IDSatuan = pIDSatuan
+             AND r.Tanggal >= TanggalLaporan(pDari) AND r.Tanggal < TanggalLaporan(pSampai) + INTERVAL 1 DAY) $$
 
 -- Goods given back to customers for their returns (ReturJual dated in the
 -- period): the same item and unit (JenisGanti 1, Jumlah) or a replacement

@@ -20,8 +20,8 @@ Side sideOf(TradeSide side)
     if (side == TradeSide::Sales)
         return {QStringLiteral("HPenjualan"), QStringLiteral("DPenjualan"), QStringLiteral("IDPenjualan"),
                 QStringLiteral("SubTotalSblmPajak"),
-                // Goods taken back; what was given back for them comes
-                // from the returns (givenBack).
+                // Goods taken back on the note; the return records come
+                // in through returnRecords().
                 QStringLiteral("-d.Qty"), QStringLiteral("Laporan Rekap Penjualan Per Tanggal"), QStringLiteral("Terjual")};
     // A flagged purchase line is goods sent back, unless its note also holds
     // regular lines: then it is owed goods the supplier delivered back,
@@ -36,17 +36,20 @@ Side sideOf(TradeSide side)
 
 } // namespace
 
-// Sales returns whose customer was given goods (`ReturJual`: the same
-// item and unit, or a replacement) count as goods given back, on the unit
-// that left the shop.
-QString givenBack(TradeSide side)
+// The sales return records of the period (`ReturJual`, by their own
+// date): what a customer brought back goes off its item and unit, and the
+// goods given out for it (the same item and unit, or a replacement) count
+// once, on the unit that left the shop. Money moves no goods.
+QString returnRecords(TradeSide side)
 {
     if (side != TradeSide::Sales)
         return {};
-    return QStringLiteral(" UNION ALL SELECT IF(r.JenisGanti = 1, r.IDTypeBarang, r.IDTypeBarangGanti), "
-                          "IF(r.JenisGanti = 1, r.IDSatuan, r.IDSatuanGanti), "
-                          "IF(r.JenisGanti = 1, r.Jumlah, r.JumlahGanti), 0 "
-                          "FROM ReturJual r WHERE r.JenisGanti IN (1, 2, 4) AND ")
+    return QStringLiteral(" UNION ALL SELECT r.IDTypeBarang, r.IDSatuan, -r.Jumlah, 0 FROM ReturJual r WHERE ")
+        + periodCondition(QStringLiteral("r.Tanggal"))
+        + QStringLiteral(" UNION ALL SELECT IF(r.JenisGanti = 1, r.IDTypeBarang, r.IDTypeBarangGanti), "
+                         "IF(r.JenisGanti = 1, r.IDSatuan, r.IDSatuanGanti), "
+                         "IF(r.JenisGanti = 1, r.Jumlah, r.JumlahGanti), 0 "
+                         "FROM ReturJual r WHERE r.JenisGanti IN (1, 2, 4) AND ")
         + periodCondition(QStringLiteral("r.Tanggal"));
 }
 
@@ -65,7 +68,7 @@ QString sql(TradeSide side)
                "FROM %1 h JOIN %2 d ON d.%3 = h.%3 WHERE ")
                .arg(s.header, s.lines, s.key, s.flaggedQuantity, s.amount)
         + periodCondition(QStringLiteral("h.Tanggal"))
-        + QStringLiteral(" GROUP BY d.IDTypeBarang, d.IDSatuan") + givenBack(side)
+        + QStringLiteral(" GROUP BY d.IDTypeBarang, d.IDSatuan") + returnRecords(side)
         + QStringLiteral(") x GROUP BY x.IDTypeBarang, x.IDSatuan HAVING TerJual > 0) t "
                          "JOIN MasterTypeBarang b ON b.IDTypeBarang = t.IDTypeBarang "
                          "LEFT JOIN MasterKategori k ON k.IDKategori = b.IDKategori "

@@ -16,9 +16,11 @@
 //
 // One grouped SELECT over the period's lines gives, per item and unit, what
 // the server functions give one call at a time: TerJual, the net quantity
-// (regular lines less flagged ones, plus, for purchases, the flagged lines
-// on notes that also hold regular lines: owed goods delivered back; sales
-// give none back), and SubTotal, the regular lines' amount less the
+// (regular lines less flagged ones; for sales also less what customers
+// brought back through return records and plus the goods given out for
+// them, so a swap counts once; for purchases plus the flagged lines on
+// notes that also hold regular lines: owed goods delivered back), and
+// SubTotal, the regular lines' amount less the
 // flagged ones' (sales SubTotalSblmPajak, purchases Subtotal). Only rows
 // with TerJual above 0, by item name, category and unit. Further columns:
 // IDTypeBarang, IDSatuan, Kategori, TypeBarang, Satuan.

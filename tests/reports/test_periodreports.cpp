@@ -186,8 +186,9 @@ private Q_SLOTS:
     // Goods given back for sales returns count in the sales net quantity,
     // on the unit that left the shop: the same goods (JenisGanti 1) or the
     // replacement (2); money (3) and returns outside the period count
-    // nothing. Tea (sold 2, taken back 2) comes back into the list with 4,
-    // olives (never sold) with 3: the statement still equals the functions.
+    // nothing. What the returns brought back counts off: tea (sold 2, taken
+    // back 2, then brought back 4 and 5 more) stays out of the list, olives
+    // (never sold) come in with 3: the statement still equals the functions.
     void summaryCountsGoodsGivenBack()
     {
         QString error;
@@ -204,8 +205,8 @@ private Q_SLOTS:
         QStringList got;
         while (list.query().next())
             got << list.value("IDTypeBarang").toString() + '|' + Decimal::fromDb(list.value("TerJual")).toDbText();
-        QVERIFY2(got.contains("3|4") && got.contains("4|3"), qPrintable(got.join(' ')));
-        for (const QString &unit : {QString("3,1"), QString("4,1")}) {
+        QVERIFY2(!got.contains("3|4") && got.contains("4|3"), qPrintable(got.join(' ')));
+        for (const QString &unit : {QString("4,1")}) {
             const QString net = QString("SELECT LaporanPenjualanPerTanggal(%1,'01/03/24','31/03/24')"
                                         " - LaporanPenjualanReturPerTanggal(%1,'01/03/24','31/03/24')"
                                         " + LaporanPenjualanReturKembaliPerTanggal(%1,'01/03/24','31/03/24')")
@@ -215,6 +216,64 @@ private Q_SLOTS:
             QVERIFY2(got.contains(unit.left(1) + '|' + Decimal::fromDb(q.value(0)).toDbText()), qPrintable(unit));
         }
         QVERIFY2(m_db.runSql("SET @TanpaGerakStok = 1; DELETE FROM ReturJual;", &error), qPrintable(error));
+    }
+
+    // What was sold is what left the shop for good: 10 sold and 2 swapped
+    // for the same goods stays 10, 2 brought back for money or for nothing
+    // leaves 8, and a replacement of another item counts on that item.
+    // The list and the functions agree.
+    void soldIsWhatLeftForGood_data()
+    {
+        QTest::addColumn<QString>("returnRecord"); // JenisGanti, replacement item, unit, quantity
+        QTest::addColumn<QStringList>("expected"); // item|unit|sold by the list and by the functions
+        QTest::newRow("swapped for the same goods") << "1,-1,-1,0" << QStringList{"5|1|10"};
+        QTest::newRow("brought back only") << "0,-1,-1,0" << QStringList{"5|1|8"};
+        QTest::newRow("money back") << "3,-1,-1,0" << QStringList{"5|1|8"};
+        QTest::newRow("swapped for another item") << "2,5,2,1" << QStringList{"5|1|8", "5|2|1"};
+    }
+    void soldIsWhatLeftForGood()
+    {
+        QFETCH(QString, returnRecord);
+        QFETCH(QStringList, expected);
+        QString error;
+        QVERIFY2(m_db.runSql("SET @TanpaGerakStok = 1;"
+                             "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang) VALUES (5,1,'Sirup');"
+                             "INSERT INTO DSatuan (IDTypeBarang, IDSatuan) VALUES (5,1),(5,2);"
+                             "INSERT INTO HPenjualan (IDPenjualan, IDCustomer, Tanggal, NoBuktiToko) VALUES"
+                             " ('J5','C0001','2024-03-10 09:00:00','T5');"
+                             "INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, Qty, SubTotalSblmPajak, FlagBonus)"
+                             " VALUES ('J5',5,1,10,1000,'0');"
+                             "INSERT INTO ReturJual (Nomor, IDSatuan, IDTypeBarang, IDPenjualan, Tanggal, Jumlah, JumlahBaik,"
+                             " JenisGanti, IDTypeBarangGanti, IDSatuanGanti, JumlahGanti) VALUES"
+                             " (0,1,5,'J5','2024-03-12',2,2," + returnRecord + ");",
+                             &error),
+                 qPrintable(error));
+        SqlStatement list(Session::db(), SummaryReports::sql(TradeSide::Sales));
+        kMarch.bind(list);
+        QVERIFY2(list.exec(), qPrintable(list.errorText()));
+        QStringList byList;
+        while (list.query().next())
+            if (list.value("IDTypeBarang").toInt() == 5)
+                byList << QStringList{list.value("IDTypeBarang").toString(), list.value("IDSatuan").toString(),
+                                      Decimal::fromDb(list.value("TerJual")).toDbText()}
+                              .join('|');
+        QSqlQuery q(Session::db());
+        QVERIFY2(q.exec("SELECT IDSatuan, LaporanPenjualanPerTanggal(5, IDSatuan, '01/03/24', '31/03/24')"
+                        " - LaporanPenjualanReturPerTanggal(5, IDSatuan, '01/03/24', '31/03/24')"
+                        " + LaporanPenjualanReturKembaliPerTanggal(5, IDSatuan, '01/03/24', '31/03/24')"
+                        " FROM DSatuan WHERE IDTypeBarang = 5 ORDER BY IDSatuan"),
+                 qPrintable(q.lastError().text()));
+        QStringList byFunctions;
+        while (q.next())
+            if (Decimal::fromDb(q.value(1)) > Decimal())
+                byFunctions << "5|" + q.value(0).toString() + '|' + Decimal::fromDb(q.value(1)).toDbText();
+        QVERIFY2(m_db.runSql("SET @TanpaGerakStok = 1; DELETE FROM ReturJual; DELETE FROM HPenjualan WHERE IDPenjualan = 'J5';"
+                             "DELETE FROM DSatuan WHERE IDTypeBarang = 5; DELETE FROM MasterTypeBarang WHERE IDTypeBarang = 5;",
+                             &error),
+                 qPrintable(error));
+        byList.sort();
+        QCOMPARE(byList, expected);
+        QCOMPARE(byFunctions, expected);
     }
 
     // The window: F5 lists the period's rows (net above 0 only: the sugar

@@ -71,7 +71,8 @@ private Q_SLOTS:
         };
         // Item 1 in unit 1 over March; unit 2 and item 2 are other units.
         row("jual qty", per("LaporanPenjualanPerTanggal", "1,1"), "13.00");
-        row("jual retur qty", per("LaporanPenjualanReturPerTanggal", "1,1"), "2.00");
+        // Taken back on J1 (2) and brought back on J1's returns of March (3, 6).
+        row("jual retur qty", per("LaporanPenjualanReturPerTanggal", "1,1"), "11.00");
         row("jual retur kembali (same goods, replacement)", per("LaporanPenjualanReturKembaliPerTanggal", "1,1"), "7.00");
         row("jual retur kembali (replaced, gives none)", per("LaporanPenjualanReturKembaliPerTanggal", "2,1"), "0.00");
         row("jual subtotal", per("LaporanPenjualanPerTanggalSubTotal", "1,1"), "1240.00");
