@@ -94,6 +94,7 @@ bool TFormKoreksiPenjualan::loadNote(const QString &idPenjualan)
         return false;
     }
     m_id = idPenjualan;
+    m_jenisNota = stored->jenisNota;
     m_deleted = false;
     m_priceLevel = 1;
     m_lines->clear();
@@ -132,6 +133,7 @@ NoteWindow::SaveResult TFormKoreksiPenjualan::storeNote()
 {
     SalesNote n = note();
     n.remarkForCash = true;
+    n.jenisNota = m_jenisNota;
     n.diskonPersen = Decimal();
     const SalesStore::Result r = SalesStore::correct(Session::db(), m_id, n);
     return r.ok ? SaveResult::saved(r.idPenjualan) : SaveResult::failed(r.error);

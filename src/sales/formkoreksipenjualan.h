@@ -36,5 +36,6 @@ private:
     void stepNote(int step);
 
     QString m_id;
+    int m_jenisNota = 0; // the loaded note's kind, written back unchanged
     bool m_deleted = false;
 };

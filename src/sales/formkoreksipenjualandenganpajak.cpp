@@ -80,6 +80,7 @@ bool TFormKoreksiPenjualanDenganPajak::loadNote(const QString &idPenjualan)
     if (!error.isEmpty())
         messages().error(error);
     m_id = idPenjualan;
+    m_jenisNota = stored->jenisNota;
     m_deleted = false;
     readTaxGlobal();
     m_lines->clear();
@@ -123,7 +124,9 @@ bool TFormKoreksiPenjualanDenganPajak::loadNote(const QString &idPenjualan)
 SalesStore::Result TFormKoreksiPenjualanDenganPajak::write(const SalesNote &note,
                                                            const std::optional<SalesStore::Invoice> &invoice)
 {
-    return SalesStore::correct(Session::db(), m_id, note, invoice);
+    SalesNote corrected = note;
+    corrected.jenisNota = m_jenisNota;
+    return SalesStore::correct(Session::db(), m_id, corrected, invoice);
 }
 
 void TFormKoreksiPenjualanDenganPajak::noteSaved(const QString &)

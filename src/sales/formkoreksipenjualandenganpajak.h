@@ -32,6 +32,7 @@ private:
     void stepNote(int step);
 
     QString m_id;
+    int m_jenisNota = 0; // the loaded note's kind, written back unchanged
     std::optional<SalesStore::Invoice> m_stored;
     bool m_deleted = false;
 };

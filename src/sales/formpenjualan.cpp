@@ -61,7 +61,7 @@ TFormPenjualan::TFormPenjualan(Kind kind, const QString &objectName, const QStri
                                 SalesStore::kNamelessCredit},
                                [this] { return creditPartner(); }, 100)),
       m_entry(new ItemLineEntry(QString(), this)), m_hjg(new QLabel(this)), m_stock(new QLabel(this)),
-      m_entryBox(new QGroupBox(QStringLiteral(" Item Barang [Ctrl+B] "), this)),
+      m_entryBox(new QGroupBox(this)),
       m_returnEntry(new ItemLineEntry(QStringLiteral("Bonus"), this)), m_lines(new LineTable(this)),
       m_returned(new LineTable(this)), m_grid(new LineTableView(m_lines, this)),
       m_returnGrid(new LineTableView(m_returned, this)),
@@ -78,6 +78,7 @@ TFormPenjualan::TFormPenjualan(Kind kind, const QString &objectName, const QStri
 {
     m_noteType->setObjectName(QStringLiteral("edittipenota"));
     m_noteType->addItems({QStringLiteral("Add"), QStringLiteral("Unique")});
+    m_entryBox->setObjectName(QStringLiteral("GroupItemBarang"));
     m_hjg->setObjectName(QStringLiteral("EditHJG"));
     m_stock->setObjectName(QStringLiteral("EditStok"));
     m_qtyLabel->setObjectName(QStringLiteral("Labelqty"));
@@ -123,8 +124,7 @@ TFormPenjualan::TFormPenjualan(Kind kind, const QString &objectName, const QStri
     // Typing a code forgets the item found before, until Enter looks it up.
     connect(m_entry->code(), &QLineEdit::textEdited, this, [this] {
         m_entry->clearSelection();
-        m_hjg->clear();
-        m_stock->clear();
+        clearEntryInfo();
         setWindowTitle(QStringLiteral("Modul Penjualan "));
     });
     connect(m_returnEntry->code(), &QLineEdit::textEdited, this, [this] { m_returnEntry->clearSelection(); });
@@ -516,8 +516,7 @@ void TFormPenjualan::clearNote()
     m_routeId = 0;
     m_entry->clear();
     m_returnEntry->clear();
-    m_hjg->clear();
-    m_stock->clear();
+    clearEntryInfo();
     m_credit->setCredit(false);
     m_lines->clear();
     m_returned->clear();

@@ -107,6 +107,16 @@ protected:
     void showPicture();
     void pickForFocus();
     bool raiseExisting(LineTable *table, ItemLineEntry *entry);
+    // The entry row's wholesale price, stock and price figure cleared.
+    void clearEntryInfo();
+    // The line group's caption, with a price beside it when there is one.
+    void showEntryFigure(const std::optional<Decimal> &figure);
+    // What the note takes out of a unit's stock: its sold lines less the
+    // lines taken back.
+    Decimal noteTakes(int idTypeBarang, int idSatuan) const;
+    // Says once that the note takes the unit below zero: when its take
+    // passes the stock read with the unit.
+    void sayShortage(const ItemUnit &unit, const Decimal &takenBefore, const Decimal &takenNow);
 
     // Header.
     QDateEdit *m_date;

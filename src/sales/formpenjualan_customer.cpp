@@ -56,10 +56,10 @@ void TFormPenjualan::showRoute(int idRute)
         messages().error(error);
         return;
     }
+    // A customer without a route (or whose route is gone) leaves no
+    // shipping of the customer before on the note.
     m_routeId = route.id;
-    if (route.id == 0)
-        return;
-    m_shippingText->setText(route.expedisi + QLatin1Char(' ') + route.kotaTujuan);
+    m_shippingText->setText(route.id == 0 ? QString() : route.expedisi + QLatin1Char(' ') + route.kotaTujuan);
     m_shippingPrice->setText(NoteMath::moneyText(route.hargaPerKilo));
 }
 

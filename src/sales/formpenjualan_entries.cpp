@@ -27,6 +27,7 @@
 namespace {
 
 const QString kNotFound = QStringLiteral("Kode barang tidak ditemukan");
+const QString kEntryCaption = QStringLiteral(" Item Barang [Ctrl+B] ");
 
 QString amountText(const Decimal &value)
 {
@@ -45,8 +46,11 @@ bool TFormPenjualan::raiseExisting(LineTable *table, ItemLineEntry *entry)
     const int row = table->findLine(entry->item()->idTypeBarang, unit->idSatuan);
     if (row < 0)
         return false;
+    const Decimal takenBefore = noteTakes(entry->item()->idTypeBarang, unit->idSatuan);
     const Decimal qty = table->decimal(row, LineTable::Qty) + Decimal(1);
     table->setText(row, LineTable::Qty, NumberText::FormatAngka(NumberText::plain(qty)));
+    if (table == m_lines)
+        sayShortage(*unit, takenBefore, noteTakes(entry->item()->idTypeBarang, unit->idSatuan));
     entry->clear();
     EnterKeys::focus(entry->code());
     return true;
@@ -55,8 +59,7 @@ bool TFormPenjualan::raiseExisting(LineTable *table, ItemLineEntry *entry)
 void TFormPenjualan::lookUpCode()
 {
     if (!m_entry->lookUpCode()) {
-        m_hjg->clear();
-        m_stock->clear();
+        clearEntryInfo();
         setWindowTitle(QStringLiteral("Modul Penjualan "));
         EnterKeys::focus(m_entry->code());
         return;
@@ -88,9 +91,8 @@ void TFormPenjualan::pickItem()
 void TFormPenjualan::priceUnit()
 {
     const ItemUnit *unit = m_entry->unit();
+    clearEntryInfo();
     if (!unit) {
-        m_hjg->clear();
-        m_stock->clear();
         m_entry->percent()->setText(QStringLiteral("0"));
         setWindowTitle(QStringLiteral("Modul Penjualan "));
         return;
@@ -111,13 +113,14 @@ void TFormPenjualan::priceUnit()
                                               unit->idSatuan, &error);
     if (!error.isEmpty())
         messages().error(error);
+    // The figure stands beside the caption: the list price when the last
+    // price is proposed, otherwise the last price, when there is one.
     if (m_lastPrice && m_kind == Kind::Sale) {
-        m_entryBox->setTitle(amountText(price));
+        showEntryFigure(price);
         if (last)
             price = *last;
     } else if (m_showPrices) {
-        m_entryBox->setTitle(m_kind == Kind::Correction && !last ? QStringLiteral("0")
-                                                                 : amountText(last.value_or(Decimal())));
+        showEntryFigure(last);
     }
     price = price * (m_surchargePercent + Decimal(100)) / Decimal(100) + m_surchargeAmount;
     m_entry->price()->setText(amountText(price));
@@ -185,10 +188,11 @@ void TFormPenjualan::addLine()
     }
     if (net < *cost && !messages().askYesNo(QStringLiteral("Harga dibawah harga beli, Apakah tetap akan dilanjutkan?")))
         return;
+    const Decimal takenBefore = noteTakes(line.idTypeBarang, line.idSatuan);
     m_lines->append(line);
+    sayShortage(*unit, takenBefore, noteTakes(line.idTypeBarang, line.idSatuan));
     m_entry->clear();
-    m_hjg->clear();
-    m_stock->clear();
+    clearEntryInfo();
     EnterKeys::focus(m_entry->code());
 }
 
@@ -265,4 +269,42 @@ void TFormPenjualan::pickForFocus()
         pickReturnItem();
     else if (focus == m_shippingText)
         pickRoute();
+}
+
+void TFormPenjualan::clearEntryInfo()
+{
+    m_hjg->clear();
+    m_stock->clear();
+    showEntryFigure(std::nullopt);
+}
+
+void TFormPenjualan::showEntryFigure(const std::optional<Decimal> &figure)
+{
+    m_entryBox->setTitle(figure ? kEntryCaption + QLatin1Char(' ') + amountText(*figure) + QLatin1Char(' ') : kEntryCaption);
+}
+
+Decimal TFormPenjualan::noteTakes(int idTypeBarang, int idSatuan) const
+{
+    auto quantityIn = [idTypeBarang, idSatuan](const LineTable *table) {
+        Decimal sum;
+        for (int row = 0; row < table->count(); ++row) {
+            if (table->id(row, LineTable::IDTypeBarang) == idTypeBarang && table->id(row, LineTable::IDSatuan) == idSatuan)
+                sum = sum + table->decimal(row, LineTable::Qty);
+        }
+        return sum;
+    };
+    return quantityIn(m_lines) - quantityIn(m_returned);
+}
+
+// Selling past the stock is allowed (goods are often sold before they are
+// entered); the user is told once per note and unit, as a delivery to an
+// agent warns of a unit without stock. A correction's units still hold the
+// note's own lines, so only the sales window compares.
+void TFormPenjualan::sayShortage(const ItemUnit &unit, const Decimal &takenBefore, const Decimal &takenNow)
+{
+    if (m_kind != Kind::Sale || unit.stok - takenBefore < Decimal() || !(unit.stok - takenNow < Decimal()))
+        return;
+    messages().information(QStringLiteral("Stok barang kurang dari %1 (stok %2)")
+                               .arg(NumberText::FormatAngka(NumberText::plain(takenNow)),
+                                    NumberText::FormatAngka(NumberText::plain(unit.stok))));
 }

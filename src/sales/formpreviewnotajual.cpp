@@ -98,9 +98,8 @@ bool TFormPreviewNotaJual::cetakNota()
     std::optional<RenderedReport> report = render(m_noteTemplate);
     if (!report)
         return false;
-    // The print preview is where the program prints: its print button
-    // opens the print dialog (and it saves PDF).
-    previewReport(*report);
+    // The note is already on the screen: this button prints it.
+    printReport(*report);
     return true;
 }
 

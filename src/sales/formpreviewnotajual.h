@@ -49,8 +49,8 @@ public:
     // letter. False when nothing could be shown.
     bool prepare();
 
-    // "Cetak Nota [Enter/F9]": the note, read again, for printing. Does
-    // nothing while the button is hidden.
+    // "Cetak Nota [Enter/F9]": the note, read again, to the print dialog.
+    // Does nothing while the button is hidden.
     bool cetakNota();
     // "Cetak Surat Jalan": the delivery letter, read again, shown.
     bool cetakSuratJalan();

@@ -65,6 +65,10 @@ TFormReturPenjualan::TFormReturPenjualan(QWidget *parent)
     m_grid->setColumns(LineTableView::noteColumns(LineTable::SubtotalSblmPajak));
     m_bonusGrid->setColumns(LineTableView::noteColumns(LineTable::Subtotal));
     m_grid->addCompanion(m_code);
+    // Ctrl+Del does nothing here: the note's lines are changed only by its
+    // correction, never from its returns.
+    m_grid->setDeleteQuestion(QString());
+    m_bonusGrid->setDeleteQuestion(QString());
     m_date->setEnabled(false);
     connect(m_grid, &LineTableView::editRequested, this, &TFormReturPenjualan::editReturns);
     m_code->installEventFilter(this);

@@ -34,6 +34,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -415,6 +416,93 @@ private Q_SLOTS:
                  QStringLiteral("2:2.00:48.00"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM FakturPajak"), QStringLiteral("0"));
         window.hide();
+    }
+
+    // A note of another kind (an imported one) keeps its kind through a
+    // correction in either window.
+    void correctionKeepsTheNoteKind_data()
+    {
+        QTest::addColumn<bool>("tax");
+        QTest::newRow("plain") << false;
+        QTest::newRow("with tax") << true;
+    }
+    void correctionKeepsTheNoteKind()
+    {
+        QFETCH(bool, tax);
+        ScriptedMessages messages;
+        const QString id = tax ? taxNote("10:00") : plainNote("10:00");
+        QVERIFY(m_db.runSql("UPDATE HPenjualan SET JenisNota=2"));
+        auto &picker = chooser(TFormPilihNotaPenjualan::Correction);
+        Driver::onNextModal([&](QDialog *d) {
+            if (tax)
+                Driver::onNextModal([](QDialog *question) { button(question, "TombolTidakPakai")->click(); });
+            QTest::keyClick(d, Qt::Key_F9);
+        });
+        act(picker);
+        QCOMPARE(messages.texts("error"), QStringList());
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',IDPenjualan,JenisNota) FROM HPenjualan"), id + "|2");
+    }
+
+    // Moving through the customers with the keys lists each one's notes,
+    // so Ctrl+Enter never opens a note of the customer chosen before.
+    void chooserFollowsTheCustomerKeys()
+    {
+        ScriptedMessages messages;
+        QVERIFY(m_db.runSql("INSERT IGNORE INTO MasterCustomer (IDCustomer, NamaLengkap, Flag) VALUES ('00002','ANEKA','0')"));
+        plainNote();
+        auto &picker = chooser(TFormPilihNotaPenjualan::Correction);
+        auto *partners = Driver::find<QListWidget>(&picker, "DaftarCustomer");
+        QCOMPARE(picker.list()->rowCountAll(), 1);
+        partners->setFocus();
+        QTest::keyClick(partners, Qt::Key_Down); // "[Customer tanpa nama]"
+        QCOMPARE(partners->currentRow(), 1);
+        QVERIFY(picker.list()->isEmpty());
+        // A window opened by Ctrl+Enter is closed again and counted.
+        bool opened = false;
+        QTimer guard;
+        guard.setInterval(10);
+        QObject::connect(&guard, &QTimer::timeout, &guard, [&] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d->isVisible()) {
+                opened = true;
+                d->reject();
+            }
+        });
+        guard.start();
+        messages.answers << false;
+        QTest::keyClick(partners, Qt::Key_Return, Qt::ControlModifier);
+        guard.stop();
+        QVERIFY(!opened);
+        QTest::keyClick(partners, Qt::Key_End); // TOKO BERKAH
+        QCOMPARE(picker.list()->rowCountAll(), 1);
+        QTest::keyClick(partners, Qt::Key_Up); // ANEKA
+        QVERIFY(picker.list()->isEmpty());
+    }
+
+    // Ctrl+Del in the return window deletes no line of the note.
+    void returnWindowCtrlDelDeletesNothing()
+    {
+        ScriptedMessages messages;
+        const QString plain = plainNote();
+        QVERIFY(m_db.runSql("INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, HargaSat, Qty, FlagBonus) "
+                            "VALUES ('" + plain + "', 7, 1, 1500, 1, '1')"));
+        auto &picker = chooser(TFormPilihNotaPenjualan::Return);
+        int sold = -1;
+        int back = -1;
+        Driver::onNextModal([&](QDialog *window) {
+            for (const char *name : {"DBGrid1", "EditKode", "DBGrid2"}) {
+                auto *field = Driver::find<QWidget>(window, QString::fromLatin1(name));
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier);
+            }
+            sold = rows(window, "DBGrid1", {"Kode"}).size();
+            back = rows(window, "DBGrid2", {"Kode"}).size();
+            messages.answers << true;
+            window->reject();
+        });
+        act(picker);
+        QCOMPARE(sold, 2);
+        QCOMPARE(back, 1);
+        QCOMPARE(messages.texts("yesno"), QStringList{"Apakah yakin akan keluar?"});
     }
 
     // A return recorded as a user records it: the note from the chooser,

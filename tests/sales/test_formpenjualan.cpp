@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -388,6 +389,130 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT COUNT(*) FROM HPenjualan"), QStringLiteral("1"));
         QCOMPARE(messages.previews.size(), 1);
         QVERIFY2(messages.previews.at(0).contains(QStringLiteral("TEH BOTOL")), qPrintable(messages.previews.at(0)));
+    }
+
+    // A customer without a route (none, or one that is gone) takes the
+    // shipping of the customer before away: nothing is charged or saved
+    // for a route the note does not have.
+    void customerWithoutRouteClearsTheShipping_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("no route") << "00003";
+        QTest::newRow("route gone") << "00004";
+    }
+    void customerWithoutRouteClearsTheShipping()
+    {
+        QFETCH(QString, code);
+        ScriptedMessages messages;
+        QVERIFY(m_db.runSql("INSERT IGNORE INTO MasterCustomer (IDCustomer, NamaLengkap, Flag, idrutepengiriman) "
+                            "VALUES ('00003','TOKO SEPI','0',0),('00004','TOKO JAUH','0',77)"));
+        open();
+        auto *w = m_window;
+        Driver::type(edit(w, "EditKodeCustomer"), "00001");
+        QCOMPARE(edit(w, "EditKeteranganExpedisi")->text(), QStringLiteral("JNE BANDUNG"));
+        Driver::type(edit(w, "EditKodeCustomer"), code);
+        QVERIFY(!edit(w, "EditNamaCustomer")->text().isEmpty());
+        QCOMPARE(edit(w, "EditKeteranganExpedisi")->text(), QString());
+        QCOMPARE(edit(w, "EditHargaExpedisi")->text(), QStringLiteral("0,00"));
+        enter(w, "EditKode", "T001");
+        QCOMPARE(edit(w, "EditGrandTotal")->text(), QStringLiteral("5.000,00"));
+        QTest::keyClick(w, Qt::Key_F9);
+        QCOMPARE(messages.texts("error"), QStringList());
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',IDCustomer,idrutepengiriman,keteranganexpedisi,hargaexpedisiper,GrandTotal) "
+                        "FROM HPenjualan"),
+                 code + "|0||0.00|5000.00");
+    }
+
+    // Selling more than the stock is allowed, and said once: when a line
+    // first takes its unit below zero, with the stock figure; lines taken
+    // back on the note count as stock.
+    void sellingPastTheStockSaysSoOnce()
+    {
+        ScriptedMessages messages;
+        QVERIFY(m_db.runSql("UPDATE DSatuan SET Stok=1 WHERE IDTypeBarang=8; UPDATE DSatuan SET Stok=0 WHERE IDTypeBarang=7"));
+        open();
+        auto *w = m_window;
+        enter(w, "EditKode", "T001");
+        QCOMPARE(messages.texts(), QStringList());
+        enter(w, "EditKode", "T001");
+        QCOMPARE(messages.texts(), QStringList{"Stok barang kurang dari 2 (stok 1)"});
+        enter(w, "EditKode", "T001");
+        QCOMPARE(messages.texts().size(), 1);
+
+        // A new note typed line by line: two DUS taken back cover two sold;
+        // on the next note fifty sold with none in stock are said.
+        w->hide();
+        open(", barcodemode='Point Harga'");
+        messages.clear();
+        QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+        enter(w, "EditKodeBonus", "A001");
+        enter(w, "EditKodeBonus", "A001");
+        auto typedLine = [w](const QString &qty) {
+            enter(w, "EditKode", "A001");
+            QTest::keyClick(edit(w, "EditHarga"), Qt::Key_Return);
+            enter(w, "EditQty", qty);
+            enter(w, "EditDiscPersen", "0");
+            enter(w, "EditDiscRp", "0");
+        };
+        typedLine("2");
+        QCOMPARE(rows(w, "DBGrid1").size(), 1);
+        QCOMPARE(messages.texts(), QStringList());
+        QTest::keyClick(w, Qt::Key_F9);
+        QCOMPARE(messages.texts(), QStringList());
+        typedLine("50");
+        QCOMPARE(messages.texts(), QStringList{"Stok barang kurang dari 50 (stok 0)"});
+        QCOMPARE(rows(w, "DBGrid1").size(), 1);
+        QTest::keyClick(w, Qt::Key_F9);
+        QCOMPARE(scalar("SELECT CONCAT(Stok) FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=2"), QStringLiteral("-50.00"));
+    }
+
+    // The line group keeps its caption "Item Barang [Ctrl+B]": the last
+    // price stands beside it, and a customer who never bought the item
+    // shows no "0,00" in its place.
+    void lineGroupKeepsItsCaption()
+    {
+        ScriptedMessages messages;
+        QVERIFY(m_db.runSql("SET @TanpaGerakStok=1;"
+                            "INSERT INTO HPenjualan (IDPenjualan, IDCustomer, Tanggal) VALUES ('PJ1','00001',NOW());"
+                            "INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, HargaSat, Qty, HargaStlhDiskon) "
+                            "VALUES ('PJ1',7,2,35000,1,34000)"));
+        open(", barcodemode='Point Harga'");
+        auto *w = m_window;
+        auto *box = Driver::find<QGroupBox>(w, "GroupItemBarang");
+        enter(w, "EditKode", "T001");
+        QCOMPARE(box->title(), QStringLiteral(" Item Barang [Ctrl+B] "));
+        edit(w, "EditKodeCustomer")->setText("00001");
+        enter(w, "EditKode", "A001");
+        QCOMPARE(box->title(), QStringLiteral(" Item Barang [Ctrl+B]  34.000,00 "));
+        Driver::type(edit(w, "EditKode"), "T");
+        QCOMPARE(box->title(), QStringLiteral(" Item Barang [Ctrl+B] "));
+    }
+
+    // After a dialog closes the window has the keyboard again: F3 and Esc
+    // work without a click.
+    void keysWorkAfterADialogCloses()
+    {
+        ScriptedMessages messages;
+        open();
+        auto *w = m_window;
+        enter(w, "EditKode", "T001");
+        Driver::onNextModal([](QDialog *d) { QTest::keyClick(d, Qt::Key_Escape); });
+        QTest::keyClick(edit(w, "EditKode"), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(QApplication::focusWidget(), edit(w, "EditKode"));
+
+        QString listed;
+        Driver::onNextModal([&listed](QDialog *d) {
+            listed = d->objectName();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QCOMPARE(listed, QStringLiteral("TFormBrowse"));
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        messages.answers << false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(messages.texts("yesno"), QStringList{"Transaksi yang aktif akan disimpan?"});
+        QVERIFY(!w->isVisible());
     }
 
     // The menu's entry shows the window maximised and modal, so the main

@@ -52,7 +52,10 @@ INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang)
 INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Berat, Stok, HargaBeli, Harga) VALUES
   (7,1,'',0.6,100,2500,3000),(7,2,'isi 24',15,10,1000,1234.5),(8,1,'',0.1,100,4000,5000),(9,1,'',0.5,100,3000,4000);
 INSERT INTO MasterCustomer (IDCustomer, NamaLengkap, Alamat, Bank, Telp, BatasPelunasan, Flag)
-  VALUES ('00001','TOKO MAJU','Jl. Merdeka 10','BCA','0812345',30,'0');
+  VALUES ('00001','TOKO MAJU','Jl. Merdeka 10','BCA','0812345',30,'0'),
+  ('00002','CV SUMBER REJEKI MAKMUR SENTOSA ABADI JAYA PERKASA MANDIRI SEJAHTERA UTAMA NUSANTARA INDONESIA',
+   'Jl. Jend. Sudirman No. 123 Blok C\nRT 004 RW 011 Kel. Sukamaju\nKec. Cibeunying Kidul, Bandung 40121','',
+   '022-2501234 / 0812-2233-4455 (Bapak Hendra, bagian gudang)',30,'0');
 )SQL";
 
 // A credit note with a note discount and shipping: three lines sold, one
@@ -117,6 +120,7 @@ class TestNotaJualPrint : public QObject
     TFormPreviewNotaJual *m_window = nullptr;
     QString m_credit;
     QString m_walkIn;
+    QString m_longCustomer;
 
     void setSettings(const QString &notajualaktif, const QString &order)
     {
@@ -143,7 +147,11 @@ private Q_SLOTS:
         Session::setProgramFolder(TestDatabase::programDir());
         m_credit = saved(creditNote());
         m_walkIn = saved(walkInNote());
-        QVERIFY(!m_credit.isEmpty() && !m_walkIn.isEmpty());
+        SalesNote longCustomer = creditNote();
+        longCustomer.idCustomer = QStringLiteral("00002");
+        longCustomer.keteranganExpedisi = QStringLiteral("EKSPEDISI LINTAS JAWA BARAT SEJAHTERA VIA TOL CIPULARANG GUDANG 3");
+        m_longCustomer = saved(longCustomer);
+        QVERIFY(!m_credit.isEmpty() && !m_walkIn.isEmpty() && !m_longCustomer.isEmpty());
         m_window = new TFormPreviewNotaJual;
     }
     void init()
@@ -204,14 +212,16 @@ private Q_SLOTS:
         QCOMPARE(walkIn->value(0, "namasaya").toString(), QStringLiteral("Cash"));
     }
 
-    // A customer or item removed after the sale does not take the note's
-    // lines with it: the printed lines still add up to its total.
+    // A customer or item row missing after the sale does not take the
+    // note's lines with it: the printed lines still add up to its total.
+    // (The server refuses to delete a sold item; its row is moved out of
+    // the note's reach instead, its unit rows stay.)
     void linesOutliveRemovedMasterRows()
     {
         SqlTransaction transaction(Session::db());
         QVERIFY(transaction.started());
         for (const char *sql : {"DELETE FROM MasterCustomer WHERE IDCustomer='00001'",
-                                "DELETE FROM MasterTypeBarang WHERE IDTypeBarang=8"}) {
+                                "UPDATE MasterTypeBarang SET IDTypeBarang=-8 WHERE IDTypeBarang=8"}) {
             SqlStatement st(Session::db(), QString::fromLatin1(sql));
             QVERIFY2(st.exec(), qPrintable(st.errorText()));
         }
@@ -220,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(rows->rowCount(), 4);
         QCOMPARE(rows->value(0, "TypeBarang").toString(), QString());
         QCOMPARE(rows->value(0, "SubtotalSblmPajak").toString(), QStringLiteral("13.500,00"));
-        QCOMPARE(NumberText::plainFromDb(rows->value(0, "berat")), QStringLiteral("0"));
+        QCOMPARE(NumberText::plainFromDb(rows->value(0, "berat")), QStringLiteral("0,1"));
         QCOMPARE(NumberText::plainFromDb(rows->value(0, "tkonv")), QStringLiteral("1"));
         QCOMPARE(rows->value(0, "NamaLengkap").toString(), QString());
         // rolled back when the transaction goes
@@ -255,8 +265,8 @@ private Q_SLOTS:
         QCOMPARE(printed, names);
     }
 
-    // NotaJual.frf as the customer gets it; Enter and F9 print it again,
-    // the PDF holds the same text.
+    // NotaJual.frf as the customer gets it; Enter and F9 send it to the
+    // print dialog, the PDF holds the same text.
     void noteAsPrinted()
     {
         ScriptedMessages messages;
@@ -267,8 +277,8 @@ private Q_SLOTS:
             "TOKO DAGANG\tNOTA PENJUALAN",
             "No. Nota\t: PJB0007/01/26\tTanggal: 15/01/2026",
             "Kepada\t: TOKO MAJU\tNo. Sistem: " + m_credit,
-            "Jl. Merdeka 10\tHal 1/1",
-            "Telp. 0812345",
+            "Hal 1/1",
+            "Jl. Merdeka 10  Telp. 0812345",
             "No\tKode\tNama Barang\tQty\tSatuan\tHarga\tDisc%\tDisc Rp\tSubtotal",
             "1\tS001\tLIFEBUOY\t3\tPCS\t5.000,00\t10\t500,00\t13.500,00",
             "2\tT001\tTEH BOTOL\t2\tPCS\t4.000,00\t0\t0,00\t8.000,00",
@@ -287,10 +297,11 @@ private Q_SLOTS:
         auto *cetak = Driver::find<QPushButton>(m_window, "TombolCetakNota");
         QVERIFY(cetak->isVisible());
         QCOMPARE(cetak->text(), QStringLiteral("Cetak Nota [Enter/F9]"));
+        // Enter and F9 go to the print dialog, not to a second preview.
         Driver::press(m_window, Qt::Key_F9);
         Driver::press(m_window, Qt::Key_Return);
-        QCOMPARE(messages.previews.size(), 3);
-        QCOMPARE(messages.previews.at(2), messages.previews.at(0));
+        QCOMPARE(messages.previews.size(), 1);
+        QCOMPARE(messages.printed, (QStringList{messages.previews.at(0), messages.previews.at(0)}));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath("nota.pdf");
@@ -336,6 +347,7 @@ private Q_SLOTS:
         Driver::press(m_window, Qt::Key_F9);
         Driver::press(m_window, Qt::Key_Return);
         QCOMPARE(messages.previews.size(), 1);
+        QVERIFY(messages.printed.isEmpty());
         Driver::find<QPushButton>(m_window, "TombolCetakSuratJalan")->click();
         QCOMPARE(messages.texts(), (QStringList{"Surat Jalan", "Surat Jalan"}));
         QCOMPARE(messages.previews.at(1), letter);
@@ -371,6 +383,57 @@ private Q_SLOTS:
             QVERIFY2(cash.contains(QString::fromLatin1(expected)), qPrintable(expected + ("\n" + cash)));
         for (const char *absent : {"Kredit", "Sisa", "**", "Kirim:"})
             QVERIFY2(!cash.contains(QString::fromLatin1(absent)), qPrintable(absent + ("\n" + cash)));
+    }
+
+    // A customer with a long name, an address of three lines, a long phone
+    // and a long expedition text: no text of a printed note stands over
+    // another, and all of it is printed.
+    void longCustomerOverlapsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("address");
+        QTest::newRow("NotaJual") << "NotaJual.frf" << true;
+        QTest::newRow("NotaJualKecil") << "NotaJualKecil.frf" << true;
+        QTest::newRow("NotaJualSatuanAll") << "NotaJualSatuanAll.frf" << true;
+        QTest::newRow("SuratJalan") << "SuratJalan.frf" << true;
+        QTest::newRow("NotaJualKecilKontinue") << "NotaJualKecilKontinue.frf" << false;
+        QTest::newRow("NotaJualMiniPrint") << "NotaJualMiniPrint.frf" << false;
+    }
+    void longCustomerOverlapsNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, address);
+        if (name == TFormPreviewNotaJual::kSuratJalan)
+            activeUser().LihatHargaAktif = QStringLiteral("Disable");
+        else
+            setSettings("/Laporan/" + name, QStringLiteral("Urut Pemasukan"));
+        ScriptedMessages messages;
+        openFor(m_longCustomer, messages);
+        const RenderedReport *report = m_window->shownReport();
+        QVERIFY(report);
+        for (const RenderedPage &page : report->pages()) {
+            std::vector<const TextRun *> runs;
+            for (const TextRun &run : page.texts) {
+                if (!run.text.trimmed().isEmpty())
+                    runs.push_back(&run);
+            }
+            for (size_t i = 0; i < runs.size(); ++i) {
+                for (size_t j = i + 1; j < runs.size(); ++j) {
+                    const QRectF both = runs[i]->rectMm.intersected(runs[j]->rectMm);
+                    QVERIFY2(both.width() < 0.05 || both.height() < 0.05,
+                             qPrintable(QStringLiteral("\"%1\" over \"%2\"").arg(runs[i]->text, runs[j]->text)));
+                }
+            }
+        }
+        const QString text = report->text().simplified();
+        for (const QString &word : QStringLiteral("SUMBER REJEKI MAKMUR SENTOSA ABADI JAYA PERKASA MANDIRI SEJAHTERA "
+                                                  "UTAMA NUSANTARA INDONESIA").split(QLatin1Char(' ')))
+            QVERIFY2(text.contains(word), qPrintable(word + "\n" + text));
+        if (address) {
+            for (const char *line : {"Jl. Jend. Sudirman No. 123 Blok C", "RT 004 RW 011 Kel. Sukamaju",
+                                     "Kec. Cibeunying Kidul, Bandung 40121", "Telp. 022-2501234 / 0812-2233-4455"})
+                QVERIFY2(text.contains(QString::fromLatin1(line)), qPrintable(text));
+        }
     }
 
     // A missing template is named and nothing is previewed; the note
@@ -429,9 +492,10 @@ private Q_SLOTS:
         QCOMPARE(messages.previews.size(), 1);
         QCOMPARE(m_window->areaReport()->title(), QStringLiteral("Surat Jalan"));
         QVERIFY(!m_window->grab().isNull()); // the area paints its pages
-        // Printing still goes to the print preview.
+        // F9 prints (the print dialog).
         Driver::press(m_window, Qt::Key_F9);
         QCOMPARE(messages.texts(), (QStringList{"Nota Penjualan", "Nota Penjualan"}));
+        QCOMPARE(messages.printed.size(), 1);
 
         Driver::find<QPushButton>(m_window, "TombolUn")->click();
         QVERIFY(!m_window->previewsInside());

@@ -55,7 +55,10 @@ NotePicker::NotePicker(Definition definition, QWidget *parent)
     connect(show, &QPushButton::clicked, this, [this] { showList(); });
     connect(m_open, &QPushButton::clicked, this, &NotePicker::openCurrent);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    // A click and the keys alike: the list always shows the partner chosen,
+    // so the open key never acts on a note of the partner chosen before.
     connect(m_partners, &QListWidget::itemClicked, this, [this] { showList(); });
+    connect(m_partners, &QListWidget::currentRowChanged, this, [this] { showList(); });
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &NotePicker::openCurrent);
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
         bindKey(this, QKeySequence(Qt::CTRL | key), [this] { openCurrent(); });
@@ -91,6 +94,8 @@ void NotePicker::showEvent(QShowEvent *event)
 
 bool NotePicker::fillPartners()
 {
+    // Filling lists nothing: the caller lists once the list stands.
+    const QSignalBlocker quiet(m_partners);
     m_partners->clear();
     auto add = [this](const QString &text, const QVariant &key) {
         auto *item = new QListWidgetItem(text, m_partners);
@@ -104,7 +109,6 @@ bool NotePicker::fillPartners()
         messages().error(partners.errorText());
     while (ok && partners.query().next())
         add(partners.value(QStringLiteral("Nama")).toString(), partners.value(QStringLiteral("Kode")));
-    const QSignalBlocker quiet(m_partners);
     m_partners->setCurrentRow(0);
     return ok;
 }

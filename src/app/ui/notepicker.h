@@ -25,9 +25,10 @@ class QPushButton;
 // columns and texts) and its modes.
 //
 // Rules: on showing, all dates is unticked, the first partner chosen, the
-// date today and the list shown. "Tampilkan" (also Enter, and a click in
-// the partner list) lists the notes of the date (unless all dates), of the
-// partner (unless all) whose searched columns contain the trimmed texts
+// date today and the list shown. "Tampilkan" (also Enter, a click in the
+// partner list and moving through it with the keys) lists the notes of the
+// date (unless all dates), of the partner (unless all) whose searched
+// columns contain the trimmed texts
 // (bound LIKE patterns; an empty text matches all). A user whose viewedit
 // is "Tanggal Hari Aktif" keeps to the date shown (date and all dates
 // disabled); all dates needs koreksipenjualan "All" besides. Ctrl+Enter,
