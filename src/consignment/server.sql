@@ -48,8 +48,9 @@ END $$
 -- CatatGerakStok (which refuses an item and unit without a DSatuan row,
 -- naming both) and the agent's holding through CatatStokAgen. pJenis is
 -- the card kind: 99/98 delivery, 95/94 sold, 97/96 return, the first of
--- each pair for an insert. pTanggal is the note's date (used by inserts;
--- deletes are dated now). The line triggers of the three note kinds call
+-- each pair for an insert. pTanggal is the note's date (inserts are dated
+-- by it; deletes are dated now and reverse a movement that took effect then,
+-- BalikGerakStok). The line triggers of the three note kinds call
 -- this and nothing else.
 DROP PROCEDURE IF EXISTS CatatGerakTitipan $$
 CREATE PROCEDURE CatatGerakTitipan(pJenis INT, pIDNota VARCHAR(10), pIDAgen VARCHAR(5), pTanggal DATETIME,
@@ -76,7 +77,11 @@ BEGIN
   IF pJenis IN (95, 94) THEN
     SET vKeterangan = CONCAT(vKeterangan, ' terjual ', TeksAngkaPolos(vQty));
   END IF;
-  CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, pJenis, pIDNota, vKeterangan, vMasuk, vKeluar);
+  IF pJenis IN (98, 94, 96) THEN
+    CALL BalikGerakStok(pIDTypeBarang, pIDSatuan, pTanggal, pJenis, pIDNota, vKeterangan, vMasuk, vKeluar);
+  ELSE
+    CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, pJenis, pIDNota, vKeterangan, vMasuk, vKeluar);
+  END IF;
   CALL CatatStokAgen(pIDAgen, pIDTypeBarang, pIDSatuan, vAgen, pHarga, pPersenBagi, pJenis = 99);
 END $$
 
@@ -108,15 +113,16 @@ DROP TRIGGER IF EXISTS DTitipanHapus $$
 CREATE TRIGGER DTitipanHapus AFTER DELETE ON DTitipan FOR EACH ROW
 BEGIN
   DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vTanggal DATETIME DEFAULT NULL;
   DECLARE vPesan VARCHAR(255);
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
-    SELECT IDAgen INTO vAgen FROM HTitipan WHERE IDTitipan = OLD.IDTitipan;
+    SELECT IDAgen, Tanggal INTO vAgen, vTanggal FROM HTitipan WHERE IDTitipan = OLD.IDTitipan;
     IF vAgen IS NULL THEN
       SET vPesan = CONCAT('Nota titipan ', IFNULL(OLD.IDTitipan, '-'), ' tidak ada (barang ',
                           IFNULL(OLD.IDTypeBarang, '-'), ', satuan ', IFNULL(OLD.IDSatuan, '-'), ')');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
     END IF;
-    CALL CatatGerakTitipan(98, OLD.IDTitipan, vAgen, NULL, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
+    CALL CatatGerakTitipan(98, OLD.IDTitipan, vAgen, vTanggal, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
                            OLD.HargaSat, OLD.PersenBagi);
   END IF;
 END $$
@@ -177,15 +183,16 @@ DROP TRIGGER IF EXISTS DTitipanTerjualHapus $$
 CREATE TRIGGER DTitipanTerjualHapus AFTER DELETE ON DTitipanTerjual FOR EACH ROW
 BEGIN
   DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vTanggal DATETIME DEFAULT NULL;
   DECLARE vPesan VARCHAR(255);
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
-    SELECT IDAgen INTO vAgen FROM HTitipanTerjual WHERE IDTitipanTerjual = OLD.IDTitipanTerjual;
+    SELECT IDAgen, Tanggal INTO vAgen, vTanggal FROM HTitipanTerjual WHERE IDTitipanTerjual = OLD.IDTitipanTerjual;
     IF vAgen IS NULL THEN
       SET vPesan = CONCAT('Nota titipan terjual ', IFNULL(OLD.IDTitipanTerjual, '-'), ' tidak ada (barang ',
                           IFNULL(OLD.IDTypeBarang, '-'), ', satuan ', IFNULL(OLD.IDSatuan, '-'), ')');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
     END IF;
-    CALL CatatGerakTitipan(94, OLD.IDTitipanTerjual, vAgen, NULL, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
+    CALL CatatGerakTitipan(94, OLD.IDTitipanTerjual, vAgen, vTanggal, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
                            OLD.HargaSat, OLD.PersenBagi);
   END IF;
 END $$
@@ -240,15 +247,16 @@ DROP TRIGGER IF EXISTS DKembaliTitipanHapus $$
 CREATE TRIGGER DKembaliTitipanHapus AFTER DELETE ON DKembaliTitipan FOR EACH ROW
 BEGIN
   DECLARE vAgen VARCHAR(5) DEFAULT NULL;
+  DECLARE vTanggal DATETIME DEFAULT NULL;
   DECLARE vPesan VARCHAR(255);
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
-    SELECT IDAgen INTO vAgen FROM HKembaliTitipan WHERE IDKembaliTitipan = OLD.IDKembaliTitipan;
+    SELECT IDAgen, Tanggal INTO vAgen, vTanggal FROM HKembaliTitipan WHERE IDKembaliTitipan = OLD.IDKembaliTitipan;
     IF vAgen IS NULL THEN
       SET vPesan = CONCAT('Nota kembali titipan ', IFNULL(OLD.IDKembaliTitipan, '-'), ' tidak ada (barang ',
                           IFNULL(OLD.IDTypeBarang, '-'), ', satuan ', IFNULL(OLD.IDSatuan, '-'), ')');
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
     END IF;
-    CALL CatatGerakTitipan(96, OLD.IDKembaliTitipan, vAgen, NULL, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
+    CALL CatatGerakTitipan(96, OLD.IDKembaliTitipan, vAgen, vTanggal, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Qty,
                            OLD.HargaSat, OLD.PersenBagi);
   END IF;
 END $$

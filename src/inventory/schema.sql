@@ -14,9 +14,16 @@ CREATE TABLE IF NOT EXISTS KartuStok (
   Masuk DECIMAL(18,2) NOT NULL DEFAULT 0,
   Keluar DECIMAL(18,2) NOT NULL DEFAULT 0,
   SisaStok DECIMAL(18,2) NOT NULL DEFAULT 0,
-  -- The card of one item and unit over a period, in date order (the key,
-  -- appended by InnoDB, orders the rows of one moment as written).
+  -- Our own, invisible to positional inserts and SELECT *: on a reversal
+  -- row, the moment of the movement it undoes (the stock history counts
+  -- the row there; NULL on every other row), and the unit's own count of
+  -- rows written (the order written, kept by the movement procedure under
+  -- the unit's row lock; 0 on a row written otherwise).
+  TanggalAsal DATETIME NULL DEFAULT NULL INVISIBLE,
+  Urut BIGINT NOT NULL DEFAULT 0 INVISIBLE,
+  -- The card of one item and unit over a period, in date order.
   KEY ix_kartustok_kartu (IDTypeBarang, IDSatuan, Tanggal),
+  KEY ix_kartustok_urut (IDTypeBarang, IDSatuan, Urut),
   KEY ix_kartustok_tanggal (Tanggal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 

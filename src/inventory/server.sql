@@ -3,21 +3,26 @@ DELIMITER $$
 
 -- Moves the stock of one item and unit and writes its card row. Every
 -- trigger that moves stock (purchases, sales, returns, splitting,
--- consignment) calls this and never writes card rows itself, and the
--- program's own writers call it too (StockLedger). Invariant: for every
--- item and unit, DSatuan.Stok equals the SisaStok of its last card row,
--- and each row's SisaStok is the previous row's plus Masuk minus Keluar:
--- the stock is changed first (which locks the unit row until the calling
--- transaction ends, so concurrent movements queue) and read back into the
--- row. A movement for an item and unit without a DSatuan row is refused,
--- naming both, so the caller's save rolls back. pTanggal NULL means now.
-DROP PROCEDURE IF EXISTS CatatGerakStok $$
-CREATE PROCEDURE CatatGerakStok(pIDTypeBarang INT, pIDSatuan INT, pTanggal DATETIME, pJenis INT,
-                                pNoNota VARCHAR(10), pKeterangan VARCHAR(255),
+-- consignment) calls CatatGerakStok or, to undo a movement, BalikGerakStok,
+-- and never writes card rows itself; the program's own writers call them
+-- too (StockLedger). Invariant: for every item and unit, DSatuan.Stok
+-- equals the SisaStok of its last card row, and each row's SisaStok is the
+-- previous row's plus Masuk minus Keluar: the stock is changed first (which
+-- locks the unit row until the calling transaction ends, so concurrent
+-- movements queue) and read back into the row. Under that lock the row also
+-- gets Urut, the unit's own count of rows written (one above the largest
+-- so far), the order written that does not depend on how the server issues
+-- IDKartuStok. pTanggalAsal is NULL except on a reversal, where it is the
+-- moment of the movement undone. A movement for an item and unit without a
+-- DSatuan row is refused, naming both, so the caller's save rolls back.
+DROP PROCEDURE IF EXISTS TulisGerakStok $$
+CREATE PROCEDURE TulisGerakStok(pIDTypeBarang INT, pIDSatuan INT, pTanggal DATETIME, pTanggalAsal DATETIME,
+                                pJenis INT, pNoNota VARCHAR(10), pKeterangan VARCHAR(255),
                                 pMasuk DECIMAL(18,2), pKeluar DECIMAL(18,2))
   MODIFIES SQL DATA
 BEGIN
   DECLARE vSisa DECIMAL(18,2);
+  DECLARE vUrut BIGINT;
   DECLARE vPesan VARCHAR(255);
   UPDATE DSatuan SET Stok = IFNULL(Stok, 0) + IFNULL(pMasuk, 0) - IFNULL(pKeluar, 0)
     WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan;
@@ -33,10 +38,35 @@ BEGIN
       IFNULL((SELECT Satuan FROM MasterSatuan WHERE IDSatuan = pIDSatuan), 'tidak terdaftar'), ')');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
   END IF;
-  INSERT INTO KartuStok (IDKartuStok, IDTypeBarang, IDSatuan, Tanggal, Jenis, NoNota, Keterangan, Masuk, Keluar, SisaStok)
-    VALUES (0, pIDTypeBarang, pIDSatuan, IFNULL(pTanggal, NOW()), pJenis, IFNULL(pNoNota, ''),
-            IFNULL(pKeterangan, ''), IFNULL(pMasuk, 0), IFNULL(pKeluar, 0), vSisa);
+  SELECT IFNULL(MAX(Urut), 0) + 1 INTO vUrut FROM KartuStok
+    WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan;
+  INSERT INTO KartuStok (IDKartuStok, IDTypeBarang, IDSatuan, Tanggal, Jenis, NoNota, Keterangan, Masuk, Keluar,
+                         SisaStok, TanggalAsal, Urut)
+    VALUES (0, pIDTypeBarang, pIDSatuan, pTanggal, pJenis, IFNULL(pNoNota, ''),
+            IFNULL(pKeterangan, ''), IFNULL(pMasuk, 0), IFNULL(pKeluar, 0), vSisa, pTanggalAsal, vUrut);
 END $$
+
+-- A movement that takes effect at pTanggal (NULL: now).
+DROP PROCEDURE IF EXISTS CatatGerakStok $$
+CREATE PROCEDURE CatatGerakStok(pIDTypeBarang INT, pIDSatuan INT, pTanggal DATETIME, pJenis INT,
+                                pNoNota VARCHAR(10), pKeterangan VARCHAR(255),
+                                pMasuk DECIMAL(18,2), pKeluar DECIMAL(18,2))
+  MODIFIES SQL DATA
+  CALL TulisGerakStok(pIDTypeBarang, pIDSatuan, IFNULL(pTanggal, NOW()), NULL, pJenis, pNoNota, pKeterangan,
+                      pMasuk, pKeluar) $$
+
+-- The reversal of a movement that took effect at pTanggalAsal (a deleted
+-- or changed line, an "Edit" kind): dated now on the card, as the user
+-- sees it, and counted at pTanggalAsal by the stock history, so a note
+-- corrected in a later month counts once, at its own date. NULL
+-- pTanggalAsal (the moment is not known) counts it now.
+DROP PROCEDURE IF EXISTS BalikGerakStok $$
+CREATE PROCEDURE BalikGerakStok(pIDTypeBarang INT, pIDSatuan INT, pTanggalAsal DATETIME, pJenis INT,
+                                pNoNota VARCHAR(10), pKeterangan VARCHAR(255),
+                                pMasuk DECIMAL(18,2), pKeluar DECIMAL(18,2))
+  MODIFIES SQL DATA
+  CALL TulisGerakStok(pIDTypeBarang, pIDSatuan, NOW(), pTanggalAsal, pJenis, pNoNota, pKeterangan,
+                      pMasuk, pKeluar) $$
 
 -- Sets the stock of one item and unit to pStok by a kind-11 "Penyesuaian
 -- Stok" card row dated now, by the card rule: the stock stored at this
@@ -121,13 +151,16 @@ END $$
 
 -- A deleted line is reversed, dated now, as kind 10 "Edit Pecah Stok": the
 -- larger unit comes back in, the smaller unit goes out again (an edit of a
--- note shows as reversals plus fresh kind-5 rows).
+-- note shows as reversals plus fresh kind-5 rows); the history counts the
+-- reversal at the note's moment, where the lines took effect.
 DROP TRIGGER IF EXISTS DPecahStokHapus $$
 CREATE TRIGGER DPecahStokHapus AFTER DELETE ON DPecahStok FOR EACH ROW
 BEGIN
+  DECLARE vTanggal DATETIME;
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
-    CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuanBesar, NULL, 10, OLD.IDPecahStok, 'Edit Pecah Stok', OLD.JumlahBesar, 0);
-    CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuanKecil, NULL, 10, OLD.IDPecahStok, 'Edit Pecah Stok', 0, OLD.JumlahKecil);
+    SET vTanggal = (SELECT TIMESTAMP(Tanggal, Jam) FROM HPecahStok WHERE IDPecahStok = OLD.IDPecahStok);
+    CALL BalikGerakStok(OLD.IDTypeBarang, OLD.IDSatuanBesar, vTanggal, 10, OLD.IDPecahStok, 'Edit Pecah Stok', OLD.JumlahBesar, 0);
+    CALL BalikGerakStok(OLD.IDTypeBarang, OLD.IDSatuanKecil, vTanggal, 10, OLD.IDPecahStok, 'Edit Pecah Stok', 0, OLD.JumlahKecil);
   END IF;
 END $$
 
@@ -146,9 +179,12 @@ DELIMITER $$
 
 -- Stores the stock of month pBulan of year pTahun (text, as the program
 -- sends it): one HistoriStok row per DSatuan row with the stock at the
--- month's end by the card rule, i.e. today's stock minus the net
--- Masuk - Keluar of the unit's card rows dated after the month's last day
--- (for the current month nothing is after it, so the stock now). A second
+-- month's end as the notes stand now, i.e. today's stock minus the net
+-- Masuk - Keluar of the unit's card rows that take effect after the month's
+-- last day. A row takes effect at its Tanggal, a reversal at the moment of
+-- the movement it undoes (TanggalAsal): a note corrected later is undone
+-- and written again at its own date, so it counts once, there (for the
+-- current month nothing is after it, so the stock now). A second
 -- run replaces the month. The DELETE and INSERT run inside the caller's
 -- one statement, so a failure leaves the month as it was. Returns the
 -- number of rows stored.
@@ -173,7 +209,7 @@ BEGIN
     SELECT pBulan, vTahun, d.IDTypeBarang, d.IDSatuan, IFNULL(d.Stok, 0) - IFNULL(k.Bersih, 0)
     FROM DSatuan d
     LEFT JOIN (SELECT IDTypeBarang, IDSatuan, SUM(Masuk - Keluar) Bersih FROM KartuStok
-               WHERE Tanggal >= vSesudah GROUP BY IDTypeBarang, IDSatuan) k
+               WHERE IFNULL(TanggalAsal, Tanggal) >= vSesudah GROUP BY IDTypeBarang, IDSatuan) k
       ON k.IDTypeBarang = d.IDTypeBarang AND k.IDSatuan = d.IDSatuan;
   SET vJumlah = ROW_COUNT();
   RETURN vJumlah;

@@ -6,11 +6,14 @@ namespace StockLedger {
 
 std::optional<StockCardRow> write(const QSqlDatabase &db, const StockMovement &m, QString *error)
 {
-    SqlStatement call(db, QStringLiteral("CALL CatatGerakStok(:IDTypeBarang, :IDSatuan, :Tanggal, :Jenis, "
-                                         ":NoNota, :Keterangan, :Masuk, :Keluar)"));
+    const bool reversal = m.tanggalAsal.isValid();
+    SqlStatement call(db, QStringLiteral("CALL %1(:IDTypeBarang, :IDSatuan, :Tanggal, :Jenis, "
+                                         ":NoNota, :Keterangan, :Masuk, :Keluar)")
+                              .arg(reversal ? QStringLiteral("BalikGerakStok") : QStringLiteral("CatatGerakStok")));
+    const QDateTime tanggal = reversal ? m.tanggalAsal : m.tanggal;
     call.bind({{QStringLiteral("IDTypeBarang"), m.idTypeBarang},
                {QStringLiteral("IDSatuan"), m.idSatuan},
-               {QStringLiteral("Tanggal"), m.tanggal.isValid() ? QVariant(m.tanggal) : QVariant()},
+               {QStringLiteral("Tanggal"), tanggal.isValid() ? QVariant(tanggal) : QVariant()},
                {QStringLiteral("Jenis"), m.jenis},
                {QStringLiteral("NoNota"), m.noNota},
                {QStringLiteral("Keterangan"), m.keterangan},

@@ -18,6 +18,10 @@ struct StockMovement {
     Decimal masuk;             // what came in (0 when none)
     Decimal keluar;            // what went out (0 when none)
     QDateTime tanggal;         // when it took effect; invalid: the server's now()
+    // On a reversal (an "Edit" kind undoing an earlier movement): when the
+    // movement undone took effect. The row is then dated now and the stock
+    // history counts it at this moment; `tanggal` is not used.
+    QDateTime tanggalAsal;
 };
 
 // The card row a movement wrote.
@@ -27,8 +31,8 @@ struct StockCardRow {
 };
 
 // The program's own writer of stock movements (the purchase's returned
-// goods, the price and stock table). It runs on the server's CatatGerakStok,
-// the procedure every trigger uses: DSatuan.Stok changes by masuk - keluar
+// goods, the price and stock table). It runs on the server's CatatGerakStok
+// (BalikGerakStok for a reversal), the procedures every trigger uses: DSatuan.Stok changes by masuk - keluar
 // first, the stock is read back (IFNULL(Stok,0)) and stored as the card
 // row's SisaStok. It writes within the caller's transaction and opens none:
 // when the caller rolls back, neither the stock nor the row remain.

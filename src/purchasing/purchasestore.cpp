@@ -33,7 +33,8 @@ QVariantList lineRow(const QString &id, const PurchaseLine &l, bool returned)
 
 // The returned-goods effect of one line, applied (sign 1: kind 1 dated by
 // the note) or taken back (sign -1: kind 6 "Edit Beli" dated now, the
-// correction's undo). Gantung first; Stok goes through the ledger so that
+// correction's undo, which the stock history counts at the note's date
+// `tanggal`). Gantung first; Stok goes through the ledger so that
 // the card row carries the stock as read back after the change.
 std::optional<StockCardRow> moveReturned(const QSqlDatabase &db, const QString &id, int idTypeBarang, int idSatuan,
                                          const Decimal &qty, int sign, bool withRegularLines,
@@ -56,7 +57,7 @@ std::optional<StockCardRow> moveReturned(const QSqlDatabase &db, const QString &
     m.idSatuan = idSatuan;
     m.jenis = sign > 0 ? StockKind::Beli : StockKind::EditBeli;
     m.noNota = id;
-    m.tanggal = tanggal;
+    (sign > 0 ? m.tanggal : m.tanggalAsal) = tanggal;
     m.keterangan = withRegularLines ? QStringLiteral("Gantung Kurang") : supplierName;
     m.masuk = withRegularLines ? Decimal() : -qty * Decimal(sign);
     return StockLedger::write(db, m, error);
@@ -120,8 +121,15 @@ bool setPurchasePrices(const QSqlDatabase &db, const QString &id, const QDate &d
 bool undoReturned(const QSqlDatabase &db, const QString &idPembelian, const StoredLine &line, bool withRegularLines,
                   const QString &supplierName, QString *error)
 {
+    SqlStatement date(db, QStringLiteral("SELECT Tanggal FROM HPembelian WHERE IDPembelian = :id"));
+    date.bind(QStringLiteral("id"), idPembelian);
+    if (!date.exec()) {
+        *error = date.errorText();
+        return false;
+    }
+    const QDateTime tanggal = date.query().next() ? date.query().value(0).toDate().startOfDay() : QDateTime();
     return moveReturned(db, idPembelian, line.idTypeBarang, line.idSatuan, line.qty, -1, withRegularLines,
-                        supplierName, QDateTime(), error)
+                        supplierName, tanggal, error)
         .has_value();
 }
 

@@ -80,7 +80,9 @@ BEGIN
    WHERE NotaBeli = OLD.IDPembelian AND KodeTypeBarang = OLD.IDTypeBarang AND KodeSatuan = OLD.IDSatuan;
   IF OLD.FlagBonus = '0' THEN
     IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
-      CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, NULL, 6, OLD.IDPembelian, 'Edit Beli', 0, OLD.Qty);
+      CALL BalikGerakStok(OLD.IDTypeBarang, OLD.IDSatuan,
+                          (SELECT Tanggal FROM HPembelian WHERE IDPembelian = OLD.IDPembelian),
+                          6, OLD.IDPembelian, 'Edit Beli', 0, OLD.Qty);
     END IF;
     -- A deletion of many notes sets @TanpaHargaBeli and sets each unit's
     -- price once, after all its lines are gone.
@@ -280,20 +282,20 @@ BEGIN
     IF pTanda > 0 THEN
       CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, vJenis, pIDPembelian, vKet, 0, pJumlah);
     ELSE
-      CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, vJenis, pIDPembelian, vKet, pJumlah, 0);
+      CALL BalikGerakStok(pIDTypeBarang, pIDSatuan, pTanggal, vJenis, pIDPembelian, vKet, pJumlah, 0);
     END IF;
   END IF;
   IF pJenisGanti = 1 AND pJumlah <> 0 THEN
     IF pTanda > 0 THEN
       CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, vJenis, pIDPembelian, vKet, pJumlah, 0);
     ELSE
-      CALL CatatGerakStok(pIDTypeBarang, pIDSatuan, vTanggal, vJenis, pIDPembelian, vKet, 0, pJumlah);
+      CALL BalikGerakStok(pIDTypeBarang, pIDSatuan, pTanggal, vJenis, pIDPembelian, vKet, 0, pJumlah);
     END IF;
   ELSEIF pJenisGanti IN (2, 4) AND pJumlahGanti <> 0 THEN
     IF pTanda > 0 THEN
       CALL CatatGerakStok(pIDTypeBarangGanti, pIDSatuanGanti, vTanggal, vJenis, pIDPembelian, vKet, pJumlahGanti, 0);
     ELSE
-      CALL CatatGerakStok(pIDTypeBarangGanti, pIDSatuanGanti, vTanggal, vJenis, pIDPembelian, vKet, 0, pJumlahGanti);
+      CALL BalikGerakStok(pIDTypeBarangGanti, pIDSatuanGanti, pTanggal, vJenis, pIDPembelian, vKet, 0, pJumlahGanti);
     END IF;
   END IF;
 END $$

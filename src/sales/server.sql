@@ -39,14 +39,15 @@ DROP TRIGGER IF EXISTS DPenjualanHapus $$
 CREATE TRIGGER DPenjualanHapus AFTER DELETE ON DPenjualan FOR EACH ROW
 BEGIN
   DECLARE vFlag VARCHAR(1) DEFAULT NULL;
+  DECLARE vTanggal DATETIME DEFAULT NULL;
   DELETE FROM LaporanPenjualanHarian
    WHERE NotaJual = OLD.IDPenjualan AND KodeTypeBarang = OLD.IDTypeBarang AND KodeSatuan = OLD.IDSatuan;
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
-    SELECT flag INTO vFlag FROM HPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
+    SELECT flag, Tanggal INTO vFlag, vTanggal FROM HPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
     IF OLD.FlagBonus = '1' AND IFNULL(vFlag, '0') <> '1' THEN
-      CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, NULL, 9, OLD.IDPenjualan, 'Edit Retur Jual', 0, OLD.Qty);
+      CALL BalikGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, vTanggal, 9, OLD.IDPenjualan, 'Edit Retur Jual', 0, OLD.Qty);
     ELSE
-      CALL CatatGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, NULL, 7, OLD.IDPenjualan, 'Edit Jual', OLD.Qty, 0);
+      CALL BalikGerakStok(OLD.IDTypeBarang, OLD.IDSatuan, vTanggal, 7, OLD.IDPenjualan, 'Edit Jual', OLD.Qty, 0);
     END IF;
   END IF;
 END $$
@@ -159,7 +160,7 @@ BEGIN
       IF pBalik = 0 THEN
         CALL CatatGerakStok(pItem, pUnit, vTanggal, vJenis, pIDPenjualan, vKet, pBaik, 0);
       ELSE
-        CALL CatatGerakStok(pItem, pUnit, vTanggal, vJenis, pIDPenjualan, vKet, 0, pBaik);
+        CALL BalikGerakStok(pItem, pUnit, TIMESTAMP(pTanggal), vJenis, pIDPenjualan, vKet, 0, pBaik);
       END IF;
     END IF;
     IF pJenis = 1 AND pJumlah <> 0 THEN
@@ -171,7 +172,7 @@ BEGIN
       IF pBalik = 0 THEN
         CALL CatatGerakStok(pItemGanti, pUnitGanti, vTanggal, vJenis, pIDPenjualan, vKet, 0, pJumlahGanti);
       ELSE
-        CALL CatatGerakStok(pItemGanti, pUnitGanti, vTanggal, vJenis, pIDPenjualan, vKet, pJumlahGanti, 0);
+        CALL BalikGerakStok(pItemGanti, pUnitGanti, TIMESTAMP(pTanggal), vJenis, pIDPenjualan, vKet, pJumlahGanti, 0);
       END IF;
     END IF;
   END IF;

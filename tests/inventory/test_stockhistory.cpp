@@ -399,6 +399,57 @@ private Q_SLOTS:
         QCOMPARE(Driver::find<QLineEdit>(&w, "EditNamaBarang")->text(), QStringLiteral("[Sabun] [ ] LIFEBUOY"));
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
     }
+
+    // Notes of March 2025 corrected today through the server's own triggers
+    // (each reversal row is dated now, the rewritten line keeps the note's
+    // date): a month's stored stock counts every note once, as it stands
+    // now, at its own date. KRAT 20 holds DUS 2 and BOTOL 1 (12 a DUS).
+    void correctedNotesCountOnceAtTheirOwnDate()
+    {
+        QString error;
+        QVERIFY2(m_db.runSql(QStringLiteral(R"SQL(
+INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang, Merk) VALUES (20,1,'KRAT','K020','');
+INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Stok) VALUES (20,1,0),(20,2,0);
+INSERT INTO MasterSupplier (IDSupplier, NamaLengkap) VALUES ('00020','PT SUMBER');
+INSERT INTO HPembelian (IDPembelian, IDSupplier, Tanggal) VALUES ('B20','00020','2025-03-10'),('B21','00020','2025-03-25');
+INSERT INTO DPembelian (IDPembelian, IDTypeBarang, IDSatuan, Qty, FlagBonus) VALUES ('B20',20,2,10,'0'),('B21',20,2,5,'0');
+INSERT INTO HPenjualan (IDPenjualan, IDCustomer, Tanggal, NoBuktiToko) VALUES
+  ('J20','00001','2025-03-12 10:00:00','NJ-20'),('J21','00001','2025-03-13 11:00:00','NJ-21');
+INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, Qty, HargaStlhDiskon, Subtotal) VALUES
+  ('J20',20,2,2,100,200),('J21',20,2,1,100,100);
+INSERT INTO HPecahStok VALUES ('P20',0,0,0);
+UPDATE HPecahStok SET Tanggal = '2025-03-15', Jam = '09:00:00' WHERE IDPecahStok = 'P20';
+INSERT INTO DPecahStok VALUES ('P20',20,2,1,1,12);
+INSERT INTO ReturJual (IDSatuan, IDTypeBarang, IDPenjualan, Tanggal, Jumlah, JumlahBaik)
+  VALUES (2,20,'J20','2025-03-20',1,1);
+INSERT INTO ReturBeli (IDTypeBarang, IDPembelian, IDSatuan, Tanggal, Jumlah) VALUES (20,'B20',2,'2025-03-22',3);
+
+-- Today: every note corrected unchanged, one sale deleted, one purchase
+-- moved into April.
+DELETE FROM HPembelian WHERE IDPembelian = 'B21';
+INSERT INTO HPembelian (IDPembelian, IDSupplier, Tanggal) VALUES ('B21','00020','2025-04-02');
+INSERT INTO DPembelian (IDPembelian, IDTypeBarang, IDSatuan, Qty, FlagBonus) VALUES ('B21',20,2,5,'0');
+DELETE FROM DPenjualan WHERE IDPenjualan = 'J20';
+INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, Qty, HargaStlhDiskon, Subtotal) VALUES ('J20',20,2,2,100,200);
+DELETE FROM HPenjualan WHERE IDPenjualan = 'J21';
+DELETE FROM DPecahStok WHERE IDPecahStok = 'P20';
+INSERT INTO DPecahStok VALUES ('P20',20,2,1,1,12);
+UPDATE ReturJual SET Keterangan = 'dicek' WHERE IDPenjualan = 'J20';
+UPDATE ReturBeli SET Keterangan = 'dicek' WHERE IDPembelian = 'B20';
+DELETE FROM DPembelian WHERE IDPembelian = 'B20';
+INSERT INTO DPembelian (IDPembelian, IDTypeBarang, IDSatuan, Qty, FlagBonus) VALUES ('B20',20,2,10,'0');
+)SQL"), &error), qPrintable(error));
+        ScriptedMessages messages;
+        QVERIFY(storeMonth(3, 2025, messages));
+        QVERIFY(storeMonth(4, 2025, messages));
+        // March, DUS: +10 bought, -2 sold, -1 split, +1 brought back, -3 sent
+        // back; the deleted sale and the purchase moved to April do not count.
+        QCOMPARE(stored(3, 2025, 20, 2), QStringLiteral("5.00"));
+        QCOMPARE(stored(3, 2025, 20, 1), QStringLiteral("12.00"));
+        QCOMPARE(stored(4, 2025, 20, 2), QStringLiteral("10.00"));
+        QCOMPARE(scalar(QStringLiteral("SELECT CONCAT(Stok) FROM DSatuan WHERE IDTypeBarang=20 AND IDSatuan=2")),
+                 QStringLiteral("10.00"));
+    }
 };
 
 QTEST_MAIN(TestStockHistory)
