@@ -54,7 +54,7 @@ TFormKartuStok::TFormKartuStok(QWidget *parent)
     m_source->setCurrentText(kSourceCard);
 
     m_movements->setObjectName(QStringLiteral("RzDBGrid1"));
-    m_movements->setColumns({GridColumn::text(QStringLiteral("_Tanggal2"), QStringLiteral("Tanggal"), 80),
+    m_movements->setColumns({GridColumn::text(QStringLiteral("_Tanggal2"), QStringLiteral("Tanggal"), 105),
                              GridColumn::text(QStringLiteral("NoNota"), QStringLiteral("Nota Sistem"), 95),
                              GridColumn::text(QStringLiteral("_Jenis"), QStringLiteral("Jenis"), 120),
                              GridColumn::text(QStringLiteral("Keterangan"), QStringLiteral("Keterangan"), 220),

@@ -51,16 +51,40 @@ std::optional<QVector<StockCardLine>> read(const QSqlDatabase &db, const QString
     return lines;
 }
 
+// A moment as text: the date ("dd-mm-yy" on screen, "dd/mm/yyyy" in
+// print), followed by the time where there is one (not 00:00).
+QString dateTextSql(const QString &column, bool printed)
+{
+    const QString date = printed ? QStringLiteral("%d/%m/%Y") : QStringLiteral("%d-%m-%y");
+    return QStringLiteral("DATE_FORMAT(%1, IF(TIME(%1) = '00:00:00', '%2', '%2 %H:%i'))").arg(column, date);
+}
+
 } // namespace
 
 QString cardSql()
 {
-    return QStringLiteral("SELECT k.IDKartuStok, k.Tanggal, DATE_FORMAT(k.Tanggal, '%d-%m-%y') AS _Tanggal2, k.Jenis, ")
-        + StockKind::nameSql(QStringLiteral("k.Jenis"))
-        + QStringLiteral(" AS _Jenis, k.NoNota, k.Keterangan, k.Masuk, k.Keluar, k.SisaStok FROM KartuStok k "
-                         "WHERE k.IDTypeBarang = :IDTypeBarang AND k.IDSatuan = :IDSatuan AND ")
-        + kPeriod.arg(QStringLiteral("k.Tanggal"))
-        + QStringLiteral(" AND (:Jenis = 0 OR k.Jenis = :Jenis) ORDER BY k.Tanggal, k.IDKartuStok");
+    // Shown by day and, within a day, in the order written (Urut, the
+    // unit's own count kept under its row lock; IDKartuStok only breaks
+    // ties among rows written outside the movement procedure). A purchase
+    // dated 00:00 of its day and a sale stamped with its time thus stand as
+    // they were saved, and a note dated back stands on its own day. The
+    // remaining stock is worked out in that order, back from the stock now
+    // over every row from the period's start on: each row follows from the
+    // one above, and the last one ever written shows the stock now (the
+    // stored SisaStok follows the order written, which a note dated back
+    // leaves). A moment at 00:00 is a note's date alone and shows no time.
+    return QStringLiteral("SELECT k.IDKartuStok, k.Tanggal, ") + dateTextSql(QStringLiteral("k.Tanggal"), false)
+        + QStringLiteral(" AS _Tanggal2, ") + dateTextSql(QStringLiteral("k.Tanggal"), true)
+        + QStringLiteral(" AS _TanggalCetak, k.Jenis, ") + StockKind::nameSql(QStringLiteral("k.Jenis"))
+        + QStringLiteral(" AS _Jenis, k.NoNota, k.Keterangan, k.Masuk, k.Keluar, k.SisaStok FROM ("
+                         "SELECT c.IDKartuStok, c.Tanggal, c.Jenis, c.NoNota, c.Keterangan, c.Masuk, c.Keluar, c.Urut, "
+                         "s.Stok - IFNULL(SUM(c.Masuk - c.Keluar) OVER (ORDER BY DATE(c.Tanggal) DESC, c.Urut DESC, "
+                         "c.IDKartuStok DESC ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS SisaStok "
+                         "FROM KartuStok c CROSS JOIN (SELECT IFNULL(MAX(Stok), 0) AS Stok FROM DSatuan "
+                         "WHERE IDTypeBarang = :IDTypeBarang AND IDSatuan = :IDSatuan) s "
+                         "WHERE c.IDTypeBarang = :IDTypeBarang AND c.IDSatuan = :IDSatuan AND c.Tanggal >= :Dari) k "
+                         "WHERE k.Tanggal < :SetelahSampai AND (:Jenis = 0 OR k.Jenis = :Jenis) "
+                         "ORDER BY DATE(k.Tanggal), k.Urut, k.IDKartuStok");
 }
 
 QString movementsSql()
@@ -69,7 +93,9 @@ QString movementsSql()
     // gives one line with the sum of them all, never one line's quantity.
     // A tax note's (flag '1') FlagBonus lines are free goods going out.
     return QStringLiteral(
-               "SELECT 0 AS IDKartuStok, m.Tanggal, DATE_FORMAT(m.Tanggal, '%d-%m-%y') AS _Tanggal2, 0 AS Jenis, "
+               "SELECT 0 AS IDKartuStok, m.Tanggal, ") + dateTextSql(QStringLiteral("m.Tanggal"), false)
+        + QStringLiteral(" AS _Tanggal2, ") + dateTextSql(QStringLiteral("m.Tanggal"), true)
+        + QStringLiteral(" AS _TanggalCetak, 0 AS Jenis, "
                "m._Jenis, m.NoNota, m.Keterangan, IF(m.Qty > 0, m.Qty, 0) AS Masuk, IF(m.Qty > 0, 0, -m.Qty) AS Keluar, "
                "SUM(m.Qty) OVER (ORDER BY m.Tanggal, m.Urutan, m.NoNota ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) "
                "AS SisaStok FROM ("

@@ -39,11 +39,14 @@ struct StockCardLine {
 
 // The statements of the stock card. Both give the same columns, so one grid
 // shows either: IDKartuStok, Tanggal, _Tanggal2 (the date as "dd-mm-yy"),
-// Jenis, _Jenis (its name), NoNota, Keterangan, Masuk, Keluar, SisaStok.
+// _TanggalCetak (as "dd/mm/yyyy"), Jenis, _Jenis (its name), NoNota, Keterangan, Masuk, Keluar, SisaStok.
 namespace StockCardQuery {
 
-// The card rows (KartuStok) of the filter, by Tanggal and then in the order
-// written (IDKartuStok), with the stored quantities and remaining stock.
+// The card rows (KartuStok) of the filter, by day and within a day in the
+// order written, with their quantities and the remaining stock worked out
+// in that order back from the unit's stock now (so each row follows from
+// the one above). _Tanggal2 and _TanggalCetak ("dd/mm/yyyy") carry the
+// time where the moment is not 00:00.
 QString cardSql();
 
 // The movements derived from the notes instead of the card: one line per

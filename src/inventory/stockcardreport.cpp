@@ -9,11 +9,13 @@ namespace {
 
 const QString kTitle = QStringLiteral("Laporan Kartu Stok");
 
-// A4 portrait within 10 mm margins leaves 190 mm.
+// A4 portrait within 10 mm margins leaves 190 mm. The date carries the
+// time where the note has one; the kind is printed by its name, wrapped
+// within its column rather than cut.
 const std::vector<TableColumn> kColumns = {
-    {0, 28, QStringLiteral("Tanggal"), QStringLiteral("[Tanggal]"), QStringLiteral("dd/MM/yyyy HH:mm"), false, false},
-    {29, 20, QStringLiteral("Jenis Mutasi"), QStringLiteral("[Jenis]"), {}, false, false},
-    {50, 68, QStringLiteral("Keterangan"), QStringLiteral("[Keterangan]"), {}, false, true},
+    {0, 28, QStringLiteral("Tanggal"), QStringLiteral("[_TanggalCetak]"), {}, false, false},
+    {29, 32, QStringLiteral("Jenis Mutasi"), QStringLiteral("[_Jenis]"), {}, false, true},
+    {62, 56, QStringLiteral("Keterangan"), QStringLiteral("[Keterangan]"), {}, false, true},
     {119, 23, QStringLiteral("Masuk"), QStringLiteral("[Masuk]"), QStringLiteral("number"), true, false},
     {143, 23, QStringLiteral("Keluar"), QStringLiteral("[Keluar]"), QStringLiteral("number"), true, false},
     {167, 23, QStringLiteral("Sisa"), QStringLiteral("[SisaStok]"), QStringLiteral("number"), true, false},

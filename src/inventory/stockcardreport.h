@@ -7,7 +7,7 @@
 #include <QString>
 
 // The printed stock card ("Laporan Kartu Stok", A4 portrait): the card rows
-// of a filter with their date, kind number, remark, quantities in and out
+// of a filter, as the window shows them, with their date, kind name, remark, quantities in and out
 // and remaining stock, under the item, unit and period they belong to.
 namespace StockCardReport {
 

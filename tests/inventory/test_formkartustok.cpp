@@ -3,11 +3,16 @@
 // view derived from the notes (one line per note), the remark editor and
 // the printed card.
 
+#include "consignmentkind.h"
+#include "consignmentstore.h"
 #include "datagrid.h"
 #include "formkartustok.h"
 #include "linegrid.h"
+#include "purchasestore.h"
+#include "salesstore.h"
 #include "scriptedmessages.h"
 #include "session.h"
+#include "splitstore.h"
 #include "stockcardreport.h"
 #include "testdatabase.h"
 #include "windowdriver.h"
@@ -17,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -25,13 +31,14 @@ QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 // Two items with units (BOTOL sorts before DUS), one without; card rows of
 // AQUA 600 in BOTOL around March 2024 (keys out of date order on purpose),
-// one in DUS and one of another item.
+// one in DUS and one of another item. Each unit's stock is what its rows
+// leave, shown by day and in key order.
 const char *kFixture = R"SQL(
 INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'Minuman'),(2,'Sabun');
 INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'BOTOL'),(2,'DUS');
 INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang, Merk)
   VALUES (7,1,'AQUA 600','A001','Danone'),(8,2,'LIFEBUOY','S001',''),(9,1,'TEH BOTOL','T001','');
-INSERT INTO DSatuan (IDTypeBarang, IDSatuan) VALUES (7,1),(7,2),(8,1);
+INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Stok) VALUES (7,1,7.5),(7,2,3),(8,1,0);
 INSERT INTO MasterCustomer (IDCustomer, NamaLengkap) VALUES ('00001','TOKO MAJU');
 INSERT INTO MasterSupplier (IDSupplier, NamaLengkap) VALUES ('00001','PT SUMBER AIR');
 INSERT INTO KartuStok (IDKartuStok, IDTypeBarang, IDSatuan, Tanggal, Jenis, NoNota, Keterangan, Masuk, Keluar, SisaStok) VALUES
@@ -179,8 +186,8 @@ private Q_SLOTS:
         const QList<QStringList> rows = shown(w);
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows.at(0), (QStringList{"01-03-24", "B-AWAL", "Beli", "awal", "10", "0", "10"}));
-        QCOMPARE(rows.at(1), (QStringList{"15-03-24", "X-ANEH", "?", "", "0", "0", "10"}));
-        QCOMPARE(rows.at(3), (QStringList{"20-03-24", "E-BELI", "Edit Beli", "Edit Beli", "0", "1,5", "6,5"}));
+        QCOMPARE(rows.at(1), (QStringList{"15-03-24 10:00", "X-ANEH", "?", "", "0", "0", "10"}));
+        QCOMPARE(rows.at(3), (QStringList{"20-03-24 08:00", "E-BELI", "Edit Beli", "Edit Beli", "0", "1,5", "6,5"}));
 
         combo(&w, "EditSatuan")->setCurrentText("DUS");
         QCOMPARE(notes(w), QStringList{"DUS-1"});
@@ -243,8 +250,8 @@ private Q_SLOTS:
         combo(&w, "EditSumber")->setCurrentText("Pembelian Penjualan");
         QCOMPARE(shown(w), (QList<QStringList>{
                                {"02-03-24", "B000000001", "Pembelian", "PT SUMBER AIR", "12", "0", "12"},
-                               {"03-03-24", "J000000001", "Penjualan", "TOKO MAJU", "0", "5", "7"},
-                               {"31-03-24", "J000000002", "Penjualan", "TOKO MAJU", "0", "3", "4"}}));
+                               {"03-03-24 09:00", "J000000001", "Penjualan", "TOKO MAJU", "0", "5", "7"},
+                               {"31-03-24 23:59", "J000000002", "Penjualan", "TOKO MAJU", "0", "3", "4"}}));
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
         QVERIFY(m_db.runSql("SET @TanpaGerakStok = 1; DELETE FROM HPenjualan; DELETE FROM HPembelian;"));
     }
@@ -305,10 +312,10 @@ private Q_SLOTS:
         QCOMPARE(lineWith(text, "Satuan"), QStringLiteral("Satuan : BOTOL"));
         QCOMPARE(lineWith(text, "Periode"), QStringLiteral("Periode : 01/03/2024 s/d 31/03/2024"));
         QCOMPARE(lineWith(text, "Jenis Mutasi"), QStringLiteral("Tanggal Jenis Mutasi Keterangan Masuk Keluar Sisa"));
-        QCOMPARE(lineWith(text, "awal"), QStringLiteral("01/03/2024 00:00 1 awal 10 0 10"));
-        QCOMPARE(lineWith(text, "Edit Beli"), QStringLiteral("20/03/2024 08:00 6 Edit Beli 0 1,5 6,5"));
-        QCOMPARE(lineWith(text, "31/03/2024 23"), QStringLiteral("31/03/2024 23:59 7 Edit Jual 2 0 8,5"));
-        QCOMPARE(lineWith(text, "42"), QStringLiteral("15/03/2024 10:00 42 0 0 10"));
+        QCOMPARE(lineWith(text, "awal"), QStringLiteral("01/03/2024 Beli awal 10 0 10"));
+        QCOMPARE(lineWith(text, "Edit Beli"), QStringLiteral("20/03/2024 08:00 Edit Beli Edit Beli 0 1,5 6,5"));
+        QCOMPARE(lineWith(text, "31/03/2024 23"), QStringLiteral("31/03/2024 23:59 Edit Jual Edit Jual 2 0 8,5"));
+        QCOMPARE(lineWith(text, "?"), QStringLiteral("15/03/2024 10:00 ? 0 0 10"));
         QVERIFY(lineWith(text, "B-SESUDAH").isEmpty());
         QVERIFY(lineWith(text, "29/02/2024").isEmpty());
 
@@ -316,7 +323,7 @@ private Q_SLOTS:
         combo(&w, "edittipepreview")->setCurrentText("Jual");
         Driver::press(&w, Qt::Key_F9);
         QCOMPARE(messages.previews.size(), 1);
-        QCOMPARE(lineWith(messages.previews.at(0), "10:00"), QStringLiteral("15/03/2024 10:00 2 TOKO MAJU 0 2 8"));
+        QCOMPARE(lineWith(messages.previews.at(0), "10:00"), QStringLiteral("15/03/2024 10:00 Jual TOKO MAJU 0 2 8"));
 
         const auto report = StockCardReport::prepare(w.filter(), "x", "y");
         QVERIFY2(report, qPrintable(report.error()));
@@ -324,6 +331,111 @@ private Q_SLOTS:
         QVERIFY2(rendered, qPrintable(rendered.error()));
         QCOMPARE(rendered->pageLayout().pageSize().id(), QPageSize::A4);
         QCOMPARE(rendered->pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    // One shop day through the real stores, in this order: buy 5 cartons
+    // (a note dated 00:00 of today), sell 1 (stamped with its time), split
+    // 1 into 12 pieces, deliver 2 to an agent (dated 00:00 again). The card
+    // shows them as saved, each remaining stock following from the row
+    // above and the last one the stock now; a time only where the note has
+    // one; the printed card the same, with the kinds by name.
+    void shopDayInTheOrderSaved()
+    {
+        QString error;
+        QVERIFY2(m_db.runSql("INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (3,'PCS');"
+                             "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang, Merk)"
+                             "  VALUES (30,1,'KOPI SACHET','K030','');"
+                             "INSERT INTO DSatuan (IDTypeBarang, IDSatuan) VALUES (30,2),(30,3);"
+                             "INSERT INTO MasterAgen (IDAgen, NamaLengkap, Flag) VALUES ('A0001','AGEN SATU','0');",
+                             &error),
+                 qPrintable(error));
+        const QDate today = QDate::currentDate();
+
+        PurchaseLine bought;
+        bought.idTypeBarang = 30;
+        bought.idSatuan = 2;
+        bought.hargaSat = Decimal(36000);
+        bought.qty = Decimal(5);
+        PurchaseNote purchase;
+        purchase.idUser = QStringLiteral("1");
+        purchase.idSupplier = QStringLiteral("00001");
+        purchase.tanggal = today;
+        purchase.lines << bought;
+        purchase.recompute();
+        const PurchaseStore::Result p = PurchaseStore::save(Session::db(), purchase);
+        QVERIFY2(p.ok, qPrintable(p.error));
+
+        SalesLine sold;
+        sold.idTypeBarang = 30;
+        sold.idSatuan = 2;
+        sold.hargaSat = Decimal(40000);
+        sold.qty = Decimal(1);
+        SalesNote sale;
+        sale.idUser = QStringLiteral("1");
+        sale.idCustomer = QStringLiteral("00001");
+        sale.tanggal = QDateTime::currentDateTime();
+        sale.noBuktiToko = QStringLiteral("NJ-30");
+        sale.kaliExpedisi = 1;
+        sale.lines << sold;
+        sale.recompute();
+        const SalesStore::Result j = SalesStore::save(Session::db(), sale);
+        QVERIFY2(j.ok, qPrintable(j.error));
+
+        SplitLine opened;
+        opened.idTypeBarang = 30;
+        opened.idSatuan = 2;
+        opened.idSatuanPecah = 3;
+        opened.jumlah = 1;
+        opened.jumlahPecah = 12;
+        SplitNote split;
+        split.append(opened);
+        const SplitStore::Result sp = SplitStore::save(Session::db(), split);
+        QVERIFY2(sp.ok, qPrintable(sp.error));
+
+        ConsignmentLine handed;
+        handed.idTypeBarang = 30;
+        handed.idSatuan = 2;
+        handed.hargaSat = Decimal(40000);
+        handed.qty = Decimal(2);
+        ConsignmentNote delivery;
+        delivery.idUser = QStringLiteral("1");
+        delivery.idAgen = QStringLiteral("A0001");
+        delivery.tanggal = today.startOfDay();
+        delivery.noBuktiToko = QStringLiteral("NT-30");
+        delivery.lines << handed;
+        const ConsignmentStore::Result t = ConsignmentStore::save(Session::db(), ConsignmentKind::delivery(), delivery);
+        QVERIFY2(t.ok, qPrintable(t.error));
+
+        ScriptedMessages messages;
+        TFormKartuStok w;
+        Driver::open(&w);
+        setPeriod(&w, today, today);
+        pick(&w, "K030");
+        combo(&w, "EditSatuan")->setCurrentText("DUS");
+        const QString day = today.toString(QStringLiteral("dd-MM-yy"));
+        const QRegularExpression dayAndTime(QStringLiteral("^%1 \\d\\d:\\d\\d$").arg(day));
+        const QList<QStringList> rows = shown(w);
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0), (QStringList{day, p.idPembelian, "Beli", "PT SUMBER AIR", "5", "0", "5"}));
+        QCOMPARE(rows.at(1).mid(1), (QStringList{j.idPenjualan, "Jual", "TOKO MAJU", "0", "1", "4"}));
+        QVERIFY2(dayAndTime.match(rows.at(1).at(0)).hasMatch(), qPrintable(rows.at(1).at(0)));
+        QCOMPARE(rows.at(2).mid(1), (QStringList{sp.idPecahStok, "Pecah Stok", "Pecah Stok", "0", "1", "3"}));
+        QVERIFY2(dayAndTime.match(rows.at(2).at(0)).hasMatch(), qPrintable(rows.at(2).at(0)));
+        QCOMPARE(rows.at(3), (QStringList{day, t.id, "Titipan", "AGEN SATU", "0", "2", "1"}));
+        QCOMPARE(scalar("SELECT Stok FROM DSatuan WHERE IDTypeBarang=30 AND IDSatuan=2"), QStringLiteral("1.00"));
+
+        Driver::press(&w, Qt::Key_F9);
+        QCOMPARE(messages.previews.size(), 1);
+        const QString printedDay = today.toString(QStringLiteral("dd/MM/yyyy"));
+        QStringList printed;
+        for (const QString &line : messages.previews.at(0).split(QLatin1Char('\n')))
+            if (line.simplified().startsWith(printedDay))
+                printed << line.simplified().replace(QRegularExpression(QStringLiteral(" \\d\\d:\\d\\d ")), " @ ");
+        QCOMPARE(printed, (QStringList{printedDay + " Beli PT SUMBER AIR 5 0 5", printedDay + " @ Jual TOKO MAJU 0 1 4",
+                                       printedDay + " @ Pecah Stok Pecah Stok 0 1 3",
+                                       printedDay + " Titipan AGEN SATU 0 2 1"}));
+        QCOMPARE(messages.texts("preview"), QStringList{"Laporan Kartu Stok"});
+        QCOMPARE(messages.shown.size(), 1);
     }
 };
 
