@@ -129,10 +129,36 @@ BEGIN
   SET NEW.Jam = CURTIME();
 END $$
 
+-- pNilai * pKali / pBagi brought to the hundredth, an exact half to the
+-- even hundredth (the number rule of every note), computed exactly: the
+-- quotient of whole hundredths and its remainder, never a rounded division.
+DROP FUNCTION IF EXISTS BagiSenGenap $$
+CREATE FUNCTION BagiSenGenap(pNilai DECIMAL(18,2), pKali BIGINT, pBagi BIGINT) RETURNS DECIMAL(18,2)
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE vPembilang DECIMAL(38,0) DEFAULT pNilai * 100 * pKali;
+  DECLARE vHasil DECIMAL(38,0) DEFAULT FLOOR(vPembilang / pBagi);
+  DECLARE vSisa DECIMAL(38,0);
+  SET vSisa = vPembilang - vHasil * pBagi;
+  IF vSisa < 0 THEN
+    SET vHasil = vHasil - 1, vSisa = vSisa + pBagi;
+  ELSEIF vSisa >= pBagi THEN
+    SET vHasil = vHasil + 1, vSisa = vSisa - pBagi;
+  END IF;
+  IF 2 * vSisa > pBagi OR (2 * vSisa = pBagi AND MOD(vHasil, 2) <> 0) THEN
+    SET vHasil = vHasil + 1;
+  END IF;
+  RETURN vHasil / 100;
+END $$
+
 -- A line takes JumlahBesar of the larger unit out and brings JumlahKecil of
 -- the smaller unit in, each as a kind-5 "Pecah Stok" card row dated by its
 -- note's date and time. A line without its note is refused, so a save that
--- lost its header rolls back instead of moving stock for nothing.
+-- lost its header rolls back instead of moving stock for nothing. The
+-- smaller unit takes the larger unit's purchase price divided by the
+-- conversion (JumlahKecil / JumlahBesar of the line), as a purchase sets
+-- the price it was bought at: the latest cost, whatever the unit held
+-- before; a larger unit without a price (0) leaves it as it was.
 DROP TRIGGER IF EXISTS DPecahStokTambah $$
 CREATE TRIGGER DPecahStokTambah AFTER INSERT ON DPecahStok FOR EACH ROW
 BEGIN
@@ -146,6 +172,11 @@ BEGIN
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
     CALL CatatGerakStok(NEW.IDTypeBarang, NEW.IDSatuanBesar, vTanggal, 5, NEW.IDPecahStok, 'Pecah Stok', 0, NEW.JumlahBesar);
     CALL CatatGerakStok(NEW.IDTypeBarang, NEW.IDSatuanKecil, vTanggal, 5, NEW.IDPecahStok, 'Pecah Stok', NEW.JumlahKecil, 0);
+    IF NEW.JumlahBesar > 0 AND NEW.JumlahKecil > 0 THEN
+      UPDATE DSatuan k JOIN DSatuan b ON b.IDTypeBarang = k.IDTypeBarang AND b.IDSatuan = NEW.IDSatuanBesar
+         SET k.HargaBeli = BagiSenGenap(b.HargaBeli, NEW.JumlahBesar, NEW.JumlahKecil)
+       WHERE k.IDTypeBarang = NEW.IDTypeBarang AND k.IDSatuan = NEW.IDSatuanKecil AND b.HargaBeli <> 0;
+    END IF;
   END IF;
 END $$
 

@@ -226,6 +226,41 @@ private Q_SLOTS:
         QCOMPARE(stock(7, DUS) + " " + stock(7, PCS), QStringLiteral("8.00 24.00"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM KartuStok WHERE Jenis=10"), QStringLiteral("0"));
     }
+
+    // The pieces of a split take the carton's purchase price divided by the
+    // conversion, to the hundredth with an exact half to the even one, in
+    // place of any price they had (the latest cost, as a purchase sets it);
+    // a carton without a price leaves the pieces' price alone.
+    void splitGivesPiecesThePurchasePrice_data()
+    {
+        QTest::addColumn<QString>("carton");
+        QTest::addColumn<QString>("piecesBefore");
+        QTest::addColumn<int>("jumlah");
+        QTest::addColumn<int>("konversi");
+        QTest::addColumn<QString>("pieces");
+        QTest::newRow("36.000 a carton of 12") << "36000" << "0" << 1 << 12 << "3000.00";
+        QTest::newRow("replaces the pieces' price") << "36000" << "2500" << 2 << 12 << "3000.00";
+        QTest::newRow("1.000 by 3") << "1000" << "0" << 1 << 3 << "333.33";
+        QTest::newRow("2,5 hundredths to even 2") << "0.30" << "0" << 1 << 12 << "0.02";
+        QTest::newRow("7,5 hundredths to even 8") << "0.90" << "0" << 1 << 12 << "0.08";
+        QTest::newRow("carton without price") << "0" << "2500" << 1 << 12 << "2500.00";
+    }
+    void splitGivesPiecesThePurchasePrice()
+    {
+        QFETCH(QString, carton);
+        QFETCH(QString, piecesBefore);
+        QFETCH(int, jumlah);
+        QFETCH(int, konversi);
+        QFETCH(QString, pieces);
+        QVERIFY(m_db.runSql(QStringLiteral("UPDATE DSatuan SET HargaBeli=%1 WHERE IDTypeBarang=7 AND IDSatuan=1;"
+                                           "UPDATE DSatuan SET HargaBeli=%2 WHERE IDTypeBarang=7 AND IDSatuan=3;")
+                                .arg(carton, piecesBefore)));
+        const SplitStore::Result saved = SplitStore::save(Session::db(), note({line(7, DUS, PCS, jumlah, konversi)}));
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(scalar("SELECT HargaBeli FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=3"), pieces);
+        QCOMPARE(scalar("SELECT HargaBeli FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=1"),
+                 scalar("SELECT CAST(" + carton + " AS DECIMAL(18,2))"));
+    }
 };
 
 QTEST_MAIN(TestSplitStore)
