@@ -24,6 +24,7 @@ TFormEditItemBarangTitipan::TFormEditItemBarangTitipan(const QString &objectName
     // The share takes the entering and leaving of a number edit, not its
     // key filter.
     NumberEdits::attachQuantity(m_persenBagi, NumberEdits::Keys::Any);
+    limitDecimals(m_persenBagi, NumberEdits::kNoteDecimals);
     form()->addRow(QStringLiteral("Kode"), m_kode);
     form()->addRow(QStringLiteral("Nama Barang"), m_nama);
     form()->addRow(QStringLiteral("Satuan"), m_satuan);

@@ -9,6 +9,7 @@
 #include "itemlineentry.h"
 #include "linetable.h"
 #include "messages.h"
+#include "numberedits.h"
 #include "numbertext.h"
 #include "session.h"
 #include "sharedwindow.h"
@@ -40,6 +41,7 @@ HoldingNoteWindow::HoldingNoteWindow(const ConsignmentKind &kind, bool correctio
     // A typed code (corrections) proposes the unit's purchase price.
     m_entry->setUnitPrice([](const ItemUnit &u) { return u.hargaBeli; });
     m_entry->addField(QStringLiteral("% Bagi"), m_share);
+    limitDecimals(m_share, NumberEdits::kNoteDecimals);
     if (!correction) {
         m_entry->code()->setReadOnly(true);
         m_entry->units()->setEnabled(false);

@@ -59,6 +59,8 @@ TFormEditItemBarang::TFormEditItemBarang(QWidget *parent)
     limitTyping(m_qty, 8);
     limitTyping(m_discPersen, 5);
     limitTyping(m_discRp, 12);
+    for (QLineEdit *figure : {m_harga, m_qty, m_discPersen, m_discRp})
+        limitDecimals(figure, NumberEdits::kNoteDecimals);
     form()->addRow(QStringLiteral("Kode"), m_kode);
     form()->addRow(QStringLiteral("Nama Barang"), m_nama);
     form()->addRow(QStringLiteral("Satuan"), m_satuan);

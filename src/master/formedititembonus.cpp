@@ -30,6 +30,8 @@ TFormEditItemBonus::TFormEditItemBonus(QWidget *parent)
     NumberEdits::attachMoney(m_harga, NumberEdits::Keys::Unsigned);
     limitTyping(m_qty, 8);
     limitTyping(m_harga, 12);
+    limitDecimals(m_qty, NumberEdits::kNoteDecimals);
+    limitDecimals(m_harga, NumberEdits::kNoteDecimals);
     form()->addRow(QStringLiteral("Kode"), m_kode);
     form()->addRow(QStringLiteral("Nama Barang"), m_nama);
     form()->addRow(QStringLiteral("Satuan"), m_satuan);

@@ -7,6 +7,7 @@
 #include "formpembelian.h"
 #include "linegrid.h"
 #include "linetable.h"
+#include "numbertext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -300,6 +301,30 @@ private Q_SLOTS:
         QTRY_COMPARE(rows(w, "DBGrid1"), (QList<QStringList>{{"T001", "PCS", "500,00", "3", "0", "0,00", "1.500,00"}}));
         QCOMPARE(w->focusWidget(), edit(w, "EditKode"));
         QVERIFY(edit(w, "EditKode")->text().isEmpty());
+    }
+
+    // Every figure of the window and of its line dialog keeps two decimals,
+    // as its column does: a third typed decimal is refused.
+    void figuresKeepTwoDecimals()
+    {
+        ScriptedMessages messages;
+        auto *w = m_window;
+        enter(w, "EditKode", "T001");
+        for (const char *field : {"EditQty", "EditDiscPersen", "editpd", "EditPajak", "EditDiskonAkhirRp"}) {
+            Driver::type(edit(w, field), QStringLiteral("1,125"));
+            // (an emptied amount shows "0" before the typing goes on)
+            QCOMPARE(NumberText::FormatAngka(edit(w, field)->text()), QStringLiteral("1,12"));
+        }
+        m_window->lines()->append({8, "T001", "TEH BOTOL", 1, "PCS", "500,00", "1", "0", "0,00"});
+        Driver::onNextModal([](QDialog *d) {
+            for (const char *field : {"EditQty", "EditDiscPersen", "EditDiscRp"}) {
+                Driver::type(Driver::find<QLineEdit>(d, field), QStringLiteral("1,125"));
+                QCOMPARE(Driver::find<QLineEdit>(d, field)->text(), QStringLiteral("1,12"));
+            }
+            QTest::keyClick(Driver::find<QLineEdit>(d, "EditDiscRp"), Qt::Key_Return);
+        });
+        Driver::doubleClick(Driver::find<QTableView>(w, "DBGrid1"), 0);
+        QTRY_COMPARE(rows(w, "DBGrid1"), (QList<QStringList>{{"T001", "PCS", "500,00", "1,12", "1,12", "1,12", "552,47"}}));
     }
 
     void unknownCodeIsReportedOnAdd()

@@ -196,6 +196,39 @@ private Q_SLOTS:
                  QStringLiteral("20000.00|0.00|0.00|1.00|2500.00|2500.00|22500.00"));
     }
 
+    // The note keeps every figure with two decimals: a third typed decimal
+    // is refused, so the line is computed, stored and moves stock by what
+    // the fields show.
+    void figuresKeepTwoDecimals()
+    {
+        ScriptedMessages messages;
+        open(", barcodemode='Point Harga'");
+        auto *w = m_window;
+        enter(w, "EditKode", "T001");
+        QTest::keyClick(edit(w, "EditHarga"), Qt::Key_Return);
+        enter(w, "EditQty", "0,125");
+        enter(w, "EditDiscPersen", "2,125");
+        enter(w, "EditDiscRp", "10,555");
+        // (5.000 - 2,12%) - 10,55 = 4.883,45 per piece, times 0,12.
+        QCOMPARE(rows(w, "DBGrid1"), (QList<QStringList>{{"T001", "PCS", "5.000,00", "0,12", "2,12", "10,55", "586,01"}}));
+        const QList<std::pair<const char *, QString>> header = {
+            {"EditDiskon", "1,125"}, {"EditDiskonAkhirRp", "5,555"}, {"EditKaliExpedisi", "1,255"}};
+        for (const auto &[field, typed] : header) {
+            Driver::type(edit(w, field), typed);
+            // (an emptied amount shows "0" before the typing goes on)
+            QCOMPARE(NumberText::FormatAngka(edit(w, field)->text()), typed.chopped(1));
+        }
+
+        messages.answers << true;
+        QTest::keyClick(w, Qt::Key_F9);
+        QCOMPARE(messages.texts("error"), QStringList{});
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',Qty,DiskonPersen,DiskonRp,Subtotal) FROM DPenjualan"),
+                 QStringLiteral("0.12|2.12|10.55|586.01"));
+        QCOMPARE(scalar("SELECT CONCAT_WS('|',h.DiskonRp,h.kaliexpedisi,k.Keluar,s.Stok) FROM HPenjualan h, KartuStok k, "
+                        "DSatuan s WHERE s.IDTypeBarang=8 AND s.IDSatuan=1"),
+                 QStringLiteral("5.55|1.25|0.12|49.88"));
+    }
+
     // Keys 1, 2, 3 in the unit list choose the price level; a customer from
     // the list brings its surcharge, which clearing forgets again.
     void priceLevelsAndSurcharge()

@@ -38,6 +38,8 @@ NoteTotals::NoteTotals(const Options &options, QWidget *parent)
     limitTyping(m_percent, 5);
     NumberEdits::attachQuantity(m_amount, options.amountKeys);
     limitTyping(m_amount, 20);
+    limitDecimals(m_percent, NumberEdits::kNoteDecimals);
+    limitDecimals(m_amount, NumberEdits::kNoteDecimals);
     m_form->addRow(QStringLiteral("Total"), m_total);
     m_form->addRow(QStringLiteral("Diskon (%)"), m_percent);
     m_form->addRow(QStringLiteral("Diskon (Rp)"), m_amount);
@@ -46,6 +48,7 @@ NoteTotals::NoteTotals(const Options &options, QWidget *parent)
         m_taxAmount = makeEdit(this, QStringLiteral("editpajakrp"), kZeroMoney, true);
         NumberEdits::attachMoney(m_taxPercent, NumberEdits::Keys::Unsigned);
         limitTyping(m_taxPercent, 5);
+        limitDecimals(m_taxPercent, NumberEdits::kNoteDecimals);
         m_form->addRow(QStringLiteral("Tax (%)"), m_taxPercent);
         m_form->addRow(QStringLiteral("Tax (Rp)"), m_taxAmount);
         connect(m_taxPercent, &QLineEdit::textChanged, this, [this] {

@@ -79,18 +79,38 @@ void attach(QLineEdit *edit, Kind kind, NumberEdits::Keys keys)
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// What a user may type into an edit: at most `length` characters and at
+// most `decimals` digits after the decimal comma (-1: no limit). One
+// validator per edit carries both limits.
 class TypingLimit : public QValidator
 {
 public:
-    TypingLimit(int length, QObject *parent) : QValidator(parent), m_length(length) {}
+    explicit TypingLimit(QObject *parent) : QValidator(parent) {}
     State validate(QString &input, int &) const override
     {
-        return input.size() <= m_length ? Acceptable : Invalid;
+        if (m_length >= 0 && input.size() > m_length)
+            return Invalid;
+        const qsizetype comma = input.indexOf(QLatin1Char(','));
+        if (m_decimals >= 0 && comma >= 0 && input.size() - comma - 1 > m_decimals)
+            return Invalid;
+        return Acceptable;
     }
+    void setLength(int length) { m_length = length; }
+    void setDecimals(int decimals) { m_decimals = decimals; }
 
 private:
-    int m_length;
+    int m_length = -1;
+    int m_decimals = -1;
 };
+
+TypingLimit *typingLimit(QLineEdit *edit)
+{
+    if (auto *limit = dynamic_cast<TypingLimit *>(const_cast<QValidator *>(edit->validator())))
+        return limit;
+    auto *limit = new TypingLimit(edit);
+    edit->setValidator(limit);
+    return limit;
+}
 
 } // namespace
 
@@ -135,6 +155,7 @@ QLineEdit *makeNumberEdit(QWidget *parent, const QString &objectName, Figure fig
     else
         attachQuantity(edit);
     limitTyping(edit, length);
+    limitDecimals(edit, kNoteDecimals);
     return edit;
 }
 
@@ -142,7 +163,12 @@ QLineEdit *makeNumberEdit(QWidget *parent, const QString &objectName, Figure fig
 
 void limitTyping(QLineEdit *edit, int length)
 {
-    edit->setValidator(new TypingLimit(length, edit));
+    typingLimit(edit)->setLength(length);
+}
+
+void limitDecimals(QLineEdit *edit, int decimals)
+{
+    typingLimit(edit)->setDecimals(decimals);
 }
 
 void limitTyping(QPlainTextEdit *edit, int length)

@@ -21,9 +21,15 @@ enum class Keys { Any, Unsigned, AllowMinus };
 void attachMoney(QLineEdit *edit, Keys keys = Keys::Any);
 void attachQuantity(QLineEdit *edit, Keys keys = Keys::Unsigned);
 
+// The decimals every figure of a note keeps: its quantity, percent and
+// money columns are DECIMAL(..,2), so an entry for one takes no third
+// decimal (what is typed is what is computed, stored and moved).
+inline constexpr int kNoteDecimals = 2;
+
 // A right-aligned number edit named `objectName`: money (FormatUang on
 // leaving) or a quantity or percent (the key filter, FormatAngka on
-// leaving), typing limited to `length` characters.
+// leaving), typing limited to `length` characters and kNoteDecimals
+// decimals.
 enum class Figure { Money, Quantity };
 QLineEdit *makeNumberEdit(QWidget *parent, const QString &objectName, Figure figure, int length);
 
@@ -34,6 +40,10 @@ void EditAngkaExit(QLineEdit *edit);
 
 } // namespace NumberEdits
 
+// Limits what a user can type or paste after the decimal comma to
+// `decimals` digits; text the program writes is left as it is. Works
+// together with limitTyping on the same edit.
+void limitDecimals(QLineEdit *edit, int decimals);
 // Limits what a user can type into an edit to `length` characters. Text the
 // program writes with setText() is never cut (unlike QLineEdit::setMaxLength).
 void limitTyping(QLineEdit *edit, int length);
