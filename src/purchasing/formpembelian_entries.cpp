@@ -25,10 +25,14 @@ namespace {
 
 const QString kNotFound = QStringLiteral("Kode barang tidak ditemukan");
 
-// A selling price shown as a whole number of money text.
-QString wholeMoney(const Decimal &value)
+// A selling-price field's figure when the user changed it from what the
+// unit has; a field left as shown (or blank) changes nothing.
+std::optional<Decimal> changedFigure(const QLineEdit *field, const Decimal &stored)
 {
-    return NoteMath::moneyText(value.rounded(0));
+    if (field->text().trimmed().isEmpty())
+        return std::nullopt;
+    const Decimal typed = NumberText::parseOrZero(field->text());
+    return typed == stored ? std::nullopt : std::optional<Decimal>(typed);
 }
 
 void notFound(ItemLineEntry *entry)
@@ -61,9 +65,10 @@ void TFormPembelian::pickItem()
 void TFormPembelian::showSellingPrices()
 {
     const ItemUnit *unit = m_entry->unit();
-    m_hje->setText(unit ? wholeMoney(unit->harga) : QString());
-    m_hjg->setText(unit ? wholeMoney(unit->hargaGrosir) : QString());
-    m_pd->setText(unit ? wholeMoney(unit->diskon) : QString());
+    // As stored (two decimals), so a price left untouched is not changed.
+    m_hje->setText(unit ? NoteMath::moneyText(unit->harga) : QString());
+    m_hjg->setText(unit ? NoteMath::moneyText(unit->hargaGrosir) : QString());
+    m_pd->setText(unit ? NoteMath::moneyText(unit->diskon) : QString());
 }
 
 bool TFormPembelian::eventFilter(QObject *watched, QEvent *event)
@@ -96,14 +101,16 @@ void TFormPembelian::addLine()
         return;
     }
     const NoteLine line = m_entry->line();
+    const ItemUnit *unit = m_entry->unit();
+    const PurchaseQueries::SellingPrices changed{changedFigure(m_hje, unit->harga),
+                                                 changedFigure(m_hjg, unit->hargaGrosir),
+                                                 changedFigure(m_pd, unit->diskon)};
     m_lines->append(line);
-    // The selling prices of the unit are written at once, outside the note
-    // (the correction window has none).
+    // The selling prices the user changed are written at once, outside the
+    // note (the correction window has none).
     QString error;
-    if (!isCorrection() && !PurchaseQueries::writeSellingPrices(Session::db(), line.idTypeBarang, line.idSatuan,
-                                             NumberText::parseOrZero(m_hje->text()),
-                                             NumberText::parseOrZero(m_hjg->text()),
-                                             NumberText::parseOrZero(m_pd->text()), &error))
+    if (!isCorrection()
+        && !PurchaseQueries::writeSellingPrices(Session::db(), line.idTypeBarang, line.idSatuan, changed, &error))
         messages().error(error);
     m_entry->clear();
     for (QLineEdit *field : {m_hje, m_hjg, m_pd})

@@ -65,15 +65,33 @@ std::optional<QVector<HangingGood>> hangingGoods(const QSqlDatabase &db, const Q
     return goods;
 }
 
-bool writeSellingPrices(const QSqlDatabase &db, int idTypeBarang, int idSatuan, const Decimal &harga,
-                        const Decimal &hargaGrosir, const Decimal &diskon, QString *error)
+bool writeSellingPrices(const QSqlDatabase &db, int idTypeBarang, int idSatuan, const SellingPrices &changed,
+                        QString *error)
 {
-    return execSql(db, QStringLiteral(
-        "UPDATE DSatuan SET Harga = :harga, HargaGrosir = :hargagrosir, Diskon = :diskon "
-        "WHERE IDTypeBarang = :idbarang AND IDSatuan = :idsatuan"),
-        {{QStringLiteral("harga"), harga.toDb()}, {QStringLiteral("hargagrosir"), hargaGrosir.toDb()},
-         {QStringLiteral("diskon"), diskon.toDb()}, {QStringLiteral("idbarang"), idTypeBarang},
-         {QStringLiteral("idsatuan"), idSatuan}}, error);
+    const std::pair<QString, const std::optional<Decimal> *> figures[] = {
+        {QStringLiteral("Harga"), &changed.harga},
+        {QStringLiteral("HargaGrosir"), &changed.hargaGrosir},
+        {QStringLiteral("Diskon"), &changed.diskon}};
+    QStringList columns;
+    for (const auto &[column, value] : figures) {
+        if (*value)
+            columns << QStringLiteral("%1 = :%1").arg(column);
+    }
+    if (columns.isEmpty())
+        return true;
+    SqlStatement st(db, QStringLiteral("UPDATE DSatuan SET %1 WHERE IDTypeBarang = :idbarang AND IDSatuan = :idsatuan")
+                            .arg(columns.join(QStringLiteral(", "))));
+    for (const auto &[column, value] : figures) {
+        if (*value)
+            st.bind(column, (*value)->toDb());
+    }
+    st.bind(QStringLiteral("idbarang"), idTypeBarang);
+    st.bind(QStringLiteral("idsatuan"), idSatuan);
+    if (st.exec())
+        return true;
+    if (error)
+        *error = st.errorText();
+    return false;
 }
 
 } // namespace PurchaseQueries

@@ -37,9 +37,17 @@ struct HangingGood {
 };
 std::optional<QVector<HangingGood>> hangingGoods(const QSqlDatabase &db, const QString &supplier, QString *error);
 
-// The selling prices typed on a purchase line, written at once and outside
-// any saving transaction.
-bool writeSellingPrices(const QSqlDatabase &db, int idTypeBarang, int idSatuan, const Decimal &harga,
-                        const Decimal &hargaGrosir, const Decimal &diskon, QString *error);
+// The selling prices of a unit that a purchase line changed; a figure left
+// as the unit has it is absent and not written.
+struct SellingPrices {
+    std::optional<Decimal> harga;
+    std::optional<Decimal> hargaGrosir;
+    std::optional<Decimal> diskon;
+};
+
+// Writes the changed selling prices of a purchase line, at once and outside
+// any saving transaction; nothing when none changed.
+bool writeSellingPrices(const QSqlDatabase &db, int idTypeBarang, int idSatuan, const SellingPrices &changed,
+                        QString *error);
 
 } // namespace PurchaseQueries

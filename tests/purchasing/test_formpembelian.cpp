@@ -303,6 +303,34 @@ private Q_SLOTS:
         QVERIFY(edit(w, "EditKode")->text().isEmpty());
     }
 
+    // The unit's selling prices come in as stored and are written back only
+    // where the user changed one, exactly as typed.
+    void sellingPricesWrittenOnlyWhereChanged()
+    {
+        ScriptedMessages messages;
+        QVERIFY(m_db.runSql("UPDATE DSatuan SET Harga=1234.56, HargaGrosir=1100.5, Diskon=2.5 WHERE IDTypeBarang=8;"
+                            "UPDATE DSatuan SET Harga=36000.4, Diskon=1.25 WHERE IDTypeBarang=7 AND IDSatuan=2"));
+        auto *w = m_window;
+        const QString stored = QStringLiteral(
+            "SELECT CONCAT_WS('|',Harga,HargaGrosir,Diskon) FROM DSatuan WHERE IDTypeBarang=%1 AND IDSatuan=%2");
+        enter(w, "EditKode", "T001");
+        QCOMPARE(edit(w, "edithje")->text(), QStringLiteral("1.234,56"));
+        QCOMPARE(edit(w, "edithjg")->text(), QStringLiteral("1.100,50"));
+        QCOMPARE(edit(w, "editpd")->text(), QStringLiteral("2,50"));
+        pressEnterOnFocus(w, 8); // through every field untouched; Enter in "editpd" adds
+        QCOMPARE(rows(w, "DBGrid1").size(), 1);
+        QCOMPARE(scalar(stored.arg(8).arg(1)), QStringLiteral("1234.56|1100.50|2.50"));
+
+        enter(w, "EditKode", "A001");
+        QCOMPARE(edit(w, "edithje")->text(), QStringLiteral("36.000,40"));
+        pressEnterOnFocus(w, 6);
+        QCOMPARE(QApplication::focusWidget(), edit(w, "edithjg"));
+        enter(w, "edithjg", "33500,25");
+        pressEnterOnFocus(w);
+        QCOMPARE(rows(w, "DBGrid1").size(), 2);
+        QCOMPARE(scalar(stored.arg(7).arg(2)), QStringLiteral("36000.40|33500.25|1.25"));
+    }
+
     // Every figure of the window and of its line dialog keeps two decimals,
     // as its column does: a third typed decimal is refused.
     void figuresKeepTwoDecimals()
