@@ -72,10 +72,11 @@ bool TFormKoreksiPembelian::loadNote(const QString &id)
         lines()->append(shownLine(l));
     for (const PurchaseLine &l : note->returned)
         returnedLines()->append(shownLine(l));
-    // The stored percents; the discount amount and the tax follow from them.
+    // The stored tax percent and discount (percent and amount as stored:
+    // an amount typed is not made again from its two-decimal percent).
     if (QLineEdit *tax = totals()->taxPercentEdit())
         tax->setText(NoteMath::moneyText(note->pajakPersen));
-    totals()->percentEdit()->setText(NoteMath::moneyText(note->diskonPersen));
+    totals()->showStoredDiscount(note->diskonPersen, note->diskonRp);
     return true;
 }
 

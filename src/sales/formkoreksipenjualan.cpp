@@ -122,8 +122,7 @@ bool TFormKoreksiPenjualan::loadNote(const QString &idPenjualan)
         m_lines->append(shownLine(l));
     for (const SalesLine &l : stored->returned)
         m_returned->append(shownLine(l));
-    m_totals->percentEdit()->setText(QStringLiteral("0"));
-    m_totals->amountEdit()->setText(NumberText::FormatAngka(NumberText::plain(stored->diskonRp)));
+    m_totals->showStoredDiscount(stored->diskonPersen, stored->diskonRp);
     m_entry->clear();
     m_returnEntry->clear();
     return true;
@@ -134,7 +133,6 @@ NoteWindow::SaveResult TFormKoreksiPenjualan::storeNote()
     SalesNote n = note();
     n.remarkForCash = true;
     n.jenisNota = m_jenisNota;
-    n.diskonPersen = Decimal();
     const SalesStore::Result r = SalesStore::correct(Session::db(), m_id, n);
     return r.ok ? SaveResult::saved(r.idPenjualan) : SaveResult::failed(r.error);
 }

@@ -113,8 +113,7 @@ bool TFormKoreksiPenjualanDenganPajak::loadNote(const QString &idPenjualan)
         m_lines->append(shown(l, NumberText::FormatAngka(NumberText::plain(l.tax)) + QLatin1Char('%')));
     for (const SalesLine &l : stored->returned)
         m_bonus->append(shown(l, QStringLiteral("0%")));
-    m_totals->percentEdit()->setText(NumberText::FormatAngka(NumberText::plain(stored->diskonPersen)));
-    m_totals->amountEdit()->setText(NoteMath::moneyText(stored->diskonRp));
+    m_totals->showStoredDiscount(stored->diskonPersen, stored->diskonRp);
     m_totals->taxPercentEdit()->setText(NoteMath::moneyText(stored->pajakPersen));
     m_entry->clear();
     m_bonusEntry->clear();

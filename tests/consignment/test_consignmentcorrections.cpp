@@ -268,6 +268,37 @@ private Q_SLOTS:
         picker.hide();
     }
 
+    // A delivery and a sold note with a discount typed as an amount (100 on
+    // 3 x 1.000, 3,33 %), corrected without a change, keep every figure.
+    void unchangedNoteKeepsItsFigures_data()
+    {
+        QTest::addColumn<bool>("sold");
+        QTest::newRow("delivery") << false;
+        QTest::newRow("sold") << true;
+    }
+    void unchangedNoteKeepsItsFigures()
+    {
+        QFETCH(bool, sold);
+        const ConsignmentKind &kind = sold ? ConsignmentKind::sold() : ConsignmentKind::delivery();
+        if (sold)
+            store(ConsignmentKind::delivery(), {line(7, "10")}, today());
+        store(kind, {line(7, "3", "1000", "2.5")}, today(), "100");
+        const QString figures =
+            QStringLiteral("SELECT CONCAT_WS('|',h.Total,h.DiskonRp,h.DiskonPersen,h.GrandTotal,d.HargaSat,d.Qty,"
+                           "d.PersenBagi,d.Subtotal) FROM %1 h JOIN %2 d USING (%3)")
+                .arg(sold ? "HTitipanTerjual" : "HTitipan", sold ? "DTitipanTerjual" : "DTitipan",
+                     sold ? "IDTitipanTerjual" : "IDTitipan");
+        const QString before = scalar(figures);
+        ScriptedMessages messages;
+        auto &picker = ConsignmentNotePicker::of(kind);
+        Driver::open(&picker);
+        whenShown([](QDialog *d) { Driver::press(d, Qt::Key_F9); });
+        picker.openCurrent();
+        picker.hide();
+        QCOMPARE(messages.texts("error"), QStringList{});
+        QCOMPARE(scalar(figures), before);
+    }
+
     // "Simpan Nota Print" stores a delivery with its time of day: the
     // delivery picker still finds it by its day, with the agent's name.
     void deliverySavedWithTimeFoundByItsDay()

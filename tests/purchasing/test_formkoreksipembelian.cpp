@@ -295,6 +295,47 @@ private Q_SLOTS:
                                                 "Apakah yakin akan disimpan?", "Supplier belum dimasukkan!!!"}));
     }
 
+    // A note whose discounts were typed as amounts, loaded and saved
+    // unchanged, keeps every stored figure: the amounts are not made again
+    // from the two-decimal percents.
+    void unchangedNoteKeepsItsFigures()
+    {
+        PurchaseLine l = line(7, 1, "300.000", "1");
+        l.diskonPersen = *NumberText::parse(QStringLiteral("1,5"));
+        l.diskonRp = *NumberText::parse(QStringLiteral("333,33"));
+        PurchaseNote n;
+        n.idUser = QStringLiteral("1");
+        n.idSupplier = QStringLiteral("00001");
+        n.tanggal = m_today;
+        n.noBuktiToko = QStringLiteral("PB0009/12/26");
+        n.kredit = true;
+        n.uangMuka = Decimal(1000);
+        n.batasTanggal = m_today.addDays(30);
+        n.lines = {l};
+        n.diskonRp = Decimal(10000);
+        n.diskonPersen = *NumberText::parse(QStringLiteral("3,4"));
+        n.pajakPersen = Decimal(10);
+        n.recompute();
+        const PurchaseStore::Result r = PurchaseStore::save(Session::db(), n);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        const QString figures = QStringLiteral(
+            "SELECT CONCAT_WS('|',h.Total,h.DiskonPersen,h.DiskonRp,h.TOTALPAJAK,h.PajakPersen,h.GrandTotal,h.UangMuka,"
+            "h.Sisa,d.HargaSat,d.Qty,d.DiskonPersen,d.DiskonRp,d.HargaStlhDiskon,d.Subtotal) "
+            "FROM HPembelian h JOIN DPembelian d USING (IDPembelian)");
+        const QString before = scalar(figures);
+
+        auto &w = sharedWindow<TFormKoreksiPembelian>();
+        ScriptedMessages messages;
+        QVERIFY(w.loadNote(r.idPembelian));
+        Driver::open(&w);
+        QApplication::setActiveWindow(&w);
+        QCOMPARE(edit(&w, "EditDiskonAkhirRp")->text(), QStringLiteral("10.000,00"));
+        messages.answers << true;
+        QTest::keyClick(&w, Qt::Key_F9);
+        QCOMPARE(messages.texts("error"), QStringList{});
+        QCOMPARE(scalar(figures), before);
+    }
+
     // The return window lists every line with its decimal quantity; the
     // dialog records a return with other goods, changes it and deletes it.
     void returnsRecordedChangedAndDeleted()

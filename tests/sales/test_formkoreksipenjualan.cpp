@@ -12,6 +12,7 @@
 #include "formpreviewfakturpajak.h"
 #include "formpreviewnotajual.h"
 #include "linegrid.h"
+#include "notemath.h"
 #include "notajualdataset.h"
 #include "numbertext.h"
 #include "salesstore.h"
@@ -441,6 +442,65 @@ private Q_SLOTS:
         act(picker);
         QCOMPARE(messages.texts("error"), QStringList());
         QCOMPARE(scalar("SELECT CONCAT_WS('|',IDPenjualan,JenisNota) FROM HPenjualan"), id + "|2");
+    }
+
+    // A credit note whose discounts were typed as amounts (on its line and
+    // on the note), corrected without a change in either window, keeps
+    // every stored figure: the amount is not made again from the percent.
+    void unchangedNoteKeepsItsFigures_data()
+    {
+        QTest::addColumn<bool>("tax");
+        QTest::newRow("plain") << false;
+        QTest::newRow("with tax") << true;
+    }
+    void unchangedNoteKeepsItsFigures()
+    {
+        QFETCH(bool, tax);
+        ScriptedMessages messages;
+        SalesNote n;
+        n.taxNote = tax;
+        n.idUser = QStringLiteral("1");
+        n.idCustomer = QStringLiteral("00001");
+        n.tanggal = QDateTime(QDate::currentDate(), QTime(10, 0));
+        n.noBuktiToko = QStringLiteral("PJB0009/01/26");
+        n.kredit = true;
+        n.uangMuka = 1000;
+        n.batasTanggal = QDate::currentDate().addDays(14);
+        n.pajakPersen = tax ? 10 : 0;
+        SalesLine a;
+        a.idTypeBarang = 7;
+        a.idSatuan = 2;
+        a.hargaSat = 36000;
+        a.qty = *NumberText::parse("8,5");
+        a.diskonPersen = *NumberText::parse("1,5");
+        a.diskonRp = *NumberText::parse("333,33");
+        a.tax = tax ? 10 : 0;
+        n.lines = {a};
+        n.diskonRp = 10000;
+        n.recompute();
+        // The percent the window shows for the typed amount.
+        n.diskonPersen = *NoteMath::percentFromDiscount(n.total, n.diskonRp);
+        n.recompute();
+        const SalesStore::Result r = SalesStore::save(Session::db(), n);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        const QString figures = QStringLiteral(
+            "SELECT CONCAT_WS('|',h.Total,h.DiskonPersen,h.DiskonRp,h.TotalPajak,h.PajakPersen,h.GrandTotal,h.UangMuka,"
+            "h.Sisa,d.HargaSat,d.Qty,d.DiskonPersen,d.DiskonRp,d.HargaStlhDiskon,d.Subtotal,d.SubTotalSblmPajak) "
+            "FROM HPenjualan h JOIN DPenjualan d USING (IDPenjualan)");
+        const QString before = scalar(figures);
+
+        auto &picker = chooser(TFormPilihNotaPenjualan::Correction);
+        QString amount;
+        Driver::onNextModal([&](QDialog *d) {
+            amount = edit(d, "EditDiskonAkhirRp")->text();
+            if (tax)
+                Driver::onNextModal([](QDialog *question) { button(question, "TombolTidakPakai")->click(); });
+            QTest::keyClick(d, Qt::Key_F9);
+        });
+        act(picker);
+        QCOMPARE(NumberText::parseOrZero(amount), Decimal(10000));
+        QCOMPARE(messages.texts("error"), QStringList());
+        QCOMPARE(scalar(figures), before);
     }
 
     // Moving through the customers with the keys lists each one's notes,

@@ -58,12 +58,16 @@ NoteTotals::NoteTotals(const Options &options, QWidget *parent)
     }
     m_form->addRow(QStringLiteral("Grand Total"), m_grandTotal);
     connect(m_percent, &QLineEdit::textChanged, this, [this] {
-        if (!m_writing)
-            percentChanged();
+        if (m_writing)
+            return;
+        m_amountLeads = false;
+        percentChanged();
     });
     connect(m_amount, &QLineEdit::textChanged, this, [this] {
-        if (!m_writing)
-            amountChanged();
+        if (m_writing)
+            return;
+        m_amountLeads = false;
+        amountChanged();
     });
 }
 
@@ -79,8 +83,23 @@ void NoteTotals::write(QLineEdit *edit, const QString &text)
 
 void NoteTotals::setTotal(const Decimal &total)
 {
+    if (!m_total->text().isEmpty() && NoteMath::money(total) == this->total()) {
+        recomputeGrandTotal();
+        return;
+    }
     write(m_total, NoteMath::moneyText(total));
-    percentChanged();
+    if (m_amountLeads)
+        amountChanged();
+    else
+        percentChanged();
+}
+
+void NoteTotals::showStoredDiscount(const Decimal &percent, const Decimal &amount)
+{
+    write(m_percent, NoteMath::moneyText(percent));
+    write(m_amount, NoteMath::moneyText(amount));
+    m_amountLeads = NoteMath::discountFromPercent(total(), percent) != NoteMath::money(amount);
+    recomputeGrandTotal();
 }
 
 void NoteTotals::setShipping(const Decimal &shipping)
@@ -96,6 +115,7 @@ void NoteTotals::clear()
     write(m_amount, kZeroMoney);
     write(m_taxPercent, kZeroMoney);
     m_shipping = Decimal();
+    m_amountLeads = false;
     recomputeGrandTotal();
 }
 

@@ -37,7 +37,17 @@ public:
     explicit NoteTotals(QWidget *parent = nullptr) : NoteTotals(Options(), parent) {}
 
     // A new total of the lines: shown, the discount follows its percent.
+    // The same total again changes nothing.
     void setTotal(const Decimal &total);
+    // A stored note's discount, percent and amount as the note keeps them,
+    // neither derived from the other (a percent of two decimals does not
+    // give back an amount that was typed); tax and grand total follow, so
+    // a note loaded and saved unchanged keeps its figures. On a new total
+    // the amount follows the percent, unless the stored percent does not
+    // give the stored amount back (the amount was typed, or the note keeps
+    // no percent): then the amount stays and the percent follows it, until
+    // the user types either.
+    void showStoredDiscount(const Decimal &percent, const Decimal &amount);
     // A shipping amount added to the grand total (0 until set).
     void setShipping(const Decimal &shipping);
     // Total, discount, tax and grand total back to "0,00" (percents too).
@@ -79,4 +89,5 @@ private:
     QLineEdit *m_grandTotal;
     Decimal m_shipping;
     bool m_writing = false;
+    bool m_amountLeads = false; // a stored amount its percent does not give back
 };

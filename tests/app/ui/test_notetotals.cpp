@@ -122,6 +122,37 @@ private Q_SLOTS:
             QCOMPARE(w.text(name), QString("0,00"));
         QCOMPARE(w.totals->grandTotal(), Decimal());
     }
+
+    // A stored discount is shown as stored. On a new total the amount
+    // follows the percent when the percent gives the amount back; an
+    // amount its percent does not give back (typed) stays, the percent
+    // following it.
+    void storedDiscountOnANewTotal_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("percentAfter"); // on a total of 400.000
+        QTest::addColumn<QString>("amountAfter");
+        QTest::newRow("percent typed") << "10" << "30000" << "10,00" << "40.000,00";
+        QTest::newRow("amount typed") << "3.33" << "10000" << "2,50" << "10.000,00";
+        QTest::newRow("no percent kept") << "0" << "10000" << "2,50" << "10.000,00";
+    }
+    void storedDiscountOnANewTotal()
+    {
+        QFETCH(QString, percent);
+        QFETCH(QString, amount);
+        QFETCH(QString, percentAfter);
+        QFETCH(QString, amountAfter);
+        Window w;
+        w.totals->setTotal(300000);
+        w.totals->showStoredDiscount(dec(percent.toLatin1().constData()), dec(amount.toLatin1().constData()));
+        QCOMPARE(w.totals->discountAmount(), dec(amount.toLatin1().constData()));
+        w.totals->setTotal(300000);
+        QCOMPARE(w.totals->discountAmount(), dec(amount.toLatin1().constData()));
+        w.totals->setTotal(400000);
+        QCOMPARE(w.text("EditDiskon"), percentAfter);
+        QCOMPARE(w.text("EditDiskonAkhirRp"), amountAfter);
+    }
 };
 
 QTEST_MAIN(TestNoteTotals)
