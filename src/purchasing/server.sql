@@ -92,6 +92,52 @@ BEGIN
   END IF;
 END $$
 
+-- The deletion of a period that leaves the stock to the notes ("Stok
+-- Dibiarkan sesuai Transaksi") takes back the returned-goods lines
+-- (FlagBonus '1') of the notes listed in the session's temporary table
+-- HapusNota before their headers go, as F8 on one note does
+-- (PurchaseStore::undoReturned): with regular lines on the note the
+-- supplier owes those goods again (Gantung up, a kind-6 row of 0 with the
+-- remark "Gantung Kurang"); without them the goods that went back come in
+-- again (Gantung down, Stok up by a kind-6 row whose remark is the
+-- supplier's name). Kind 6 "Edit Beli", dated now and counted at the
+-- note's date, like the regular lines' reversals.
+DROP PROCEDURE IF EXISTS BatalkanBarangKembaliHapus $$
+CREATE PROCEDURE BatalkanBarangKembaliHapus()
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vSelesai INT DEFAULT 0;
+  DECLARE vNota VARCHAR(10);
+  DECLARE vItem INT;
+  DECLARE vUnit INT;
+  DECLARE vQty DECIMAL(18,2);
+  DECLARE vReguler INT;
+  DECLARE vSupplier VARCHAR(100);
+  DECLARE vTanggal DATETIME;
+  DECLARE cBaris CURSOR FOR
+    SELECT d.IDPembelian, d.IDTypeBarang, d.IDSatuan, d.Qty, h.Tanggal,
+           EXISTS (SELECT 1 FROM DPembelian r WHERE r.IDPembelian = d.IDPembelian AND r.FlagBonus = '0'),
+           IFNULL(s.NamaLengkap, '')
+      FROM HapusNota n
+      JOIN DPembelian d ON d.IDPembelian = n.ID AND d.FlagBonus <> '0'
+      JOIN HPembelian h ON h.IDPembelian = d.IDPembelian
+      LEFT JOIN MasterSupplier s ON s.IDSupplier = h.IDSupplier
+     ORDER BY d.IDPembelian;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vSelesai = 1;
+  OPEN cBaris;
+  baris: LOOP
+    FETCH cBaris INTO vNota, vItem, vUnit, vQty, vTanggal, vReguler, vSupplier;
+    IF vSelesai = 1 THEN
+      LEAVE baris;
+    END IF;
+    UPDATE DSatuan SET Gantung = Gantung + IF(vReguler, vQty, -vQty)
+     WHERE IDTypeBarang = vItem AND IDSatuan = vUnit;
+    CALL BalikGerakStok(vItem, vUnit, vTanggal, 6, vNota, IF(vReguler, 'Gantung Kurang', vSupplier),
+                        IF(vReguler, 0, vQty), 0);
+  END LOOP;
+  CLOSE cBaris;
+END $$
+
 -- Deleting a note deletes its lines one by one (so their trigger reverses
 -- the stock; no ON DELETE CASCADE, which fires no triggers) and its daily
 -- report rows. Payments of the note are never touched.

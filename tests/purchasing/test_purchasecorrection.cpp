@@ -10,8 +10,11 @@
 #include "session.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
+#include "transactiondeletion.h"
 
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -215,6 +218,50 @@ private Q_SLOTS:
         QVERIFY(execSql(Session::db(), QStringLiteral("INSERT INTO HPembelian (IDPembelian, Tanggal, BayarKredit, GrandTotal, Sisa) "
                                                       "VALUES ('X1', CURDATE(), '0', 500, 500)")));
         QCOMPARE(scalar("SELECT Sisa FROM HPembelian WHERE IDPembelian='X1'"), QStringLiteral("0.00"));
+    }
+
+    // Deleting a note takes its returned goods back the same way by F8 and
+    // by the deletion of a period that leaves the stock to the notes: the
+    // same note deleted each way leaves the same stock, Gantung and card
+    // rows (kind, remark, in, out, stock after).
+    void periodDeletionTakesBackReturnedGoodsAsF8_data()
+    {
+        QTest::addColumn<bool>("withRegular");
+        QTest::newRow("with regular lines") << true;
+        QTest::newRow("returned goods only") << false;
+    }
+    void periodDeletionTakesBackReturnedGoodsAsF8()
+    {
+        QFETCH(bool, withRegular);
+        const PurchaseNote n = note(m_day, withRegular ? QVector<PurchaseLine>{line(7, 1, "1.000", "4")} : QVector<PurchaseLine>{},
+                                    {line(8, 1, "500", "5"), line(9, 1, "250", "2")});
+        const auto deletedBy = [&](const std::function<bool(const QString &)> &remove) {
+            QVERIFY(m_db.runSql("DELETE FROM KartuStok; UPDATE DSatuan SET Stok=10, Gantung=10"));
+            const QString id = saved(n);
+            QVERIFY(!id.isEmpty());
+            QVERIFY(remove(id));
+            QCOMPARE(scalar("SELECT COUNT(*) FROM HPembelian"), QStringLiteral("0"));
+        };
+        const auto state = [] {
+            return QStringList{stockAndGantung(7, 1), stockAndGantung(8, 1), stockAndGantung(9, 1),
+                               scalar("SELECT GROUP_CONCAT(CONCAT_WS('|', IDTypeBarang, IDSatuan, DATE(TanggalAsal)) "
+                                      "ORDER BY IDTypeBarang, IDSatuan) FROM KartuStok WHERE Jenis = 6")}
+                + card(7, 1) + card(8, 1) + card(9, 1);
+        };
+        deletedBy([](const QString &id) { return PurchaseCorrection::remove(Session::db(), id).ok; });
+        const QStringList byF8 = state();
+        QCOMPARE(byF8.mid(0, 3), (QStringList{"10.00|10.00", "10.00|10.00", "10.00|10.00"}));
+        QVERIFY2(byF8.at(3).contains("8|1|2026-12-10"), qPrintable(byF8.at(3)));
+
+        deletedBy([this](const QString &) {
+            const TransactionDeletion::Result r = TransactionDeletion::deleteNotes(
+                Session::db(), TransactionDeletion::Kind::Pembelian, {m_day, m_day},
+                TransactionDeletion::StockOption::SesuaiTransaksi, false);
+            if (!r.ok)
+                qWarning("%s", qPrintable(r.error));
+            return r.ok && r.notes == 1;
+        });
+        QCOMPARE(state(), byF8);
     }
 
     // Another workstation corrected the note after this one loaded it: the

@@ -162,6 +162,11 @@ Result deleteIn(const QSqlDatabase &db, Kind kind, const Range &range, StockOpti
                    < 0)
             return fail();
     }
+    // The purchases' returned goods are the program's own movements, which
+    // no line trigger reverses: taken back here as F8 takes them back.
+    if (kind == Kind::Pembelian && option == StockOption::SesuaiTransaksi
+        && steps.run(QStringLiteral("Mengembalikan barang kembali"), QStringLiteral("CALL BatalkanBarangKembaliHapus()")) < 0)
+        return fail();
     // Every deleted purchase line would set its unit's purchase price again
     // from the lines left (GetHargaBeli reads every line of the unit with
     // its note): the units are noted, and their prices set after all the

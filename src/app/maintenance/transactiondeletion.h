@@ -17,7 +17,8 @@ enum class Kind { Pembelian, Penjualan, Titipan };
 enum class StockOption {
     Tetap = 0,           // "Stok Tetap": no line moves stock (a purge)
     Dinolkan = 1,        // "Stok Dinolkan Juga": no line moves stock, then every stock to 0 by kind 11
-    SesuaiTransaksi = 2, // "Stok Dibiarkan sesuai Transaksi": the line triggers reverse the stock
+    SesuaiTransaksi = 2, // "Stok Dibiarkan sesuai Transaksi": the line triggers reverse the stock, and
+                         // the purchases' returned goods are taken back as F8 takes them back
 };
 
 // Whole days: from `from` 00:00 up to, not including, the day after `to`.
