@@ -119,8 +119,10 @@ QString correct(const QSqlDatabase &db, const HoldingKey &key, const QString &st
     st.bind(QStringLiteral("idagen"), key.idAgen);
     st.bind(QStringLiteral("idtypebarang"), key.idTypeBarang);
     st.bind(QStringLiteral("idsatuan"), key.idSatuan);
-    if (!st.exec())
-        return st.errorText();
+    QString error;
+    if (!execEditedUpdate(st, QStringLiteral("Stok agen barang ini tidak ditemukan (sudah dihapus), data tidak disimpan!!!"),
+                          &error))
+        return error;
     return {};
 }
 

@@ -88,7 +88,7 @@ bool TFormExpedisi::editRecord(const QSqlRecord &row)
     update.bind({{QStringLiteral("expedisi"), m_edit->expedisi()},
                  {QStringLiteral("keterangan"), m_edit->keterangan()},
                  {QStringLiteral("idexpedisi"), row.value(QStringLiteral("idexpedisi"))}});
-    return runOrShow(update);
+    return updateOrShow(update);
 }
 
 void TFormExpedisi::TambahRute()

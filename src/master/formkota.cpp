@@ -110,5 +110,5 @@ bool TFormKota::editRecord(const QSqlRecord &row)
     update.bind({{QStringLiteral("kota"), m_edit->kota()},
                  {QStringLiteral("idprovinsi"), m_edit->idprovinsi()},
                  {QStringLiteral("idkota"), row.value(QStringLiteral("idkota"))}});
-    return runOrShow(update);
+    return updateOrShow(update);
 }

@@ -90,7 +90,7 @@ bool TFormProvinsi::editRecord(const QSqlRecord &row)
     SqlStatement update(Session::db(),
                         QStringLiteral("update masterprovinsi set provinsi=:nprovinsi where idprovinsi=:idprovinsi "));
     update.bind({{QStringLiteral("nprovinsi"), m_edit->provinsi()}, {QStringLiteral("idprovinsi"), key}});
-    return runOrShow(update);
+    return updateOrShow(update);
 }
 
 void TFormProvinsi::TambahKotaLangsung()

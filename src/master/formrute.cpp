@@ -108,5 +108,5 @@ bool TFormRute::editRecord(const QSqlRecord &row)
         "hargakhusus = :hargakhusus, keterangan=:keterangan where idrutepengiriman=:idrutepengiriman "));
     bindRoute(update, m_edit->values());
     update.bind(QStringLiteral("idrutepengiriman"), row.value(QStringLiteral("idrutepengiriman")));
-    return runOrShow(update);
+    return updateOrShow(update);
 }

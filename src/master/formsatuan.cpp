@@ -182,7 +182,7 @@ void TFormSatuan::editUnit()
         return;
     SqlStatement update(Session::db(), QStringLiteral("Update MasterSatuan Set Satuan=:Satuan Where IDSatuan=:IDSatuan"));
     update.bind({{QStringLiteral("Satuan"), m_unitDialog->satuan()}, {QStringLiteral("IDSatuan"), key}});
-    if (!runOrShow(update))
+    if (!updateOrShow(update))
         return;
     openUnits();
     m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), key));
@@ -254,7 +254,7 @@ void TFormSatuan::editRelation()
                  {QStringLiteral("IDSatuanKecil"), m_relationDialog->idSatuanKecil()},
                  {QStringLiteral("Konversi"), m_relationDialog->konversi().toDb()},
                  {QStringLiteral("IDRelasiSatuan"), key}});
-    if (!runOrShow(update))
+    if (!updateOrShow(update))
         return;
     openRelations();
     m_relations->setCurrentRow(m_relations->findRow(QStringLiteral("IDRelasiSatuan"), key));

@@ -81,11 +81,14 @@ bool update(const QVariant &idTypeBarang, const MasterValues &values, const Unit
         Written r;
         MasterValues row = values;
         row.insert(QStringLiteral("IDTypeBarang"), idTypeBarang);
+        SqlStatement item(db, QStringLiteral("Update MasterTypeBarang Set TypeBarang=:TypeBarang, IDKategori=:IDKategori, "
+                                             "KodeBarang=:KodeBarang, KenaPajak=:KenaPajak, Merk=:Merk, "
+                                             "KodeSupplier=:KodeSupplier where IDTypeBarang=:IDTypeBarang"));
+        bindValues(item, row);
         if (!categoryExists(db, values.value(QStringLiteral("IDKategori")), &r.error)
-            || !run(db, QStringLiteral("Update MasterTypeBarang Set TypeBarang=:TypeBarang, IDKategori=:IDKategori, "
-                                       "KodeBarang=:KodeBarang, KenaPajak=:KenaPajak, Merk=:Merk, KodeSupplier=:KodeSupplier "
-                                       "where IDTypeBarang=:IDTypeBarang"),
-                    row, &r.error)
+            || !execEditedUpdate(item, QStringLiteral("Barang tidak ditemukan (sudah dihapus di komputer lain), "
+                                                      "perubahan tidak disimpan!!!"),
+                                 &r.error)
             || !units.write(db, idTypeBarang, &r.error))
             return r;
         r.ok = true;

@@ -43,5 +43,5 @@ bool PartnerEditDialog::editAndWrite(const QSqlRecord &row, const QString &updat
     SqlStatement update(Session::db(), updateSql);
     bindValues(update, *edited);
     update.bind(keyField, row.value(keyField));
-    return runOrShow(update);
+    return updateOrShow(update);
 }

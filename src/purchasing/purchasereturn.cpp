@@ -122,8 +122,15 @@ Result save(const QSqlDatabase &db, const PurchaseReturn &given)
                  {QStringLiteral("JumlahGanti"), r.jumlahGanti.toDb()},
                  {QStringLiteral("Uang"), r.uang.toDb()},
                  {QStringLiteral("Keterangan"), r.keterangan}});
-        if (!st.exec())
+        if (isNew && !st.exec())
             return failed(st.errorText());
+        // An update of a return deleted on another workstation meanwhile
+        // writes nothing: refused, never reported as saved.
+        QString error;
+        if (!isNew
+            && !execEditedUpdate(st, QStringLiteral("Data retur nomor %1 tidak ditemukan (sudah dihapus)").arg(r.nomor),
+                                 &error))
+            return failed(error);
         Result result;
         result.ok = true;
         result.nomor = isNew ? st.query().lastInsertId().toInt() : r.nomor;

@@ -76,16 +76,26 @@ std::optional<QString> add(const QSqlDatabase &db, const QString &nama, const QS
     return added.id;
 }
 
+namespace {
+
+// An edit or answer of a request deleted on another workstation.
+QString gone(const QString &id)
+{
+    return QStringLiteral("Request nomor %1 tidak ditemukan (sudah dihapus)").arg(id);
+}
+
+} // namespace
+
 bool update(const QSqlDatabase &db, const QString &id, const QString &nama, const QString &request,
             const QString &idCustomer, QString *error)
 {
-    return execSql(db, QStringLiteral("UPDATE Antrian SET NAMA = :nama, REQUEST = :request, IDCUSTOMER = :idcustomer "
-                                      "WHERE IDANTRIAN = :id"),
-                   {{QStringLiteral("nama"), nama},
-                    {QStringLiteral("request"), request},
-                    {QStringLiteral("idcustomer"), idCustomer},
-                    {QStringLiteral("id"), id}},
-                   error);
+    SqlStatement st(db, QStringLiteral("UPDATE Antrian SET NAMA = :nama, REQUEST = :request, IDCUSTOMER = :idcustomer "
+                                       "WHERE IDANTRIAN = :id"));
+    st.bind({{QStringLiteral("nama"), nama},
+             {QStringLiteral("request"), request},
+             {QStringLiteral("idcustomer"), idCustomer},
+             {QStringLiteral("id"), id}});
+    return execEditedUpdate(st, gone(id), error);
 }
 
 bool remove(const QSqlDatabase &db, const QString &id, QString *error)
@@ -96,10 +106,10 @@ bool remove(const QSqlDatabase &db, const QString &id, QString *error)
 bool answer(const QSqlDatabase &db, const QString &id, const QString &pemberi, const QString &keterangan,
             QString *error)
 {
-    return execSql(db, QStringLiteral("UPDATE Antrian SET PEMBERIBALASAN = :nama, KETERANGANBALASAN = :request, "
-                                      "STATUS = 'Dibalas', TANGGALWAKTUB = now() WHERE IDANTRIAN = :id"),
-                   {{QStringLiteral("nama"), pemberi}, {QStringLiteral("request"), keterangan}, {QStringLiteral("id"), id}},
-                   error);
+    SqlStatement st(db, QStringLiteral("UPDATE Antrian SET PEMBERIBALASAN = :nama, KETERANGANBALASAN = :request, "
+                                       "STATUS = 'Dibalas', TANGGALWAKTUB = now() WHERE IDANTRIAN = :id"));
+    st.bind({{QStringLiteral("nama"), pemberi}, {QStringLiteral("request"), keterangan}, {QStringLiteral("id"), id}});
+    return execEditedUpdate(st, gone(id), error);
 }
 
 } // namespace RequestStore

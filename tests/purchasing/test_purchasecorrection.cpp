@@ -336,6 +336,29 @@ private Q_SLOTS:
         QCOMPARE(stockAndGantung(7, 1) + stockAndGantung(8, 1), before);
     }
 
+    // A return deleted on another workstation: saving the edit made to it
+    // is refused with a message and writes nothing. Saving a return again
+    // unchanged is no failure.
+    void updateOfADeletedReturnIsRefused()
+    {
+        const QString id = saved(note(m_day, {line(7, 1, "1.000", "10")}));
+        PurchaseReturn r = aReturn(id, 7, 1, "4");
+        const PurchaseReturns::Result added = PurchaseReturns::save(Session::db(), r);
+        QVERIFY2(added.ok, qPrintable(added.error));
+        r.nomor = added.nomor;
+        const PurchaseReturns::Result unchanged = PurchaseReturns::save(Session::db(), r);
+        QVERIFY2(unchanged.ok, qPrintable(unchanged.error));
+
+        QVERIFY(execSql(Session::db(), QStringLiteral("DELETE FROM ReturBeli")));
+        const QString stock = stockAndGantung(7, 1);
+        r.jumlah = num("6");
+        const PurchaseReturns::Result gone = PurchaseReturns::save(Session::db(), r);
+        QVERIFY(!gone.ok);
+        QVERIFY2(gone.error.contains(QStringLiteral("tidak ditemukan")), qPrintable(gone.error));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM ReturBeli"), QStringLiteral("0"));
+        QCOMPARE(stockAndGantung(7, 1), stock);
+    }
+
     // 4 of a regular line back, settled with 3 of another item: out and in
     // as kind 3 dated by the return; an update reverses with kind 8 and
     // applies again; a delete reverses. A later correction of the note

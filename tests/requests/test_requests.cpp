@@ -121,6 +121,25 @@ private Q_SLOTS:
         QCOMPARE(listed({"katalog", "Semua", day.addDays(1), day.addDays(1)}).size(), 2);
     }
 
+    // A request deleted on another workstation: its edit and its answer
+    // are refused with a message and write nothing. Saving a request again
+    // unchanged is no failure.
+    void editOfADeletedRequestIsRefused()
+    {
+        const QString id = add(Session::db(), "Hadi");
+        QString error;
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(RequestStore::update(Session::db(), id, "Hadi", "minta brosur", "00001", &error), qPrintable(error));
+        sql(Session::db(), "DELETE FROM Antrian WHERE IDANTRIAN = '" + id + "'");
+        error.clear();
+        QVERIFY(!RequestStore::update(Session::db(), id, "Hadi", "minta katalog", "00001", &error));
+        QVERIFY2(error.contains("tidak ditemukan"), qPrintable(error));
+        error.clear();
+        QVERIFY(!RequestStore::answer(Session::db(), id, "Rina", "sudah dikirim", &error));
+        QVERIFY2(error.contains("tidak ditemukan"), qPrintable(error));
+        QCOMPARE(one("SELECT COUNT(*) FROM Antrian WHERE IDANTRIAN = '" + id + "'"), "0");
+    }
+
     // The window: empty name or request refused; a walk-in request stored
     // with no customer and its number shown; a picked customer's long name
     // stored whole; F4 deletes after the question; answering from the

@@ -10,7 +10,7 @@ SecondConnection::SecondConnection(const ConnectionSettings &settings, const QSt
     m_db.setDatabaseName(settings.database);
     m_db.setUserName(settings.user);
     m_db.setPassword(settings.password);
-    m_db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+    m_db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS"));
     m_db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     m_db.open();
 }

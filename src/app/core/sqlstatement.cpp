@@ -169,6 +169,20 @@ bool execSql(const QSqlDatabase &db, const QString &sql, SqlStatement::Params pa
     return ok;
 }
 
+bool execEditedUpdate(SqlStatement &update, const QString &gone, QString *error)
+{
+    QString why;
+    if (!update.exec())
+        why = update.errorText();
+    else if (update.query().numRowsAffected() < 1)
+        why = gone;
+    else
+        return true;
+    if (error)
+        *error = why;
+    return false;
+}
+
 std::optional<bool> rowStored(const QSqlDatabase &db, const QString &sql, SqlStatement::Params params)
 {
     SqlStatement st(db, sql);

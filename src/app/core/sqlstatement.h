@@ -85,6 +85,14 @@ QString likeContaining(const QString &word);
 bool execSql(const QSqlDatabase &db, const QString &sql, SqlStatement::Params params = {},
              QString *error = nullptr);
 
+// Runs `update`, an UPDATE of one record that the user edits, by its key.
+// False with *error: the server's text, or `gone` when no row has that key
+// (deleted on another workstation meanwhile): an update of nothing is a
+// failure, never reported as saved; the caller rolls back what it wrote
+// before. The session counts the rows an UPDATE finds, not those it
+// changes (CLIENT_FOUND_ROWS), so a record saved again unchanged is found.
+bool execEditedUpdate(SqlStatement &update, const QString &gone, QString *error);
+
 // Whether `sql` (a SELECT) gives a row: the check of a save's rows after a
 // commit cut off (CommitCheck). nullopt when it fails.
 std::optional<bool> rowStored(const QSqlDatabase &db, const QString &sql, SqlStatement::Params params);

@@ -69,7 +69,9 @@ bool TDM::openConnection()
     db.setDatabaseName(m_settings.database);
     db.setUserName(m_settings.user);
     db.setPassword(m_settings.password);
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+    // An UPDATE answers the rows it found, not the rows it changed: an
+    // edit saved again unchanged still finds its record (execEditedUpdate).
+    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS"));
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!db.open())
         return false;

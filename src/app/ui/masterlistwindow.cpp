@@ -207,7 +207,7 @@ bool MasterListWindow::editRecord(const QSqlRecord &row)
     SqlStatement update(Session::db(), m_definition.updateSql);
     bindValues(update, *values);
     update.bind(m_definition.keyField, row.value(m_definition.keyField));
-    return runOrShow(update);
+    return updateOrShow(update);
 }
 
 void MasterListWindow::deleteCurrent()

@@ -12,6 +12,17 @@ bool runOrShow(SqlStatement &statement)
     return false;
 }
 
+bool updateOrShow(SqlStatement &update)
+{
+    QString error;
+    if (execEditedUpdate(update, QStringLiteral("Data tidak ditemukan (sudah dihapus di komputer lain), "
+                                                "perubahan tidak disimpan!!!"),
+                         &error))
+        return true;
+    messages().error(error);
+    return false;
+}
+
 bool runOrShow(const QString &sql, SqlStatement::Params params)
 {
     SqlStatement statement(Session::db(), sql);

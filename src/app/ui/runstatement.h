@@ -10,6 +10,9 @@ class DataGrid;
 bool runOrShow(SqlStatement &statement);
 // The same for a statement with its parameters.
 bool runOrShow(const QString &sql, SqlStatement::Params params = {});
+// An UPDATE of the record the user edits (execEditedUpdate): false, shown,
+// when it failed or the record is gone ("... sudah dihapus ...").
+bool updateOrShow(SqlStatement &update);
 // Runs the statement and moves to its first row; false when it failed
 // (shown) or found nothing (`*failed` tells which).
 bool firstRowOrShow(SqlStatement &statement, bool *failed = nullptr);
