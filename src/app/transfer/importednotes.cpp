@@ -13,11 +13,18 @@ QString kindText(Kind kind)
     return kind == Kind::Sales ? QStringLiteral("etj") : QStringLiteral("etb");
 }
 
-// The key condition, the columns qualified by `alias` (with its dot).
-QString keyCondition(const QString &alias = QString())
+// The identity condition without the sender, the columns qualified by
+// `alias` (with its dot).
+QString identityCondition(const QString &alias = QString())
 {
     return QStringLiteral("%1Jenis = :Jenis AND %1Asal1 = :Asal1 AND %1Asal2 = :Asal2 AND %1Asal3 = :Asal3 "
                           "AND %1Asal4 = :Asal4").arg(alias);
+}
+
+// The whole key.
+QString keyCondition()
+{
+    return identityCondition() + QStringLiteral(" AND Pengirim = :Pengirim");
 }
 
 // The width of the identity columns and NoBuktiToko in NotaImport. The
@@ -35,43 +42,44 @@ std::optional<QString> tooLong(const QStringList &values)
     return std::nullopt;
 }
 
-void bindKey(SqlStatement &st, Kind kind, const QStringList &identity)
+void bindKey(SqlStatement &st, Kind kind, const QString &sender, const QStringList &identity)
 {
     st.bind(QStringLiteral("Jenis"), kindText(kind));
+    st.bind(QStringLiteral("Pengirim"), sender);
     for (int i = 0; i < 4; ++i)
         st.bind(QStringLiteral("Asal%1").arg(i + 1), identity.value(i));
 }
 
 } // namespace
 
-Claim claim(const QSqlDatabase &db, Kind kind, const QStringList &identity, const QString &noBuktiToko,
-            QString *error)
+Claim claim(const QSqlDatabase &db, Kind kind, const QString &sender, const QStringList &identity,
+            const QString &noBuktiToko, QString *error)
 {
-    if (const std::optional<QString> value = tooLong(identity + QStringList{noBuktiToko})) {
+    if (const std::optional<QString> value = tooLong(identity + QStringList{noBuktiToko, sender})) {
         *error = QStringLiteral("File tidak dapat diimport: isian nota \"%1...\" lebih dari %2 huruf.")
                      .arg(value->left(30))
                      .arg(kStoredWidth);
         return Claim::Failed;
     }
     SqlStatement insert(db, QStringLiteral(
-        "INSERT IGNORE INTO NotaImport (Jenis, Asal1, Asal2, Asal3, Asal4, NoBuktiToko, IDNota, TanggalImport) "
-        "VALUES (:Jenis, :Asal1, :Asal2, :Asal3, :Asal4, :NoBuktiToko, '', now())"));
-    bindKey(insert, kind, identity);
+        "INSERT IGNORE INTO NotaImport (Jenis, Pengirim, Asal1, Asal2, Asal3, Asal4, NoBuktiToko, IDNota, "
+        "TanggalImport) VALUES (:Jenis, :Pengirim, :Asal1, :Asal2, :Asal3, :Asal4, :NoBuktiToko, '', now())"));
+    bindKey(insert, kind, sender, identity);
     insert.bind(QStringLiteral("NoBuktiToko"), noBuktiToko);
     if (!insert.exec()) {
         *error = insert.errorText();
         return Claim::Failed;
     }
-    if (insert.query().numRowsAffected() > 0)
-        return Claim::New;
 
-    // Known: is its note still here? The table names come from this code.
+    // Known: is its note still here, under this sender's key or one without
+    // a sender (any sender's, when this file's is not known)? The table
+    // names come from this code.
     const QString header = kind == Kind::Sales ? QStringLiteral("HPenjualan h ON h.IDPenjualan")
                                                : QStringLiteral("HPembelian h ON h.IDPembelian");
     SqlStatement known(db, QStringLiteral("SELECT COUNT(h.IDUser) FROM NotaImport n LEFT JOIN %1 = n.IDNota "
-                                          "WHERE %2 FOR UPDATE")
-                               .arg(header, keyCondition(QStringLiteral("n."))));
-    bindKey(known, kind, identity);
+                                          "WHERE %2 AND (:Pengirim = '' OR n.Pengirim IN (:Pengirim, '')) FOR UPDATE")
+                               .arg(header, identityCondition(QStringLiteral("n."))));
+    bindKey(known, kind, sender, identity);
     if (!known.execFirst()) {
         *error = known.errorText();
         return Claim::Failed;
@@ -79,10 +87,11 @@ Claim claim(const QSqlDatabase &db, Kind kind, const QStringList &identity, cons
     return known.query().value(0).toInt() > 0 ? Claim::Known : Claim::New;
 }
 
-bool record(const QSqlDatabase &db, Kind kind, const QStringList &identity, const QString &idNota, QString *error)
+bool record(const QSqlDatabase &db, Kind kind, const QString &sender, const QStringList &identity,
+            const QString &idNota, QString *error)
 {
     SqlStatement update(db, QStringLiteral("UPDATE NotaImport SET IDNota = :IDNota, TanggalImport = now() WHERE ") + keyCondition());
-    bindKey(update, kind, identity);
+    bindKey(update, kind, sender, identity);
     update.bind(QStringLiteral("IDNota"), idNota);
     if (!update.exec()) {
         *error = update.errorText();

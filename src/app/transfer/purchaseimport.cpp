@@ -204,7 +204,7 @@ bool writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idU
         if (!exec(prices, error))
             return false;
     }
-    return ImportedNotes::record(db, ImportedNotes::Kind::Purchase, identity(f), id, error);
+    return ImportedNotes::record(db, ImportedNotes::Kind::Purchase, QString(), identity(f), id, error);
 }
 
 } // namespace
@@ -221,7 +221,7 @@ TransferOutcome importFile(const QSqlDatabase &db, const PurchaseFile &file, con
     const Imported imported = inOneTransaction<Imported>(db, [&] {
         Imported r;
         const ImportedNotes::Claim claim =
-            ImportedNotes::claim(db, ImportedNotes::Kind::Purchase, identity(file), file.noBuktiToko, &r.error);
+            ImportedNotes::claim(db, ImportedNotes::Kind::Purchase, QString(), identity(file), file.noBuktiToko, &r.error);
         if (claim == ImportedNotes::Claim::Failed)
             return r;
         if (claim == ImportedNotes::Claim::Known) {

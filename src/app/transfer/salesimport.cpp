@@ -171,8 +171,26 @@ bool insertHeader(const QSqlDatabase &db, const SalesFileNote &n, const QString 
     return true;
 }
 
+// A credit note owes what the file says it owes: the sender's open amount,
+// after the payments made there, which travel in no file. The server set
+// GrandTotal - UangMuka on insert; a cash note keeps 0.
+bool keepOpenAmount(const QSqlDatabase &db, const SalesFileNote &n, const QString &id, QString *error)
+{
+    if (n.bayarKredit != QLatin1String("1"))
+        return true;
+    SqlStatement st(db, QStringLiteral("UPDATE HPenjualan SET Sisa = :Sisa WHERE IDPenjualan = :IDPenjualan"));
+    st.bind({{QStringLiteral("Sisa"), (n.sisa < Decimal() ? Decimal() : n.sisa).toDb()},
+             {QStringLiteral("IDPenjualan"), id}});
+    if (!st.exec()) {
+        *error = st.errorText();
+        return false;
+    }
+    return true;
+}
+
 // Writes one note; false with the message in *error.
-bool writeNote(const QSqlDatabase &db, const SalesFileNote &n, Lookups &lookups, QString *error)
+bool writeNote(const QSqlDatabase &db, const SalesFileNote &n, const QString &sender, Lookups &lookups,
+               QString *error)
 {
     const std::optional<bool> customer = lookups.customerExists(n.idCustomer, error);
     if (!customer)
@@ -216,12 +234,14 @@ bool writeNote(const QSqlDatabase &db, const SalesFileNote &n, Lookups &lookups,
         *error = rows.errorText();
         return false;
     }
-    return ImportedNotes::record(db, ImportedNotes::Kind::Sales, identity(n), id, error);
+    if (!keepOpenAmount(db, n, id, error))
+        return false;
+    return ImportedNotes::record(db, ImportedNotes::Kind::Sales, sender, identity(n), id, error);
 }
 
 } // namespace
 
-TransferOutcome importNotes(const QSqlDatabase &db, const QVector<SalesFileNote> &notes)
+TransferOutcome importNotes(const QSqlDatabase &db, const QVector<SalesFileNote> &notes, const QString &sender)
 {
     // One try of the import (inOneTransaction may run it again): what it
     // read and skipped starts afresh each time.
@@ -237,14 +257,14 @@ TransferOutcome importNotes(const QSqlDatabase &db, const QVector<SalesFileNote>
             return r;
         for (const SalesFileNote &n : notes) {
             const ImportedNotes::Claim claim =
-                ImportedNotes::claim(db, ImportedNotes::Kind::Sales, identity(n), n.noBuktiToko, &r.error);
+                ImportedNotes::claim(db, ImportedNotes::Kind::Sales, sender, identity(n), n.noBuktiToko, &r.error);
             if (claim == ImportedNotes::Claim::Failed)
                 return r;
             if (claim == ImportedNotes::Claim::Known) {
                 r.skipped << n.noBuktiToko;
                 continue;
             }
-            if (!writeNote(db, n, lookups, &r.error))
+            if (!writeNote(db, n, sender, lookups, &r.error))
                 return r; // the transaction rolls back
         }
         r.ok = true;
@@ -263,7 +283,7 @@ TransferOutcome run(const QSqlDatabase &db, const QString &path)
     const std::optional<QVector<SalesFileNote>> notes = SalesFile::read(*lines, &error);
     if (!notes)
         return TransferOutcome::refused(error);
-    return importNotes(db, *notes);
+    return importNotes(db, *notes, TransferFile::senderOf(path, QStringLiteral("-etj-")));
 }
 
 } // namespace SalesImport

@@ -19,10 +19,15 @@ namespace SalesImport {
 // the file. On a tax note (flag "1") FlagBonus "1" lines are free goods and
 // store zero amounts; on a regular note they are goods taken back and are
 // subtracted from GrandTotal. The header gets a new BuatNotaJual number,
-// Keterangan "" and no shipping.
-TransferOutcome importNotes(const QSqlDatabase &db, const QVector<SalesFileNote> &notes);
+// Keterangan "" and no shipping; a credit note owes the file's Sisa (the
+// sender's open amount, never below 0), a cash note nothing. `sender` is
+// the sending store (empty when not known): with the note's identity at
+// the sender it tells a note imported before (NotaImport).
+TransferOutcome importNotes(const QSqlDatabase &db, const QVector<SalesFileNote> &notes,
+                            const QString &sender = QString());
 
-// Reads the file at `path` and imports it.
+// Reads the file at `path` and imports it; the sender is the store the
+// file's name gives ("<nama>-etj-<date>.etj").
 TransferOutcome run(const QSqlDatabase &db, const QString &path);
 
 } // namespace SalesImport

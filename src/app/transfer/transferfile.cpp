@@ -138,6 +138,13 @@ QString fileName(const QString &nama, const QString &infix, const QDate &date, c
     return safe + infix + date.toString(QStringLiteral("yyyyMMdd")) + extension;
 }
 
+QString senderOf(const QString &path, const QString &infix)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype at = name.lastIndexOf(infix, -1, Qt::CaseInsensitive);
+    return at < 0 ? QString() : name.left(at);
+}
+
 } // namespace TransferFile
 
 namespace {

@@ -55,6 +55,10 @@ bool exists(const QString &path);
 // characters) become "_", so the business name never leads the file out of
 // its folder.
 QString fileName(const QString &nama, const QString &infix, const QDate &date, const QString &extension);
+// The sending store's name in a file named by fileName(): what stands
+// before the last `infix` of the file's name ("Toko A" of
+// ".../Toko A-etj-20240305.etj"); empty when the name has no `infix`.
+QString senderOf(const QString &path, const QString &infix);
 
 } // namespace TransferFile
 

@@ -216,6 +216,42 @@ private Q_SLOTS:
         QCOMPARE(SalesImport::importNotes(Session::db(), {}).message, "TErimport");
     }
 
+    // Two branches' files may hold notes alike in every value: the store
+    // that sent a file (its name, "<nama>-etj-<date>.etj") is part of what
+    // makes a note imported before, so both come in, and each again is
+    // skipped. A credit note keeps the open amount the file gives (the
+    // sender's, after the payments made there), not this database's grand
+    // total less the down payment; a cash note owes nothing.
+    void salesImportKnowsTheSenderAndItsOpenAmount()
+    {
+        SalesFileNote credit = fileNote("PJV1", "V1");
+        credit.bayarKredit = "1";
+        credit.uangMuka = d("10000");
+        credit.grandTotal = d("50000");
+        credit.sisa = d("15000"); // 25.000 paid at the sender
+        credit.batasTanggal = QDate(2024, 3, 31);
+        credit.lines << fileLine("A01", 1, "3"); // 30.000 here
+        SalesFileNote cash = fileNote("PJV2", "V2");
+        cash.sisa = d("500");
+        cash.lines << fileLine("B01", 1, "1");
+        Folder folder;
+        const QStringList lines = SalesFile::lines({credit, cash});
+        for (const char *name : {"Toko A-etj-20240301.etj", "Toko B-etj-20240301.etj", "Toko B-etj-20240302.etj"}) {
+            QString error;
+            QVERIFY2(TransferFileWriter(lines).write(folder.filePath(name), TransferFileWriter::Existing::Replace, &error),
+                     qPrintable(error));
+        }
+        TransferOutcome r = SalesImport::run(Session::db(), folder.filePath("Toko A-etj-20240301.etj"));
+        QCOMPARE(r.message, "TErimport");
+        r = SalesImport::run(Session::db(), folder.filePath("Toko B-etj-20240301.etj"));
+        QCOMPARE(r.message, "TErimport");
+        r = SalesImport::run(Session::db(), folder.filePath("Toko B-etj-20240302.etj"));
+        QCOMPARE(r.message, "TErimport\r\nSudah pernah diimport, dilewati: V1, V2");
+        QCOMPARE(one("SELECT GROUP_CONCAT(CONCAT_WS('|', BayarKredit, GrandTotal, UangMuka, Sisa) ORDER BY IDPenjualan) "
+                     "FROM HPenjualan WHERE NoBuktiToko IN ('V1', 'V2')"),
+                 "1|30000.00|10000.00|15000.00,0|5000.00|0.00|0.00,1|30000.00|10000.00|15000.00,0|5000.00|0.00|0.00");
+    }
+
     // A missing customer or item stops the whole file, naming the line:
     // the notes before it are not kept.
     void salesImportRefusals_data()
