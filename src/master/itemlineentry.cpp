@@ -93,6 +93,13 @@ bool ItemLineEntry::selectItem(const ItemLookup::Item &item, int idSatuan)
         clearSelection();
         return false;
     }
+    // A unit asked for by key (an agent's holding, a stored line) that the
+    // item no longer has is no selection: booking another unit instead
+    // would move the wrong stock.
+    if (idSatuan && !ItemUnits::find(*units, idSatuan)) {
+        clearSelection();
+        return false;
+    }
     m_item = item;
     m_unitList = *units;
     m_name->setText(item.typeBarang);
@@ -105,7 +112,7 @@ bool ItemLineEntry::selectItem(const ItemLookup::Item &item, int idSatuan)
     m_percent->setText(QStringLiteral("0"));
     m_amount->setText(QStringLiteral("0"));
     const int index = idSatuan ? m_units->findData(idSatuan) : 0;
-    m_units->setCurrentIndex(m_unitList.isEmpty() ? -1 : qMax(index, 0));
+    m_units->setCurrentIndex(m_unitList.isEmpty() ? -1 : index);
     showUnitPrice();
     Q_EMIT unitChosen();
     return true;

@@ -40,10 +40,12 @@ public:
     // and false returned; a server error is shown and false returned.
     bool lookUpCode();
     // Selects the item by its key with `idSatuan` chosen (0: the first unit);
-    // the code field shows `code`. False when it is gone or on an error.
+    // the code field shows `code`. False when the item or that unit of it is
+    // gone, or on an error.
     bool selectById(int idTypeBarang, int idSatuan, const QString &code);
     // The item, its units by name, the first (or given) unit chosen, the
-    // unit's price, quantity and discounts "0". False on a server error.
+    // unit's price, quantity and discounts "0". False, with the selection
+    // cleared, when the item has no unit `idSatuan`; false on a server error.
     bool selectItem(const ItemLookup::Item &item, int idSatuan = 0);
     // No item: name and units cleared, price "0,00", quantity and
     // discounts "0". The code stays.

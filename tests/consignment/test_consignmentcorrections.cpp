@@ -189,6 +189,36 @@ private Q_SLOTS:
         w->hide();
     }
 
+    // A holding in a unit the item no longer has (TEH BOTOL is sold by the
+    // piece only now): the pick is refused in both windows instead of
+    // booking the item's first unit, and nothing is listed.
+    void holdingInAUnitTheItemNoLongerHas_data()
+    {
+        QTest::addColumn<bool>("sold");
+        QTest::newRow("sold") << true;
+        QTest::newRow("returned") << false;
+    }
+    void holdingInAUnitTheItemNoLongerHas()
+    {
+        QFETCH(bool, sold);
+        QVERIFY(m_db.runSql("INSERT INTO DSatuanAgen (IDAgen, IDTypeBarang, IDSatuan, Stok, Harga, PersenBagi) "
+                            "VALUES ('A0001',8,2,5,60000,4)"));
+        ScriptedMessages messages;
+        QWidget *w = sold ? static_cast<QWidget *>(&sharedWindow<TFormTitipanTerjual>())
+                          : static_cast<QWidget *>(&sharedWindow<TFormKembaliTitipan>());
+        Driver::open(w);
+        Driver::type(edit(w, "EditKodeAgen"), "A0001");
+        pickHolding(w, "TEH");
+        QCOMPARE(messages.texts("error"), QStringList{"Kode barang tidak ditemukan"});
+        QCOMPARE(edit(w, "EditKode")->text(), QString());
+        QCOMPARE(edit(w, "EditNamaBarang")->text(), QString());
+        QCOMPARE(Driver::find<QComboBox>(w, "EditSatuan")->count(), 0);
+        QTest::keyClick(edit(w, "EditQty"), Qt::Key_Return);
+        QCOMPARE(listed(w), QStringList{});
+        edit(w, "EditKodeAgen")->clear(); // the next test starts without an agent
+        w->hide();
+    }
+
     // A return proposes the whole holding; no holding check; Total 0.
     void returnProposesTheWholeHolding()
     {
