@@ -82,8 +82,6 @@ std::optional<UnitLine> TFormTambahSatuan::defaultUnit()
     UnitLine line;
     line.idSatuan = st.value(QStringLiteral("IDSatuan")).toInt();
     line.satuan = st.value(QStringLiteral("Satuan")).toString();
-    line.keterangan = m_note->text().trimmed();
-    line.berat = FigureInput::read(m_weight->text()).value_or(Decimal(0));
     return line;
 }
 

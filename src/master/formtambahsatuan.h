@@ -26,8 +26,9 @@ public:
     // when cancelled.
     std::optional<UnitLine> choose(const UnitLine *current, Taken taken);
 
-    // The unit with the lowest key and the note and weight the dialog holds
-    // now: the first line of a new item. Nothing when there are no units.
+    // The unit with the lowest key, with no note and weight 0: the first
+    // line of a new item. What the dialog last held belongs to another
+    // item's unit and is not carried over. Nothing when there are no units.
     std::optional<UnitLine> defaultUnit();
 
     DataGrid *list() const { return m_units; }

@@ -172,6 +172,32 @@ private Q_SLOTS:
         QCOMPARE(unitTable(&w)->rowCount(), 1);
     }
 
+    // The preset unit of the next item is clear: the note and weight given
+    // to the last item's unit do not come back after its save.
+    void theNextItemStartsWithAClearUnit()
+    {
+        ScriptedMessages messages;
+        TFormBarang w;
+        Driver::open(&w);
+        changeUnit(&w, "PCS", "PCS", "isi 12 pcs");
+        QApplication::setActiveWindow(&w);
+        auto *table = unitTable(&w);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("isi 12 pcs"));
+        typeItem(&w, "Sprite 1L");
+        Driver::press(&w, Qt::Key_F9);
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
+        QCOMPARE(units("Sprite 1L"), QStringLiteral("PCS:isi 12 pcs:1.500:0.00:0.00"));
+
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("PCS"));
+        QCOMPARE(table->item(0, 1)->text(), QString());
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0"));
+        typeItem(&w, "Fanta 1L");
+        Driver::press(&w, Qt::Key_F9);
+        QCOMPARE(units("Fanta 1L"), QStringLiteral("PCS::0.000:0.00:0.00"));
+        QCOMPARE(messages.texts("error"), QStringList{});
+    }
+
     void addRefuses_data()
     {
         QTest::addColumn<QString>("name");
