@@ -57,7 +57,7 @@ TFormTitipan::TFormTitipan(bool correction, QWidget *parent)
 
     connect(m_entry->code(), &QLineEdit::textChanged, this, &TFormTitipan::codeChanged);
     connect(m_entry, &ItemLineEntry::unitChosen, this, &TFormTitipan::priceUnit);
-    m_entry->units()->installEventFilter(this);
+    connect(m_entry, &ItemLineEntry::unitListLeft, this, &TFormTitipan::unitLeft);
 
     EnterKeys *keys = enterKeys();
     keys->onEnter(m_entry->code(), [this] { lookUpCode(); });
@@ -188,24 +188,6 @@ void TFormTitipan::priceUnit()
     }
     price = price * (m_markupPercent + Decimal(100)) / Decimal(100) + m_markupAmount;
     m_entry->price()->setText(NoteMath::moneyText(price));
-}
-
-bool TFormTitipan::eventFilter(QObject *watched, QEvent *event)
-{
-    // Leaving the list for another field of the window: its own popup and
-    // a message box over the window do not count. One check is queued at a
-    // time.
-    if (watched == m_entry->units() && event->type() == QEvent::FocusOut && !m_unitCheckQueued) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            m_unitCheckQueued = true;
-            QTimer::singleShot(0, this, [this] {
-                m_unitCheckQueued = false;
-                unitLeft();
-            });
-        }
-    }
-    return ConsignmentWindow::eventFilter(watched, event);
 }
 
 // Leaving the unit list on an item and unit already listed: that line in

@@ -46,7 +46,6 @@ protected:
     TFormTitipan(bool correction, QWidget *parent);
     void agentFound(const ConsignmentQueries::Agent &agent) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void clearEntry() override;
     void pickForEntry() override;
     void agentPicked(const QSqlRecord &row) override;
@@ -68,7 +67,6 @@ private:
     // The code lookup: on once the window is shown, off while a pick-list
     // choice is written into the code.
     bool m_lookUp = false;
-    bool m_unitCheckQueued = false;
 };
 
 // "  Modul Koreksi Titipan": a stored delivery loaded, corrected and saved

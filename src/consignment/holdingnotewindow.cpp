@@ -63,7 +63,7 @@ HoldingNoteWindow::HoldingNoteWindow(const ConsignmentKind &kind, bool correctio
     if (correction) {
         connect(m_entry->code(), &QLineEdit::textChanged, this, &HoldingNoteWindow::codeChanged);
         keys->onEnter(m_entry->code(), [this] { lookUpCode(); });
-        m_entry->units()->installEventFilter(this);
+        connect(m_entry, &ItemLineEntry::unitListLeft, this, &HoldingNoteWindow::unitLeft);
         keys->chain({m_entry->units(), m_entry->price(), m_entry->qty()});
     } else {
         keys->chain({m_entry->price(), m_entry->qty()});
@@ -156,24 +156,6 @@ void HoldingNoteWindow::pickForEntry()
         m_entry->units()->setFocus();
     else
         EnterKeys::focus(m_entry->price());
-}
-
-bool HoldingNoteWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Corrections: leaving the unit list for another field of the window
-    // (its popup and a message box over it do not count), one check queued
-    // at a time.
-    if (watched == m_entry->units() && event->type() == QEvent::FocusOut && !m_unitCheckQueued) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            m_unitCheckQueued = true;
-            QTimer::singleShot(0, this, [this] {
-                m_unitCheckQueued = false;
-                unitLeft();
-            });
-        }
-    }
-    return ConsignmentWindow::eventFilter(watched, event);
 }
 
 void HoldingNoteWindow::unitLeft()

@@ -37,7 +37,6 @@ protected:
     HoldingNoteWindow(const ConsignmentKind &kind, bool correction, QWidget *parent);
 
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void clearEntry() override;
     void pickForEntry() override;
 
@@ -50,7 +49,6 @@ private:
     ItemLineEntry *m_entry;
     QLineEdit *m_share;
     bool m_lookUp = false;
-    bool m_unitCheckQueued = false;
 };
 
 // "Modul Titipan Terjual".

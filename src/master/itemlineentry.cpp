@@ -7,10 +7,14 @@
 #include "session.h"
 #include "sqlstatement.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 ItemLineEntry::ItemLineEntry(const QString &suffix, QWidget *parent)
     : QWidget(parent), m_grid(new QGridLayout(this)), m_code(new QLineEdit(this)), m_name(new QLineEdit(this)),
@@ -31,6 +35,7 @@ ItemLineEntry::ItemLineEntry(const QString &suffix, QWidget *parent)
     m_name->setFocusPolicy(Qt::NoFocus);
     m_units->setObjectName(QStringLiteral("EditSatuan") + suffix);
     connect(m_units, &QComboBox::currentIndexChanged, this, &ItemLineEntry::unitIndexChanged);
+    m_units->installEventFilter(this);
 
     const QList<std::pair<QString, QWidget *>> fields = {
         {QStringLiteral("Kode"), m_code},           {QStringLiteral("Nama Barang"), m_name},
@@ -41,6 +46,29 @@ ItemLineEntry::ItemLineEntry(const QString &suffix, QWidget *parent)
         addField(label, field);
     m_grid->setColumnStretch(1, 3);
     clearSelection();
+}
+
+bool ItemLineEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_units && event->type() == QEvent::FocusOut && !m_leaveQueued) {
+        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        case Qt::PopupFocusReason:        // its own drop-down opened
+        case Qt::ActiveWindowFocusReason: // another window, or a dialog over this one
+        case Qt::MenuBarFocusReason:
+            break;
+        default:
+            m_leaveQueued = true;
+            // Counted once the focus has arrived: in another field of this
+            // window, not in the list's drop-down or another window.
+            QTimer::singleShot(0, this, [this] {
+                m_leaveQueued = false;
+                const QWidget *now = QApplication::focusWidget();
+                if (now && now != m_units && now->window() == m_units->window() && !m_units->view()->isVisible())
+                    Q_EMIT unitListLeft();
+            });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ItemLineEntry::addField(const QString &label, QWidget *field)

@@ -83,6 +83,14 @@ public:
 Q_SIGNALS:
     // Another unit was chosen (also when an item was selected).
     void unitChosen();
+    // The user left the unit list for another field of the window: by Tab,
+    // Enter (the window's focus move) or a click. Opening the list's own
+    // drop-down, a message box over the window or switching to another
+    // window is no leaving. Queued: emitted once the focus has moved.
+    void unitListLeft();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void unitIndexChanged();
@@ -101,4 +109,5 @@ private:
     QVector<ItemUnit> m_unitList;
     std::function<Decimal(const ItemUnit &)> m_unitPrice;
     bool m_filling = false;
+    bool m_leaveQueued = false;
 };

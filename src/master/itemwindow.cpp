@@ -1,12 +1,15 @@
 #include "itemwindow.h"
 
 #include "formbarang.h"
+#include "masteraccess.h"
 #include "sharedwindow.h"
 
 namespace ItemWindow {
 
 void open()
 {
+    if (!MasterAccess::allowed())
+        return;
     auto &window = sharedWindow<TFormBarang>();
     window.Pemanggil.clear();
     window.exec();

@@ -7,6 +7,7 @@
 #include "itemlineentry.h"
 #include "itemwindow.h"
 #include "linetable.h"
+#include "masteraccess.h"
 #include "messages.h"
 #include "notetotals.h"
 #include "numberedits.h"
@@ -86,7 +87,7 @@ TFormPembelian::TFormPembelian(const QString &objectName, const QString &caption
     connect(m_header->pickSupplierButton(), &QPushButton::clicked, this, &TFormPembelian::pickSupplier);
     connect(m_header->newSupplierButton(), &QPushButton::clicked, this, &TFormPembelian::newSupplier);
     connect(m_entry, &ItemLineEntry::unitChosen, this, &TFormPembelian::showSellingPrices);
-    m_entry->units()->installEventFilter(this);
+    connect(m_entry, &ItemLineEntry::unitListLeft, this, &TFormPembelian::unitLeft);
     connect(m_grid, &LineTableView::editRequested, this, [this](int row) { editLine(m_lines, row); });
     connect(m_returnGrid, &LineTableView::editRequested, this, [this](int row) { editLine(m_returned, row); });
     m_grid->setDeleteQuestion(QStringLiteral("Apakah yakin akan dihapus?"));
@@ -103,10 +104,13 @@ void TFormPembelian::buildLayout()
     auto *saveButton = makeButton(this, QStringLiteral("TombolSimpan"), QStringLiteral("Simpan [F9]"));
     auto *closeButton = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup [Esc]"));
     auto *exportButton = makeButton(this, QStringLiteral("TombolExport"), QStringLiteral("Export"));
-    connect(supplierButton, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("MasterSupplier")); });
+    connect(supplierButton, &QPushButton::clicked, this, [] { MasterAccess::open(QStringLiteral("MasterSupplier")); });
     connect(m_correction, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("KoreksiPembelian")); });
     if (isCorrection())
-        connect(itemButton, &QPushButton::clicked, this, [] { ItemWindow::addForPurchase(); });
+        connect(itemButton, &QPushButton::clicked, this, [] {
+            if (MasterAccess::allowed())
+                ItemWindow::addForPurchase();
+        });
     else
         connect(itemButton, &QPushButton::clicked, this, &TFormPembelian::openItemWindow);
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
@@ -180,7 +184,7 @@ void TFormPembelian::bindKeys()
         addKey(Qt::Key_F10, [this] { askAndClear(); });
         return;
     }
-    addKey(Qt::Key_F1, [] { WindowRegistry::open(QStringLiteral("MasterSupplier")); });
+    addKey(Qt::Key_F1, [] { MasterAccess::open(QStringLiteral("MasterSupplier")); });
     addKey(Qt::Key_F2, [this] {
         if (m_correction->isEnabled())
             WindowRegistry::open(QStringLiteral("KoreksiPembelian"));
@@ -368,6 +372,8 @@ void TFormPembelian::clearNote()
 
 void TFormPembelian::openItemWindow()
 {
+    if (!MasterAccess::allowed())
+        return;
     const auto code = ItemWindow::addForPurchase();
     if (code && !code->isEmpty()) {
         m_entry->code()->setText(*code);

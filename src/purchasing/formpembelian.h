@@ -45,7 +45,6 @@ protected:
     virtual void deleteNote() {}
 
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     bool checkNote() override;
     SaveResult storeNote() override;

@@ -71,13 +71,6 @@ void TFormPembelian::showSellingPrices()
     m_pd->setText(unit ? NoteMath::moneyText(unit->diskon) : QString());
 }
 
-bool TFormPembelian::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_entry->units() && event->type() == QEvent::FocusOut)
-        QTimer::singleShot(0, this, &TFormPembelian::unitLeft);
-    return NoteWindow::eventFilter(watched, event);
-}
-
 // A second line for the same item and unit is not added from the entry:
 // leaving the unit list on one opens that line instead.
 void TFormPembelian::unitLeft()

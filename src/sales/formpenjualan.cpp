@@ -7,6 +7,7 @@
 #include "formpreviewnotajual.h"
 #include "itemlineentry.h"
 #include "linetable.h"
+#include "masteraccess.h"
 #include "messages.h"
 #include "notemath.h"
 #include "notetotals.h"
@@ -132,6 +133,7 @@ TFormPenjualan::TFormPenjualan(Kind kind, const QString &objectName, const QStri
     connect(m_shippingPrice, &QLineEdit::textChanged, this, &TFormPenjualan::shippingChanged);
     connect(m_grid, &LineTableView::editRequested, this, [this](int row) { editLine(m_lines, row); });
     connect(m_returnGrid, &LineTableView::editRequested, this, [this](int row) { editLine(m_returned, row); });
+    connect(m_entry, &ItemLineEntry::unitListLeft, this, &TFormPenjualan::unitLeft);
     m_entry->units()->installEventFilter(this);
     m_entry->code()->installEventFilter(this);
     m_returnEntry->code()->installEventFilter(this);
@@ -158,7 +160,7 @@ void TFormPenjualan::buildLayout()
     connect(m_finish, &QPushButton::clicked, this, &TFormPenjualan::branchNumber);
     connect(pickCustomerButton, &QPushButton::clicked, this, &TFormPenjualan::pickCustomer);
     connect(newCustomerButton, &QPushButton::clicked, this, &TFormPenjualan::newCustomer);
-    connect(customerButton, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("MasterPelanggan")); });
+    connect(customerButton, &QPushButton::clicked, this, [] { MasterAccess::open(QStringLiteral("MasterPelanggan")); });
     connect(itemButton, &QPushButton::clicked, this, [] { WindowRegistry::open(QStringLiteral("MasterBarang")); });
     connect(pictureButton, &QPushButton::clicked, this, &TFormPenjualan::showPicture);
     connect(onePrice, &QPushButton::clicked, this, &TFormPenjualan::setOnePrice);
@@ -252,7 +254,7 @@ void TFormPenjualan::buildLayout()
 
 void TFormPenjualan::bindKeys()
 {
-    addKey(Qt::Key_F1, [] { WindowRegistry::open(QStringLiteral("MasterPelanggan")); });
+    addKey(Qt::Key_F1, [] { MasterAccess::open(QStringLiteral("MasterPelanggan")); });
     addKey(Qt::Key_F2, [this] {
         if (m_correction->isEnabled())
             WindowRegistry::open(QStringLiteral("KoreksiPenjualan"));

@@ -128,8 +128,6 @@ void TFormPenjualan::priceUnit()
 
 bool TFormPenjualan::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_entry->units() && event->type() == QEvent::FocusOut)
-        QTimer::singleShot(0, this, &TFormPenjualan::unitLeft);
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         // 1, 2 and 3 in the unit list choose the price level for this and

@@ -8,6 +8,7 @@
 #include "linegrid.h"
 #include "linetable.h"
 #include "numbertext.h"
+#include "picklists.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -20,8 +21,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -301,6 +304,79 @@ private Q_SLOTS:
         QTRY_COMPARE(rows(w, "DBGrid1"), (QList<QStringList>{{"T001", "PCS", "500,00", "3", "0", "0,00", "1.500,00"}}));
         QCOMPARE(w->focusWidget(), edit(w, "EditKode"));
         QVERIFY(edit(w, "EditKode")->text().isEmpty());
+    }
+
+    // Only Tab, Enter or a click in the window leave the unit list: its
+    // drop-down opened and closed, or another window made active, keep the
+    // entry as it is and open no line.
+    void unitListPopupOrAnotherWindowKeepsTheEntry()
+    {
+        ScriptedMessages messages;
+        auto *w = m_window;
+        m_window->lines()->append({8, "T001", "TEH BOTOL", 1, "PCS", "500,00", "1", "0", "0,00"});
+        enter(w, "EditKode", "T001");
+        auto *units = Driver::find<QComboBox>(w, "EditSatuan");
+        QCOMPARE(QApplication::focusWidget(), units);
+        QStringList opened;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&opened] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                opened << d->windowTitle();
+                d->reject();
+            }
+        });
+        watch.start();
+        units->showPopup();
+        QCoreApplication::processEvents();
+        units->hidePopup();
+        QCoreApplication::processEvents();
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QCoreApplication::processEvents();
+        other.hide();
+        QApplication::setActiveWindow(w);
+        QCoreApplication::processEvents();
+        QTest::qWait(30);
+        watch.stop();
+        QCOMPARE(opened, QStringList{});
+        QCOMPARE(edit(w, "EditKode")->text(), QStringLiteral("T001"));
+        QCOMPARE(edit(w, "EditNamaBarang")->text(), QStringLiteral("TEH BOTOL"));
+    }
+
+    // Without the "Master" right no shortcut of the window opens a master
+    // window: the supplier button and F1, "Item B" and F6, and "Tambah" of
+    // an item pick list are refused with the same message.
+    void masterWindowsNeedTheMasterRight()
+    {
+        ScriptedMessages messages;
+        auto *w = m_window;
+        activeUser().rights = Rights::fromWewenang(QStringLiteral("0111111111"));
+        QStringList opened;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&opened] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (d && d->objectName() != QLatin1String("TFormBrowse")) {
+                opened << d->objectName();
+                d->reject();
+            }
+        });
+        watch.start();
+        Driver::find<QPushButton>(w, "TombolSupplier")->click();
+        Driver::press(w, Qt::Key_F1);
+        Driver::find<QPushButton>(w, "TombolItemB")->click();
+        Driver::press(w, Qt::Key_F6);
+        Driver::onNextModal([](QDialog *d) {
+            Driver::find<QPushButton>(d, "Button1")->click();
+            d->reject();
+        });
+        PickLists::itemWithPrices(true);
+        QApplication::setActiveWindow(w);
+        watch.stop();
+        QCOMPARE(opened, QStringList{});
+        QCOMPARE(messages.texts("error"), QStringList(5, QStringLiteral("Anda tidak memiliki hak akses Master")));
     }
 
     // The unit's selling prices come in as stored and are written back only
