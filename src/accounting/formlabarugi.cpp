@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -147,6 +148,10 @@ void TFormLabaRugi::setPeriod(int year, int month)
 void TFormLabaRugi::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Shown again by the window system (restored from the task bar): the
+    // typed figures stay; only opening loads.
+    if (event->spontaneous())
+        return;
     load();
     m_awal->setFocus();
 }

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -137,7 +138,10 @@ BalanceSheet::Sheet TFormNeraca::sheet() const
 void TFormNeraca::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    build();
+    // Shown again by the window system (restored from the task bar): the
+    // typed amounts stay; only opening loads.
+    if (!event->spontaneous())
+        build();
 }
 
 void TFormNeraca::build()

@@ -57,6 +57,7 @@ NotePicker::Definition ConsignmentNotePicker::definition(const ConsignmentKind &
     d.modes = {{kind.pickerOpenCaption, [id](const QString &note) { openCorrection(id, note); }}};
     d.partnerListName = QStringLiteral("DaftarAgen");
     d.allDatesNeedsRight = false;
+    d.activeDayLock = false;
     d.closeCaption = QStringLiteral("Tutup Form [Esc]");
     return d;
 }

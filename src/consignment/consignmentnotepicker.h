@@ -7,7 +7,8 @@
 // kinds ("  Pilih Nota Titipan", "  Pilih Nota TitipanTerjual", "  Pilih
 // Nota KembaliTitipan"): the agents (all, "[Agen tanpa nama]" for
 // "00000", the active ones by name), the day, "No. Bukti Toko" and "No.
-// Bukti Supp" (NoBuktiAgen), newest first. The delivery picker shows the
+// Bukti Supp" (NoBuktiAgen), newest first. Any day may be chosen, whatever
+// the user's viewedit. The delivery picker shows the
 // agent's name and lists only notes whose agent exists. The open button
 // hands the note to the kind's correction window.
 class ConsignmentNotePicker : public NotePicker

@@ -311,6 +311,10 @@ void ConsignmentWindow::clearNote()
 void ConsignmentWindow::showEvent(QShowEvent *event)
 {
     NoteWindow::showEvent(event);
+    // Shown again by the window system (restored from the task bar): what
+    // the user typed stays; only opening loads the note or sets the date.
+    if (event->spontaneous())
+        return;
     m_user->setText(activeUser().NamaUserAktif);
     if (m_correction)
         loadNote();

@@ -34,9 +34,11 @@ TFormTitipan::TFormTitipan(QWidget *parent) : TFormTitipan(false, parent) {}
 TFormTitipan::TFormTitipan(bool correction, QWidget *parent)
     : ConsignmentWindow(ConsignmentKind::delivery(), correction, parent), m_entry(new ItemLineEntry(QString(), this)),
       m_entryBox(new QGroupBox(QStringLiteral(" Item Barang "), this)),
-      m_share(entryEdit(this, QStringLiteral("EditPersenBagi"), 5)), m_hjg(new QLabel(this)), m_stock(new QLabel(this))
+      m_share(entryEdit(this, QStringLiteral("EditPersenBagi"), 5)), m_hje(new QLabel(this)), m_hjg(new QLabel(this)),
+      m_stock(new QLabel(this))
 {
     m_entryBox->setObjectName(QStringLiteral("GroupItem"));
+    m_hje->setObjectName(QStringLiteral("EditHJE"));
     m_hjg->setObjectName(QStringLiteral("EditHJG"));
     m_stock->setObjectName(QStringLiteral("EditStok"));
     // The entry's share is hidden: a new line carries "0"; the line dialog
@@ -45,6 +47,7 @@ TFormTitipan::TFormTitipan(bool correction, QWidget *parent)
     m_share->hide();
     m_entry->setDiscountsVisible(false);
     m_entry->setUnitPrice([](const ItemUnit &u) { return u.harga; });
+    m_entry->addField(QStringLiteral("Harga Jual"), m_hje);
     m_entry->addField(QStringLiteral("Harga Grosir"), m_hjg);
     m_entry->addField(QStringLiteral("Stok"), m_stock);
     auto *pickButton = makeButton(this, QStringLiteral("TombolCariBarang"), QStringLiteral("F3"));
@@ -70,6 +73,9 @@ TFormTitipan::TFormTitipan(bool correction, QWidget *parent)
 void TFormTitipan::showEvent(QShowEvent *event)
 {
     ConsignmentWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_hje->clear();
     m_hjg->clear();
     m_stock->clear();
     m_lookUp = true;
@@ -79,6 +85,7 @@ void TFormTitipan::clearEntry()
 {
     m_entry->clear();
     m_share->setText(kZero);
+    m_hje->clear();
     m_hjg->clear();
     m_stock->clear();
 }
@@ -153,7 +160,7 @@ void TFormTitipan::pickForEntry()
     m_entry->units()->setFocus();
 }
 
-// The chosen unit's selling price (also the entry box's caption), its
+// The chosen unit's selling price (also shown as "Harga Jual"), its
 // wholesale price and shop stock, the low-stock warning, the last price
 // charged to the agent for the item in that unit (unless "HargaSistem"),
 // then the agent's markups on top.
@@ -161,12 +168,13 @@ void TFormTitipan::priceUnit()
 {
     const ItemUnit *unit = m_entry->unit();
     if (!m_entry->hasItem() || !unit) {
+        m_hje->clear();
         m_hjg->clear();
         m_stock->clear();
         return;
     }
     Decimal price = unit->harga;
-    m_entryBox->setTitle(NoteMath::moneyText(price));
+    m_hje->setText(NoteMath::moneyText(price));
     m_hjg->setText(NoteMath::moneyText(unit->hargaGrosir));
     m_stock->setText(NumberText::FormatAngka(NumberText::plain(unit->stok)));
     // Rounded half to even: a stock of 0,5 still warns.

@@ -60,6 +60,7 @@ private:
     ItemLineEntry *m_entry;
     QGroupBox *m_entryBox;
     QLineEdit *m_share;
+    QLabel *m_hje; // the unit's list price
     QLabel *m_hjg;
     QLabel *m_stock;
     Decimal m_markupAmount;

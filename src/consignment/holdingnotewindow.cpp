@@ -75,6 +75,10 @@ HoldingNoteWindow::HoldingNoteWindow(const ConsignmentKind &kind, bool correctio
 
 void HoldingNoteWindow::showEvent(QShowEvent *event)
 {
+    if (event->spontaneous()) {
+        ConsignmentWindow::showEvent(event);
+        return;
+    }
     m_lookUp = false;
     ConsignmentWindow::showEvent(event);
     m_lookUp = isCorrection();

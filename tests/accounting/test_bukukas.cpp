@@ -200,6 +200,19 @@ private Q_SLOTS:
         QCOMPARE(stored(), QString("1|1|2024-01-31|Januari|5.00|0.00 / 1|7|2024-03-01|Maret|0.00|7.00"));
     }
 
+    // Brought back from the task bar the book keeps its month and what was
+    // typed: only opening it loads the current month.
+    void restoredWindowKeepsTheTypedMonth()
+    {
+        TFormBukuKas w;
+        openOn(w, 2024, 2);
+        fill(w.sheet(), {{"101", "9", "Setoran", "1,00", ""}});
+        Driver::minimiseAndRestore(&w);
+        QCOMPARE(w.year(), 2024);
+        QCOMPARE(w.month(), 2);
+        QCOMPARE(shownRows(w.sheet()), QStringList{"101|9|Setoran|1,00|"});
+    }
+
     // An account number not found on saving, and a server error: nothing
     // of the month changes, the sheet keeps what was typed, the saved flag
     // is cleared so "Excel" exports nothing. The unknown number's row is

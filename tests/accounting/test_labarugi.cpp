@@ -180,6 +180,18 @@ private Q_SLOTS:
         QVERIFY(messages.unexpected.isEmpty());
     }
 
+    // Brought back from the task bar the statement keeps what was typed.
+    void restoredWindowKeepsTheTypedFigures()
+    {
+        ScriptedMessages messages;
+        TFormLabaRugi w;
+        Driver::open(&w);
+        w.setPeriod(2024, 6);
+        Driver::type(Driver::find<QLineEdit>(&w, "EditBiaya"), "1234");
+        Driver::minimiseAndRestore(&w);
+        QCOMPARE(text(&w, "EditBiaya"), QString("1234"));
+    }
+
     // Refusals: a figure that is no number and a server error leave the
     // stored month as it was; a delete the server refuses shows its text,
     // keeps the fields and claims no success.

@@ -230,6 +230,18 @@ private Q_SLOTS:
     // A cell that is no number and a server error: nothing of the month
     // changes, the message says so, the sheet keeps what was typed, the
     // faulty cell is current, and "Excel" writes no file.
+    // Brought back from the task bar the sheet keeps what was typed.
+    void restoredWindowKeepsTheTypedAmounts()
+    {
+        ScriptedMessages messages;
+        TFormNeraca w;
+        Driver::open(&w);
+        w.setPeriod(2024, 6);
+        typeAmount(Driver::find<NeracaGrid>(&w, "GridAktiva"), 1, "250000");
+        Driver::minimiseAndRestore(&w);
+        QCOMPARE(Driver::find<QLabel>(&w, "TotalAktiva")->text(), QString("250.000,00"));
+    }
+
     void refusedSavesChangeNothing()
     {
         QVERIFY(run("INSERT INTO Neraca VALUES ('0','1',2,'2024','1',100), ('0','11',2,'2024','2',100)"));

@@ -22,6 +22,8 @@
 #include "windowdriver.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -342,6 +344,60 @@ private Q_SLOTS:
         QCOMPARE(picker.list()->currentValue(QStringLiteral("IDNota")).toString(), id);
         QCOMPARE(picker.list()->currentValue(QStringLiteral("Agen")).toString(), QStringLiteral("AGEN SATU"));
         picker.hide();
+    }
+
+    // The active-day lock of a user is the purchase and sales pickers'
+    // rule: a consignment picker lets that user choose any day, and all
+    // days, and finds a note of yesterday.
+    void pickersIgnoreTheActiveDayLock()
+    {
+        const QString id = store(ConsignmentKind::returned(), {line(7, "1")}, today().addDays(-1));
+        QVERIFY(m_db.runSql("UPDATE MasterUser SET viewedit='Tanggal Hari Aktif' WHERE IDUser=1"));
+        ScriptedMessages messages;
+        auto &picker = ConsignmentNotePicker::of(ConsignmentKind::returned());
+        Driver::open(&picker);
+        auto *date = Driver::find<QDateEdit>(&picker, "EditTanggal");
+        auto *allDates = Driver::find<QCheckBox>(&picker, "CheckSemuaTanggal");
+        QVERIFY(date->isEnabled());
+        QVERIFY(allDates->isEnabled());
+        allDates->setChecked(true);
+        QVERIFY(picker.showList());
+        QCOMPARE(picker.list()->rowCountAll(), 1);
+        QCOMPARE(picker.list()->currentValue(QStringLiteral("IDNota")).toString(), id);
+        picker.hide();
+        QVERIFY(m_db.runSql("UPDATE MasterUser SET viewedit='' WHERE IDUser=1"));
+    }
+
+    // Brought back from the task bar a window keeps what the user typed:
+    // the correction its changed lines and number (no reload), the entry
+    // window its date (not reset to today).
+    void restoredWindowsKeepTheirEntries()
+    {
+        store(ConsignmentKind::delivery(), {line(7, "10")}, today());
+        const QString id = store(ConsignmentKind::returned(), {line(7, "4")}, today());
+        ScriptedMessages messages;
+        messages.answers << true; // Ctrl+Del
+        auto *w = &sharedWindow<TFormKoreksiTitipanKembali>();
+        w->setNoteId(id);
+        Driver::open(w);
+        QCOMPARE(listed(w), (QStringList{"AQ001:4"}));
+        QTest::keyClick(Driver::find<QTableView>(w, "DBGrid1"), Qt::Key_Delete, Qt::ControlModifier);
+        Driver::type(edit(w, "EditNoBukti"), "NB-9");
+        Driver::minimiseAndRestore(w);
+        QCOMPARE(listed(w), QStringList{});
+        QCOMPARE(edit(w, "EditNoBukti")->text(), QStringLiteral("NB-9"));
+        w->hide();
+
+        auto *entry = &sharedWindow<TFormTitipan>();
+        Driver::open(entry);
+        auto *date = Driver::find<QDateEdit>(entry, "EditTanggal");
+        date->setDate(QDate::currentDate().addDays(-3));
+        Driver::minimiseAndRestore(entry);
+        QCOMPARE(date->date(), QDate::currentDate().addDays(-3));
+        entry->hide();
+        Driver::open(entry);
+        QCOMPARE(date->date(), QDate::currentDate());
+        entry->hide();
     }
 
     // "Hapus [F8]" in the return correction: asked, deleted with its

@@ -405,7 +405,9 @@ private Q_SLOTS:
         QApplication::setActiveWindow(w);
         Driver::type(edit(w, "EditKode"), "TB001");
         QCOMPARE(money(w, "EditHarga"), QStringLiteral("12.100,00"));
-        QCOMPARE(Driver::find<QGroupBox>(w, "GroupItem")->title(), QStringLiteral("5.000,00"));
+        // The list price has a labelled field; the entry box keeps its caption.
+        QCOMPARE(label(w, "EditHJE"), QStringLiteral("5.000,00"));
+        QCOMPARE(Driver::find<QGroupBox>(w, "GroupItem")->title(), QStringLiteral(" Item Barang "));
 
         // The DUS comes first: its own last price, and no stock warns; the
         // PCS was never delivered to the agent.

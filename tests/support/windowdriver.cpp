@@ -92,6 +92,14 @@ QAction *action(QWidget *root, const QString &nameOrText)
     return nullptr;
 }
 
+void minimiseAndRestore(QWidget *window)
+{
+    window->showMinimized();
+    QApplication::processEvents();
+    window->showNormal();
+    QApplication::processEvents();
+}
+
 void onNextModal(std::function<void(QDialog *)> handler)
 {
     QWidget *before = QApplication::activeModalWidget();

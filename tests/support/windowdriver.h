@@ -35,6 +35,10 @@ void type(QPlainTextEdit *area, const QString &text);
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Shows a window as the user sees it (not modal, so the test keeps going).
 void open(QWidget *window);
+// Minimises the shown window and restores it: the window system shows it
+// again (a spontaneous show event), as after the user brought it back from
+// the task bar.
+void minimiseAndRestore(QWidget *window);
 // Clicks the cell of `row` and `column`, scrolled into view, then
 // double-clicks it, as a user opens a row with the mouse.
 void doubleClick(QTableView *grid, int row, int column = 0);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -144,6 +145,10 @@ void LedgerWindow::periodChanged()
 void LedgerWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Shown again by the window system (restored from the task bar): the
+    // month and what was typed stay; only opening loads.
+    if (event->spontaneous())
+        return;
     m_showing = true; // a period set here is loaded once, below
     aboutToShow();
     m_showing = false;

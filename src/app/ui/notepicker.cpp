@@ -119,7 +119,7 @@ void NotePicker::applyUserRules()
 {
     SqlStatement user(Session::db(), QStringLiteral("SELECT viewedit FROM MasterUser WHERE IDUser = :id"));
     user.bind(QStringLiteral("id"), activeUser().IDUserAktif);
-    const bool todayOnly = user.execFirst()
+    const bool todayOnly = m_def.activeDayLock && user.execFirst()
         && user.query().value(0).toString() == QLatin1String("Tanggal Hari Aktif");
     m_date->setEnabled(!todayOnly);
     m_allDates->setEnabled(!todayOnly

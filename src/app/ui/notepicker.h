@@ -72,6 +72,9 @@ public:
         QString partnerListName = QStringLiteral("DaftarSupplier");
         bool allDatesNeedsRight = true;
         bool serverToday = false;
+        // Whether a user whose viewedit is "Tanggal Hari Aktif" keeps to
+        // the date shown (the purchase and sales pickers).
+        bool activeDayLock = true;
         QString closeCaption = QStringLiteral("Tutup [Esc]");
     };
 
