@@ -418,13 +418,16 @@ private Q_SLOTS:
             linesBefore = LineGridReader::shownRows(lines);
 
             // First edit: the server refuses, the window stays with its lines.
+            // (A unit row that the note names cannot be removed meanwhile, so
+            // the refusal is a trigger of the test's own.)
             Driver::onNextModal([&](QDialog *edit) {
                 activate(edit);
-                QVERIFY(m_db.runSql("DELETE FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=3"));
+                QVERIFY(m_db.runSql("CREATE TRIGGER Uji_Tolak BEFORE INSERT ON DPecahStok FOR EACH ROW "
+                                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'ditolak'"));
                 messages.answers << true;
                 Driver::press(edit, Qt::Key_F10);
                 failedEditStayedOpen = edit->isVisible() && shownLines(edit).size() == 1;
-                QVERIFY(m_db.runSql("INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Stok) VALUES (7,3,24)"));
+                QVERIFY(m_db.runSql("DROP TRIGGER Uji_Tolak"));
                 // Then 3 cartons through Ctrl+Enter, and F10 closes it.
                 Driver::onNextModal([&](QDialog *update) {
                     activate(update);

@@ -83,7 +83,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_db.runSql(
-            "DELETE FROM KartuStok; DELETE FROM HPenjualan; DELETE FROM DSatuan;"
+            "DELETE FROM HPenjualan; DELETE FROM KartuStok; DELETE FROM DSatuan;"
             "INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Stok, HargaBeli, Harga, Diskon, HargaGrosir, Gantung, Harga3, "
             "  stokminimal) VALUES (7,1,10,1000.05,1500,0,1400,0,1300,5),(7,2,2,24000,30000,1,29000,0,28000,1),"
             "  (8,1,4.5,800,1000,0,950,1,900,0);"
