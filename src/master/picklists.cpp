@@ -96,14 +96,18 @@ std::optional<QSqlRecord> itemWithPrices(bool showPrices)
     browse.setSql(QStringLiteral(
         "select b.IDTypeBarang, b.KodeBarang as Kode, b.TypeBarang, b.KenaPajak, "
         "CONCAT('[', k.Kategori, '] ', '[', IFNULL(NULLIF(b.Merk, ''), ' '), '] ', b.TypeBarang) as KategoriTypeBarang, "
-        "d.IDSatuan, d.harga, d.hargagrosir, d.stok, d.harga3 from MasterTypeBarang b, MasterKategori k, dsatuan d "
-        "Where d.idtypebarang=b.idtypebarang and b.IdKategori=k.IdKategori AND (b.TypeBarang like :KataKunci or "
-        "b.merk like :katakunci or b.kodebarang like :katakunci) order by b.TypeBarang asc"));
+        "d.IDSatuan, s.Satuan, d.harga, d.hargagrosir, d.stok, d.harga3 "
+        "from MasterTypeBarang b, MasterKategori k, dsatuan d, MasterSatuan s "
+        "Where d.idtypebarang=b.idtypebarang and b.IdKategori=k.IdKategori and s.IDSatuan=d.IDSatuan AND "
+        "(b.TypeBarang like :KataKunci or b.merk like :katakunci or b.kodebarang like :katakunci) "
+        "order by b.TypeBarang asc, d.IDSatuan asc"));
     browse.setColumn(1, QStringLiteral("KategoriTypeBarang"), QStringLiteral("Nama Barang"), true, 520);
     browse.setColumn(2, QStringLiteral("harga"), QStringLiteral("Harga"), showPrices, 100);
     browse.setColumn(3, QStringLiteral("hargagrosir"), QStringLiteral("Harga2"), showPrices, 100);
     browse.setColumn(4, QStringLiteral("harga3"), QStringLiteral("Harga3"), showPrices, 100);
     browse.setColumn(5, QStringLiteral("stok"), QStringLiteral("Stok"), true, 80);
+    // Two rows of one item differ by their unit.
+    browse.setColumn(6, QStringLiteral("Satuan"), QStringLiteral("Satuan"), true, 70);
     browse.setWidths(1000, 980);
     browse.showAddButton([] { ItemWindow::open(); });
     return pick(browse);

@@ -31,9 +31,9 @@ std::optional<QSqlRecord> route();
 
 // One row per item and unit with its selling prices and stock, for the
 // sales windows: IDTypeBarang, Kode, TypeBarang, KenaPajak,
-// KategoriTypeBarang, IDSatuan, harga, hargagrosir, stok, harga3. The three
-// prices are shown only when `showPrices`; "Tambah" opens the item window;
-// the list is wide (1000 / 980 pixels).
+// KategoriTypeBarang, IDSatuan, Satuan (shown), harga, hargagrosir, stok,
+// harga3. The three prices are shown only when `showPrices`; "Tambah" opens
+// the item window; the list is wide (1000 / 980 pixels).
 std::optional<QSqlRecord> itemWithPrices(bool showPrices);
 
 // The items for lines taken back on a sale: "[category] name", IDSatuan,

@@ -1,5 +1,7 @@
 #include "datagrid.h"
 
+#include "columnfit.h"
+
 #include "numbertext.h"
 
 #include <QHeaderView>
@@ -119,6 +121,7 @@ void GridColumnsModel::fetchMore(const QModelIndex &parent)
 
 void styleListGrid(QTableView *grid)
 {
+    fitColumnsToGrid(grid);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

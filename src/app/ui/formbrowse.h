@@ -19,7 +19,7 @@ class TFormBrowse : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 6;
+    static constexpr int kColumns = 7;
 
     explicit TFormBrowse(QWidget *parent = nullptr);
 
