@@ -564,30 +564,6 @@ private Q_SLOTS:
         QCOMPARE(unitTable(&w)->rowCount(), 1);
     }
 
-    void deleteTakesTheUnitsAlong()
-    {
-        ScriptedMessages messages;
-        TFormBarang w;
-        Driver::open(&w);
-        w.list()->setCurrentRow(w.list()->findRow("TypeBarang", "Lifebuoy Merah"));
-        w.list()->setFocus();
-        messages.answers << true;
-        QTest::keyClick(w.list(), Qt::Key_Delete);
-        QCOMPARE(messages.texts("yesno"), QStringList{"Apakah yakin akan dihapus?"});
-        QCOMPARE(scalar("SELECT COUNT(*) FROM MasterTypeBarang WHERE IDTypeBarang=1"), QStringLiteral("0"));
-        QCOMPARE(scalar("SELECT COUNT(*) FROM DSatuan WHERE IDTypeBarang=1"), QStringLiteral("0"));
-    }
-
-    // The category filter and the key word (name, code or brand) narrow
-    // the list as they change.
-    void filtersNarrowTheList()
-    {
-        ScriptedMessages messages;
-        TFormBarang w;
-        Driver::open(&w);
-        const int all = w.list()->rowCountAll();
-        auto *filter = Driver::find<QComboBox>(&w, "ComboFilterKategori");
-        QCOMPARE(filter->currentText(), QStringLiteral(" Semua kategori"));
     // A sold item: its delete and the removal of its sold unit are refused
     // with the server's reason, and the item keeps its units.
     void aTradedItemIsKept()
@@ -625,6 +601,30 @@ private Q_SLOTS:
                             "DELETE FROM MasterTypeBarang WHERE IDTypeBarang=9"));
     }
 
+    void deleteTakesTheUnitsAlong()
+    {
+        ScriptedMessages messages;
+        TFormBarang w;
+        Driver::open(&w);
+        w.list()->setCurrentRow(w.list()->findRow("TypeBarang", "Lifebuoy Merah"));
+        w.list()->setFocus();
+        messages.answers << true;
+        QTest::keyClick(w.list(), Qt::Key_Delete);
+        QCOMPARE(messages.texts("yesno"), QStringList{"Apakah yakin akan dihapus?"});
+        QCOMPARE(scalar("SELECT COUNT(*) FROM MasterTypeBarang WHERE IDTypeBarang=1"), QStringLiteral("0"));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM DSatuan WHERE IDTypeBarang=1"), QStringLiteral("0"));
+    }
+
+    // The category filter and the key word (name, code or brand) narrow
+    // the list as they change.
+    void filtersNarrowTheList()
+    {
+        ScriptedMessages messages;
+        TFormBarang w;
+        Driver::open(&w);
+        const int all = w.list()->rowCountAll();
+        auto *filter = Driver::find<QComboBox>(&w, "ComboFilterKategori");
+        QCOMPARE(filter->currentText(), QStringLiteral(" Semua kategori"));
         filter->setCurrentIndex(filter->findText("Sabun"));
         QCOMPARE(w.list()->rowCountAll(), 1);
         filter->setCurrentIndex(0);
