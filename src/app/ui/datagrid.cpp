@@ -1,7 +1,5 @@
 #include "datagrid.h"
 
-#include "columnfit.h"
-
 #include "numbertext.h"
 
 #include <QHeaderView>
@@ -121,7 +119,6 @@ void GridColumnsModel::fetchMore(const QModelIndex &parent)
 
 void styleListGrid(QTableView *grid)
 {
-    fitColumnsToGrid(grid);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

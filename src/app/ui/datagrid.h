@@ -105,9 +105,7 @@ bool moveByNavigationKey(DataGrid *grid, const QKeyEvent *event);
 void onDeleteKey(DataGrid *grid, std::function<void()> handler);
 
 // The look every list grid shares: whole rows selected one at a time, not
-// editable in place, alternating rows, slim row headers, and columns kept
-// readable on a small screen (fitColumnsToGrid). Call it once the grid has
-// its model.
+// editable in place, alternating rows, slim row headers.
 void styleListGrid(QTableView *grid);
 
 // One wheel step moves the grid's current record by one: a positive delta
