@@ -2,6 +2,7 @@
 // stored from the card rows after it, a second store replacing the month,
 // and the tracking window's lines, total and item list.
 
+#include "activeuser.h"
 #include "datagrid.h"
 #include "formsimpanhistoristokbarang.h"
 #include "formlaporanhistoristokbarang.h"
@@ -301,6 +302,8 @@ private Q_SLOTS:
     // "Tambah" opens the item window; the chosen row fills code and name.
     void choosesItemThroughBrowse()
     {
+        // "Tambah" opens the item window for a user with the Master right.
+        activeUser().rights = Rights::fromWewenang(QStringLiteral("1111111111"));
         ScriptedMessages messages;
         TFormLaporanUtilitasBarang w;
         Driver::open(&w);
