@@ -44,7 +44,7 @@ TFormKartuStok::TFormKartuStok(QWidget *parent)
 {
     setObjectName(QStringLiteral("TFormKartuStok"));
     setWindowTitle(QStringLiteral("  Kartu Stok"));
-    resize(1100, 640);
+    resize(1340, 700); // within the shop's 1366 x 768 screen
 
     m_kind->setObjectName(QStringLiteral("edittipepreview"));
     for (const int kind : {0, int(StockKind::Beli), int(StockKind::Jual), int(StockKind::EditBeli), int(StockKind::EditJual)})
@@ -54,7 +54,7 @@ TFormKartuStok::TFormKartuStok(QWidget *parent)
     m_source->setCurrentText(kSourceCard);
 
     m_movements->setObjectName(QStringLiteral("RzDBGrid1"));
-    m_movements->setColumns({GridColumn::text(QStringLiteral("_Tanggal2"), QStringLiteral("Tanggal"), 105),
+    m_movements->setColumns({GridColumn::dateTime(QStringLiteral("_Tanggal2"), QStringLiteral("Tanggal")),
                              GridColumn::text(QStringLiteral("NoNota"), QStringLiteral("Nota Sistem"), 95),
                              GridColumn::text(QStringLiteral("_Jenis"), QStringLiteral("Jenis"), 120),
                              GridColumn::text(QStringLiteral("Keterangan"), QStringLiteral("Keterangan"), 220),
@@ -98,7 +98,8 @@ TFormKartuStok::TFormKartuStok(QWidget *parent)
     right->addLayout(fields);
     right->addWidget(m_movements, 1);
     auto *body = new QHBoxLayout;
-    body->addLayout(left, 2);
+    // The movements take the room their figures need.
+    body->addLayout(left, 1);
     body->addLayout(right, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);

@@ -31,7 +31,7 @@ ItemUnitPicker::ItemUnitPicker(QWidget *window)
     limitTyping(search, 120);
     search->installEventFilter(this);
     items->setObjectName(QStringLiteral("DBGrid1"));
-    items->setColumns({GridColumn::text(QStringLiteral("KodeBarang"), QStringLiteral("Kode"), 90),
+    items->setColumns({GridColumn::code(QStringLiteral("KodeBarang"), QStringLiteral("Kode")),
                        GridColumn::text(QStringLiteral("TypeBaranga"), QStringLiteral("Nama Barang"), 300)});
     itemName->setObjectName(QStringLiteral("EditNamaBarang"));
     itemName->setReadOnly(true);

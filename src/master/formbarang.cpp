@@ -36,7 +36,7 @@ MasterListWindow::Definition definition()
     s.objectName = QStringLiteral("TFormBarang");
     s.caption = QStringLiteral("  Master Barang");
     s.listSql = ItemList::sql();
-    s.columns << GridColumn::text(QStringLiteral("KodeBarang"), QStringLiteral("Kode"), 90)
+    s.columns << GridColumn::code(QStringLiteral("KodeBarang"), QStringLiteral("Kode"))
               << GridColumn::text(QStringLiteral("TypeBaranga"), QStringLiteral("Nama Barang"), 330);
     s.keyField = QStringLiteral("IDTypeBarang");
     s.name.unique = {QStringLiteral("TypeBarang"), QString(), kDuplicate, kDuplicate};

@@ -38,7 +38,7 @@ TFormCariBarang::TFormCariBarang(QWidget *parent)
     m_name->setObjectName(QStringLiteral("EditNamaBarang"));
     limitTyping(m_name, 120);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setColumns({GridColumn::text(QStringLiteral("KodeBarang"), QStringLiteral("Kode#"), 110),
+    m_grid->setColumns({GridColumn::code(QStringLiteral("KodeBarang"), QStringLiteral("Kode#"), 110),
                         GridColumn::text(QStringLiteral("TypeBarang"), QStringLiteral("Nama Barang"), 330),
                         GridColumn::text(QStringLiteral("Kategori"), QStringLiteral("Kategori"), 140)});
 

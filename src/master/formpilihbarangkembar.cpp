@@ -14,7 +14,7 @@ TFormPilihBarangKembar::TFormPilihBarangKembar(QWidget *parent) : QDialog(parent
     setWindowTitle(QStringLiteral("  Pilih Barang Kembar"));
     resize(520, 320);
     m_grid->setObjectName(QStringLiteral("Daftar"));
-    m_grid->setColumns({GridColumn::text(QStringLiteral("KodeBarang"), QStringLiteral("Kode"), 120),
+    m_grid->setColumns({GridColumn::code(QStringLiteral("KodeBarang"), QStringLiteral("Kode"), 120),
                         GridColumn::text(QStringLiteral("TypeBarang"), QStringLiteral("Nama Barang"), 360)});
     auto *pick = makeButton(this, QStringLiteral("TombolPilih"), QStringLiteral("Pilih [Enter]"), ButtonRole::Default);
     auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form  [Esc]"));

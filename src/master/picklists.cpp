@@ -101,14 +101,14 @@ std::optional<QSqlRecord> itemWithPrices(bool showPrices)
         "Where d.idtypebarang=b.idtypebarang and b.IdKategori=k.IdKategori and s.IDSatuan=d.IDSatuan AND "
         "(b.TypeBarang like :KataKunci or b.merk like :katakunci or b.kodebarang like :katakunci) "
         "order by b.TypeBarang asc, d.IDSatuan asc"));
-    browse.setColumn(1, QStringLiteral("KategoriTypeBarang"), QStringLiteral("Nama Barang"), true, 520);
+    browse.setColumn(1, QStringLiteral("KategoriTypeBarang"), QStringLiteral("Nama Barang"), true, 440);
     browse.setColumn(2, QStringLiteral("harga"), QStringLiteral("Harga"), showPrices, 100);
     browse.setColumn(3, QStringLiteral("hargagrosir"), QStringLiteral("Harga2"), showPrices, 100);
     browse.setColumn(4, QStringLiteral("harga3"), QStringLiteral("Harga3"), showPrices, 100);
     browse.setColumn(5, QStringLiteral("stok"), QStringLiteral("Stok"), true, 80);
     // Two rows of one item differ by their unit.
     browse.setColumn(6, QStringLiteral("Satuan"), QStringLiteral("Satuan"), true, 70);
-    browse.setWidths(1000, 980);
+    browse.setWidths(1300, 1280);
     browse.showAddButton([] { ItemWindow::open(); });
     return pick(browse);
 }

@@ -93,7 +93,7 @@ PaymentSide make()
     s.listColumns = {{QStringLiteral("TanggalJual"), QStringLiteral("Tgl Jual"), 70},
                      {QStringLiteral("TanggalBatas"), QStringLiteral("Tgl Batas"), 70},
                      {QStringLiteral("IDPenjualan"), QStringLiteral("No. Sistem"), 100},
-                     {QStringLiteral("NamaLengkap"), QStringLiteral("Nama Customer"), 200},
+                     {QStringLiteral("NamaLengkap"), QStringLiteral("Nama Customer"), 180},
                      {QStringLiteral("NoBuktiToko"), QStringLiteral("No. Bukti Toko"), 130},
                      {QStringLiteral("GrandTotal"), QStringLiteral("Grand Total"), 110, Kind::Money},
                      {QStringLiteral("Sisa"), QStringLiteral("Sisa Piutang"), 110, Kind::Money},

@@ -4,8 +4,11 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QSqlError>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 GridColumn GridColumn::text(const QString &field, const QString &title, int width)
 {
@@ -16,10 +19,25 @@ GridColumn GridColumn::text(const QString &field, const QString &title, int widt
     return c;
 }
 
+GridColumn GridColumn::code(const QString &field, const QString &title, int width)
+{
+    GridColumn c = text(field, title, width);
+    c.kind = ColumnText::Code;
+    return c;
+}
+
+GridColumn GridColumn::dateTime(const QString &field, const QString &title, int width)
+{
+    GridColumn c = text(field, title, width);
+    c.kind = ColumnText::DateTime;
+    return c;
+}
+
 GridColumn GridColumn::money(const QString &field, const QString &title, int width)
 {
     GridColumn c = text(field, title, width);
     c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    c.kind = ColumnText::Amount;
     c.format = [](const QVariant &v) { return NumberText::FormatUang(NumberText::plainFromDb(v)); };
     return c;
 }
@@ -28,6 +46,7 @@ GridColumn GridColumn::number(const QString &field, const QString &title, int wi
 {
     GridColumn c = text(field, title, width);
     c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    c.kind = ColumnText::Quantity;
     c.format = [](const QVariant &v) { return NumberText::FormatAngka(NumberText::plainFromDb(v)); };
     return c;
 }
@@ -117,6 +136,25 @@ void GridColumnsModel::fetchMore(const QModelIndex &parent)
         m_source->fetchMore();
 }
 
+int wholeColumnWidth(const QTableView *grid, int section, ColumnText kind, int stated)
+{
+    // The longest of each kind: codes are VARCHAR(20), amounts DECIMAL(18,2)
+    // reach hundreds of billions, stock figures tens of millions.
+    QString longest;
+    switch (kind) {
+    case ColumnText::Free: break;
+    case ColumnText::Code: longest = QString(20, QLatin1Char('N')); break;
+    case ColumnText::Amount: longest = QStringLiteral("999.999.999.999,99"); break;
+    case ColumnText::Quantity: longest = QStringLiteral("99.999.999,99"); break;
+    case ColumnText::DateTime: longest = QStringLiteral("30/12/2099 23:59"); break;
+    }
+    // A cell's text sits between the item view's margins, one on each side,
+    // and the grid line.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int text = grid->fontMetrics().horizontalAdvance(longest) + 2 * margin + 1;
+    return std::max({stated, text, grid->horizontalHeader()->sectionSizeHint(section)});
+}
+
 void styleListGrid(QTableView *grid)
 {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -142,7 +180,7 @@ void DataGrid::setColumns(const QList<GridColumn> &columns)
     m_columns->setColumns(columns);
     for (int i = 0; i < columns.size(); ++i) {
         setColumnHidden(i, !columns.at(i).visible);
-        setColumnWidth(i, columns.at(i).width);
+        setColumnWidth(i, wholeColumnWidth(this, i, columns.at(i).kind, columns.at(i).width));
     }
 }
 

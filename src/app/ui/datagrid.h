@@ -9,6 +9,18 @@
 
 #include <functional>
 
+// The longest text a kind of column must show whole: an item code (20
+// characters), an amount, a quantity, a date with its time. Free text
+// (names, remarks) may be cut and is widened by the user.
+enum class ColumnText { Free, Code, Amount, Quantity, DateTime };
+
+// The width a grid column needs so that its caption and the longest text
+// of its kind show whole, or `stated` where that is wider. One rule for
+// every list grid, applied when its columns are set, so a list fits the
+// shop's 1366 x 768 screen without the window stating font-dependent
+// pixel widths; the user may still drag any column wider.
+int wholeColumnWidth(const QTableView *grid, int section, ColumnText kind, int stated);
+
 // One column of a grid: the field it shows (matched ignoring case), its
 // title, width, visibility and how a value becomes text.
 struct GridColumn {
@@ -18,8 +30,13 @@ struct GridColumn {
     bool visible = true;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     std::function<QString(const QVariant &)> format; // none: the value's own text
+    ColumnText kind = ColumnText::Free;
 
     static GridColumn text(const QString &field, const QString &title, int width = 100);
+    // An item or partner code, shown whole.
+    static GridColumn code(const QString &field, const QString &title, int width = 90);
+    // A date (with its time where it has one), shown whole.
+    static GridColumn dateTime(const QString &field, const QString &title, int width = 105);
     // Right-aligned with FormatUang / FormatAngka over the plain number text.
     static GridColumn money(const QString &field, const QString &title, int width = 100);
     static GridColumn number(const QString &field, const QString &title, int width = 80);

@@ -58,7 +58,7 @@ TFormBrowse::TFormBrowse(QWidget *parent)
 QList<GridColumn> TFormBrowse::designColumns() const
 {
     QList<GridColumn> columns;
-    columns << GridColumn::text(QStringLiteral("Kode"), QStringLiteral("Kode"), 80);
+    columns << GridColumn::code(QStringLiteral("Kode"), QStringLiteral("Kode"), 80);
     columns << GridColumn::text(QString(), QStringLiteral("Nama Pelanggan"), 300);
     for (int i = 2; i < kColumns; ++i) {
         GridColumn c;

@@ -248,6 +248,22 @@ bool LineTable::setHeaderData(int section, Qt::Orientation orientation, const QV
 
 // --- The grid ---
 
+namespace {
+
+// What a line's field must show whole.
+ColumnText textOf(LineTable::Field field)
+{
+    if (field == LineTable::Kode)
+        return ColumnText::Code;
+    if (field == LineTable::Qty)
+        return ColumnText::Quantity;
+    if (field == LineTable::DiscPersen) // at most "100,00": its caption is wider
+        return ColumnText::Free;
+    return LineTable::isNumeric(field) ? ColumnText::Amount : ColumnText::Free;
+}
+
+} // namespace
+
 QList<LineTableView::Column> LineTableView::noteColumns(LineTable::Field last)
 {
     return {{LineTable::Kode, QStringLiteral("Kode"), 90},
@@ -287,8 +303,12 @@ void LineTableView::setColumns(const QList<Column> &columns)
         m_table->setHeaderData(c.field, Qt::Horizontal, c.title, Qt::DisplayRole);
         header->moveSection(header->visualIndex(c.field), i);
         setColumnHidden(c.field, false);
-        setColumnWidth(c.field, c.width);
+        setColumnWidth(c.field, wholeColumnWidth(this, c.field, textOf(c.field), c.width));
     }
+    // The item's name takes the room the figures leave: they show whole,
+    // the name as much of it as fits.
+    if (std::any_of(columns.cbegin(), columns.cend(), [](const Column &c) { return c.field == LineTable::NamaBarang; }))
+        header->setSectionResizeMode(LineTable::NamaBarang, QHeaderView::Stretch);
 }
 
 void LineTableView::setFieldsVisible(const QList<LineTable::Field> &fields, bool visible)

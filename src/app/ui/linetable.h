@@ -114,6 +114,9 @@ public:
     // Column titles (DisplayRole), set by the grid's column choice.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override;
 
+    // A field holding a figure (amount, quantity or percent).
+    static bool isNumeric(Field field);
+
 Q_SIGNALS:
     // After every append, change, removal and clear: the window recomputes
     // its totals.
@@ -122,7 +125,6 @@ Q_SIGNALS:
 private:
     using Line = std::array<QString, FieldCount>;
     void post(Line &line) const;
-    static bool isNumeric(Field field);
 
     Posting m_posting;
     QVector<Line> m_lines;
