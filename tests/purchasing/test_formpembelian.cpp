@@ -54,6 +54,31 @@ QList<QStringList> rows(QWidget *w, const char *grid)
 
 } // namespace
 
+// Closes every modal dialog that opens while it watches, but the one named
+// `spared`, and records its name: a test then says that none opened.
+class ModalWatch
+{
+public:
+    explicit ModalWatch(const QString &spared = {})
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, spared] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (d && (spared.isEmpty() || d->objectName() != spared)) {
+                opened << (d->objectName().isEmpty() ? d->windowTitle() : d->objectName());
+                d->reject();
+            }
+        });
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+
+    QStringList opened;
+
+private:
+    QTimer m_timer;
+};
+
 class TestFormPembelian : public QObject
 {
     Q_OBJECT
@@ -317,16 +342,7 @@ private Q_SLOTS:
         enter(w, "EditKode", "T001");
         auto *units = Driver::find<QComboBox>(w, "EditSatuan");
         QCOMPARE(QApplication::focusWidget(), units);
-        QStringList opened;
-        QTimer watch;
-        watch.setInterval(10);
-        connect(&watch, &QTimer::timeout, this, [&opened] {
-            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                opened << d->windowTitle();
-                d->reject();
-            }
-        });
-        watch.start();
+        ModalWatch watch;
         units->showPopup();
         QCoreApplication::processEvents();
         units->hidePopup();
@@ -340,7 +356,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QTest::qWait(30);
         watch.stop();
-        QCOMPARE(opened, QStringList{});
+        QCOMPARE(watch.opened, QStringList{});
         QCOMPARE(edit(w, "EditKode")->text(), QStringLiteral("T001"));
         QCOMPARE(edit(w, "EditNamaBarang")->text(), QStringLiteral("TEH BOTOL"));
     }
@@ -353,17 +369,7 @@ private Q_SLOTS:
         ScriptedMessages messages;
         auto *w = m_window;
         activeUser().rights = Rights::fromWewenang(QStringLiteral("0111111111"));
-        QStringList opened;
-        QTimer watch;
-        watch.setInterval(10);
-        connect(&watch, &QTimer::timeout, this, [&opened] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (d && d->objectName() != QLatin1String("TFormBrowse")) {
-                opened << d->objectName();
-                d->reject();
-            }
-        });
-        watch.start();
+        ModalWatch watch(QStringLiteral("TFormBrowse"));
         Driver::find<QPushButton>(w, "TombolSupplier")->click();
         Driver::press(w, Qt::Key_F1);
         Driver::find<QPushButton>(w, "TombolItemB")->click();
@@ -375,7 +381,7 @@ private Q_SLOTS:
         PickLists::itemWithPrices(true);
         QApplication::setActiveWindow(w);
         watch.stop();
-        QCOMPARE(opened, QStringList{});
+        QCOMPARE(watch.opened, QStringList{});
         QCOMPARE(messages.texts("error"), QStringList(5, QStringLiteral("Anda tidak memiliki hak akses Master")));
     }
 
