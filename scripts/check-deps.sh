@@ -124,8 +124,8 @@ def read_cmake(folder):
         if name == 'add_subdirectory' and args:
             read_cmake(os.path.normpath(os.path.join(folder, args[0])))
         elif name in ('add_library', 'add_executable') and args:
-            if 'ALIAS' in args or 'IMPORTED' in args:
-                continue
+            if 'ALIAS' in args or 'IMPORTED' in args or '$' in args[0]:
+                continue  # aliases, imported targets, targets made inside functions
             t = target(args[0])
             t['kind'] = 'library' if name == 'add_library' else 'executable'
             t['dir'] = folder
