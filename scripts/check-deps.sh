@@ -19,25 +19,30 @@
 # lists it, each header to the library of the .cpp of the same name, or to
 # the libraries of its folder when it has none.
 #
-# Usage: scripts/check-deps.sh [--verbose] [source folder]
+# Usage: scripts/check-deps.sh [--verbose | --list] [source folder]
 # Prints every violation and exits 1 when there is one, 0 otherwise.
+# --list prints each library, whether it is widget-free, and its links.
 set -euo pipefail
 
-verbose=0
-if [[ ${1:-} == --verbose ]]; then verbose=1; shift; fi
+mode=check
+case ${1:-} in
+  --verbose) mode=verbose; shift ;;
+  --list) mode=list; shift ;;
+esac
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 
 # Libraries with windows that the naming rule does not catch.
 WINDOW_LIBRARIES="appui appreport appsession appusers appsettings appbackup testsupport"
 
-exec python3 - "$root" "$verbose" "$WINDOW_LIBRARIES" <<'PYTHON'
+exec python3 - "$root" "$mode" "$WINDOW_LIBRARIES" <<'PYTHON'
 import os
 import re
 import sys
 from collections import deque
 
 root = os.path.abspath(sys.argv[1])
-verbose = sys.argv[2] == '1'
+mode = sys.argv[2]
+verbose = mode == 'verbose'
 named_window_libraries = set(sys.argv[3].split())
 
 QT_INCLUDE_CANDIDATES = ['/usr/include/x86_64-linux-gnu/qt6', '/usr/include/aarch64-linux-gnu/qt6',
@@ -323,6 +328,13 @@ def is_window_library(name):
     return name.endswith('windows') or name.endswith('window') or name in named_window_libraries
 
 
+if mode == 'list':
+    for lib in libraries:
+        kind = 'windows' if is_window_library(lib) else 'widget-free'
+        links = ' '.join(dict.fromkeys(l for l, _ in targets[lib]['links']))
+        print(f'{lib:24} {kind:12} {rel(targets[lib]["dir"]):22} {links}')
+    sys.exit(0)
+
 for lib in libraries:
     if is_window_library(lib):
         continue
@@ -338,6 +350,6 @@ if verbose or problems:
     window = [l for l in libraries if is_window_library(l)]
     free = [l for l in libraries if not is_window_library(l)]
     print(f'{len(problems)} violation(s); widget-free libraries: {" ".join(free)}; '
-          f'window libraries: {" ".join(window)}', file=sys.stderr)
+          f'window libraries: {" ".join(window)}')
 sys.exit(1 if problems else 0)
 PYTHON
