@@ -5,37 +5,12 @@
 #include "messages.h"
 #include "notemath.h"
 #include "notetotals.h"
-#include "numbertext.h"
 #include "purchasecorrection.h"
 #include "purchaseheaderfields.h"
 #include "session.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
-
-namespace {
-
-QString quantityText(const Decimal &value)
-{
-    return NumberText::FormatAngka(NumberText::plain(value));
-}
-
-NoteLine shownLine(const PurchaseLine &l)
-{
-    NoteLine line;
-    line.idTypeBarang = l.idTypeBarang;
-    line.kode = l.kode;
-    line.namaBarang = l.namaBarang;
-    line.idSatuan = l.idSatuan;
-    line.satuan = l.satuan;
-    line.hargaSat = NoteMath::moneyText(l.hargaSat);
-    line.qty = quantityText(l.qty);
-    line.discPersen = quantityText(l.diskonPersen);
-    line.discRp = NoteMath::moneyText(l.diskonRp);
-    return line;
-}
-
-} // namespace
 
 TFormKoreksiPembelian::TFormKoreksiPembelian(QWidget *parent)
     : TFormPembelian(QStringLiteral("TFormKoreksiPembelian"), QStringLiteral("  Modul Koreksi Pembelian"),
@@ -69,9 +44,9 @@ bool TFormKoreksiPembelian::loadNote(const QString &id)
     lines()->clear();
     returnedLines()->clear();
     for (const PurchaseLine &l : note->lines)
-        lines()->append(shownLine(l));
+        lines()->append(entryLine(l));
     for (const PurchaseLine &l : note->returned)
-        returnedLines()->append(shownLine(l));
+        returnedLines()->append(entryLine(l));
     // The stored tax percent and discount (percent and amount as stored:
     // an amount typed is not made again from its two-decimal percent).
     if (QLineEdit *tax = totals()->taxPercentEdit())

@@ -6,8 +6,6 @@
 #include "formedititemreturbarangbeli.h"
 #include "linetable.h"
 #include "messages.h"
-#include "notemath.h"
-#include "numbertext.h"
 #include "purchasecorrection.h"
 #include "purchasequeries.h"
 #include "session.h"
@@ -93,20 +91,8 @@ bool TFormReturPembelian::loadNote(const QString &id)
     m_supplierCode->setText(note->idSupplier);
     showSupplier();
     m_lines->clear();
-    for (const PurchaseCorrection::StoredNoteLine &stored : *lines) {
-        const PurchaseLine &l = stored.line;
-        NoteLine line;
-        line.idTypeBarang = l.idTypeBarang;
-        line.kode = l.kode;
-        line.namaBarang = l.namaBarang;
-        line.idSatuan = l.idSatuan;
-        line.satuan = l.satuan;
-        line.hargaSat = NoteMath::moneyText(l.hargaSat);
-        line.qty = NumberText::FormatAngka(NumberText::plain(l.qty));
-        line.discPersen = NumberText::FormatAngka(NumberText::plain(l.diskonPersen));
-        line.discRp = NoteMath::moneyText(l.diskonRp);
-        m_lines->append(line); // the subtotal from the decimal quantity
-    }
+    for (const PurchaseCorrection::StoredNoteLine &stored : *lines)
+        m_lines->append(entryLine(stored.line)); // the subtotal from the decimal quantity
     m_grid->setCurrentLine(0);
     return true;
 }

@@ -27,25 +27,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-namespace {
-
-NoteLine shownLine(const SalesLine &l)
-{
-    NoteLine line;
-    line.idTypeBarang = l.idTypeBarang;
-    line.kode = l.kode;
-    line.namaBarang = l.namaBarang;
-    line.idSatuan = l.idSatuan;
-    line.satuan = l.satuan;
-    line.hargaSat = NoteMath::moneyText(l.hargaSat);
-    line.qty = NumberText::FormatAngka(NumberText::plain(l.qty));
-    line.discPersen = NumberText::FormatAngka(NumberText::plain(l.diskonPersen));
-    line.discRp = NoteMath::moneyText(l.diskonRp);
-    return line;
-}
-
-} // namespace
-
 TFormKoreksiPenjualan::TFormKoreksiPenjualan(QWidget *parent)
     : TFormPenjualan(Kind::Correction, QStringLiteral("TFormKoreksiPenjualan"), QStringLiteral("  Modul Koreksi Penjualan"),
                      parent)
@@ -119,9 +100,9 @@ bool TFormKoreksiPenjualan::loadNote(const QString &idPenjualan)
     }
     m_credit->remark()->setText(stored->keterangan);
     for (const SalesLine &l : stored->lines)
-        m_lines->append(shownLine(l));
+        m_lines->append(entryLine(l));
     for (const SalesLine &l : stored->returned)
-        m_returned->append(shownLine(l));
+        m_returned->append(entryLine(l));
     m_totals->showStoredDiscount(stored->diskonPersen, stored->diskonRp);
     m_entry->clear();
     m_returnEntry->clear();

@@ -8,7 +8,6 @@
 #include "messages.h"
 #include "notemath.h"
 #include "notetotals.h"
-#include "numbertext.h"
 #include "salescorrectionkeys.h"
 #include "session.h"
 #include "sharedwindow.h"
@@ -95,24 +94,10 @@ bool TFormKoreksiPenjualanDenganPajak::loadNote(const QString &idPenjualan)
         m_credit->dueDate()->setDate(stored->batasTanggal);
     }
     m_credit->remark()->setText(stored->keterangan);
-    auto shown = [](const SalesLine &l, const QString &tax) {
-        NoteLine line;
-        line.idTypeBarang = l.idTypeBarang;
-        line.kode = l.kode;
-        line.namaBarang = l.namaBarang;
-        line.idSatuan = l.idSatuan;
-        line.satuan = l.satuan;
-        line.hargaSat = NoteMath::moneyText(l.hargaSat);
-        line.qty = NumberText::FormatAngka(NumberText::plain(l.qty));
-        line.discPersen = NumberText::FormatAngka(NumberText::plain(l.diskonPersen));
-        line.discRp = NoteMath::moneyText(l.diskonRp);
-        line.tax = tax;
-        return line;
-    };
     for (const SalesLine &l : stored->lines)
-        m_lines->append(shown(l, NumberText::FormatAngka(NumberText::plain(l.tax)) + QLatin1Char('%')));
+        m_lines->append(entryLine(l, SavedTax::Shown));
     for (const SalesLine &l : stored->returned)
-        m_bonus->append(shown(l, QStringLiteral("0%")));
+        m_bonus->append(entryLine(l));
     m_totals->showStoredDiscount(stored->diskonPersen, stored->diskonRp);
     m_totals->taxPercentEdit()->setText(NoteMath::moneyText(stored->pajakPersen));
     m_entry->clear();

@@ -6,8 +6,6 @@
 #include "formedititemreturbarangjual.h"
 #include "linetable.h"
 #include "messages.h"
-#include "notemath.h"
-#include "numbertext.h"
 #include "salesqueries.h"
 #include "salesstore.h"
 #include "session.h"
@@ -25,26 +23,6 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-NoteLine shownLine(const SalesLine &l, const QString &tax)
-{
-    NoteLine line;
-    line.idTypeBarang = l.idTypeBarang;
-    line.kode = l.kode;
-    line.namaBarang = l.namaBarang;
-    line.idSatuan = l.idSatuan;
-    line.satuan = l.satuan;
-    line.hargaSat = NoteMath::moneyText(l.hargaSat);
-    line.qty = NumberText::FormatAngka(NumberText::plain(l.qty));
-    line.discPersen = NumberText::FormatAngka(NumberText::plain(l.diskonPersen));
-    line.discRp = NoteMath::moneyText(l.diskonRp);
-    line.tax = tax;
-    return line;
-}
-
-} // namespace
 
 TFormReturPenjualan::TFormReturPenjualan(QWidget *parent)
     : QDialog(parent), m_date(dateEdit(this, QStringLiteral("EditTanggal"))),
@@ -147,9 +125,9 @@ bool TFormReturPenjualan::loadNote(const QString &idPenjualan)
     m_lines->clear();
     m_bonus->clear();
     for (const SalesLine &l : stored->lines)
-        m_lines->append(shownLine(l, NumberText::FormatAngka(NumberText::plain(l.tax)) + QLatin1Char('%')));
+        m_lines->append(entryLine(l, SavedTax::Shown));
     for (const SalesLine &l : stored->returned)
-        m_bonus->append(shownLine(l, QStringLiteral("0%")));
+        m_bonus->append(entryLine(l));
     m_grid->setCurrentLine(0);
     m_date->setDate(QDate::currentDate());
     return true;

@@ -145,6 +145,24 @@ Decimal LineTable::decimal(int row, Field field) const
     return NumberText::parseOrZero(t);
 }
 
+NoteLine entryLine(const NoteLineValue &saved, SavedTax tax)
+{
+    auto figure = [](const Decimal &value) { return NumberText::FormatAngka(NumberText::plain(value)); };
+    NoteLine line;
+    line.idTypeBarang = saved.idTypeBarang;
+    line.kode = saved.kode;
+    line.namaBarang = saved.namaBarang;
+    line.idSatuan = saved.idSatuan;
+    line.satuan = saved.satuan;
+    line.hargaSat = NoteMath::moneyText(saved.hargaSat);
+    line.qty = figure(saved.qty);
+    line.discPersen = figure(saved.diskonPersen);
+    line.discRp = NoteMath::moneyText(saved.diskonRp);
+    if (tax == SavedTax::Shown)
+        line.tax = figure(saved.tax) + kPercent;
+    return line;
+}
+
 NoteLine LineTable::line(int row) const
 {
     NoteLine out;

@@ -35,6 +35,15 @@ struct NoteLine {
     QString tax = QStringLiteral("0%");
 };
 
+// Whether a saved line shows its stored tax percent ("11%", a tax note's
+// sold lines) or "0%" (every other list).
+enum class SavedTax { Hidden, Shown };
+
+// A saved line as the entry lists show it again (a correction or return
+// window loading a note): price and amount discount as money text,
+// quantity and percent as number text of their stored value.
+NoteLine entryLine(const NoteLineValue &saved, SavedTax tax = SavedTax::Hidden);
+
 // The editable figures of a line, exact: what the line edit dialog yields.
 struct LineFigures {
     Decimal hargaSat;
