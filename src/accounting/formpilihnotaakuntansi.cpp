@@ -6,6 +6,8 @@
 #include "messages.h"
 #include "numberedits.h"
 #include "numbertext.h"
+#include "purchasetables.h"
+#include "salestables.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "windowkeys.h"
@@ -38,10 +40,7 @@ const NotePickerSide &purchaseNotePicker()
         p.objectName = QStringLiteral("TFormPilihNotaPembelianAkuntansi");
         p.caption = QStringLiteral("  Pilih Nota Pembelian");
         p.pickButton = QStringLiteral("Pilih Nota Pembelian [Ctrl + Enter]");
-        p.noteTable = QStringLiteral("HPembelian");
-        p.noteKey = QStringLiteral("IDPembelian");
-        p.partnerTable = QStringLiteral("MasterSupplier");
-        p.partnerKey = QStringLiteral("IDSupplier");
+        p.notes = purchaseTables();
         p.partnerListName = QStringLiteral("ComboSupplier");
         p.allPartnersEntry = QStringLiteral(" <Tampilkan Semua Supplier>");
         p.namelessEntry = QStringLiteral("[Supplier tanpa nama]");
@@ -62,10 +61,7 @@ const NotePickerSide &salesNotePicker()
         p.objectName = QStringLiteral("TFormPilihNotaPenjualanAkuntansi");
         p.caption = QStringLiteral("  Pilih Nota Penjualan");
         p.pickButton = QStringLiteral("Pilih Nota Penjualan [Ctrl + Enter]");
-        p.noteTable = QStringLiteral("HPenjualan");
-        p.noteKey = QStringLiteral("IDPenjualan");
-        p.partnerTable = QStringLiteral("MasterCustomer");
-        p.partnerKey = QStringLiteral("IDCustomer");
+        p.notes = salesTables();
         p.partnerListName = QStringLiteral("ComboCustomer");
         p.allPartnersEntry = QStringLiteral(" <Tampilkan Semua Customer>");
         p.namelessEntry = QStringLiteral("[Customer tanpa nama]");
@@ -92,8 +88,8 @@ NotePickerQuery openNotesQuery(const NotePickerSide &side, const NotePickerFilte
                            "FROM %4 p LEFT JOIN %5 c ON c.%6 = p.%6 "
                            "WHERE p.Sisa > 0 AND p.Tanggal >= :dari AND p.Tanggal < :sampai "
                            "AND p.NoBuktiToko LIKE :noBuktiToko")
-                .arg(side.noteKey, side.fourthSql, side.copiedNumber, side.noteTable, side.partnerTable,
-                     side.partnerKey);
+                .arg(side.notes.key, side.fourthSql, side.copiedNumber, side.notes.header.name,
+                     side.notes.partnerTable, side.notes.partnerKey);
     q.params.insert(QStringLiteral("dari"), from);
     q.params.insert(QStringLiteral("sampai"), to);
     q.params.insert(QStringLiteral("noBuktiToko"), likeContaining(f.noBuktiToko));
@@ -102,14 +98,14 @@ NotePickerQuery openNotesQuery(const NotePickerSide &side, const NotePickerFilte
         q.params.insert(QStringLiteral("noBuktiSupplier"), likeContaining(f.noBuktiSupplier));
     }
     if (f.partner) {
-        q.sql += QStringLiteral(" AND p.%1 = :partner").arg(side.partnerKey);
+        q.sql += QStringLiteral(" AND p.%1 = :partner").arg(side.notes.partnerKey);
         q.params.insert(QStringLiteral("partner"), *f.partner);
     }
     if (!side.kinds.isEmpty() && f.kind > 0) {
         q.sql += QStringLiteral(" AND p.JenisNota = :jenis");
         q.params.insert(QStringLiteral("jenis"), f.kind - 1);
     }
-    q.sql += QStringLiteral(" ORDER BY p.Tanggal DESC, p.%1, p.NoBuktiToko, %2").arg(side.noteKey, side.copiedNumber);
+    q.sql += QStringLiteral(" ORDER BY p.Tanggal DESC, p.%1, p.NoBuktiToko, %2").arg(side.notes.key, side.copiedNumber);
     return q;
 }
 
@@ -141,7 +137,7 @@ FormPilihNotaAkuntansi::FormPilihNotaAkuntansi(const NotePickerSide &side, QWidg
     period->addStretch(1);
     auto *filters = new QFormLayout;
     filters->addRow(QStringLiteral("Tanggal"), period);
-    filters->addRow(side.partnerTable == QLatin1String("MasterSupplier") ? QStringLiteral("Supplier")
+    filters->addRow(side.notes.partnerTable == QLatin1String("MasterSupplier") ? QStringLiteral("Supplier")
                                                                          : QStringLiteral("Customer"),
                     m_partners);
     filters->addRow(QStringLiteral("No. Bukti Toko"), m_noBuktiToko);
@@ -192,7 +188,7 @@ void FormPilihNotaAkuntansi::fillPartners()
     m_partners->addItem(m_side.allPartnersEntry, QVariant());
     m_partners->addItem(m_side.namelessEntry, QStringLiteral("00000"));
     SqlStatement st(Session::db(), QStringLiteral("SELECT %1, NamaLengkap FROM %2 WHERE Flag='0' ORDER BY NamaLengkap asc")
-                                       .arg(m_side.partnerKey, m_side.partnerTable));
+                                       .arg(m_side.notes.partnerKey, m_side.notes.partnerTable));
     if (!st.exec()) {
         messages().error(st.errorText());
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tradetables.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -30,10 +32,7 @@ struct NotePickerSide
     QString objectName;       // TFormPilihNotaPembelianAkuntansi
     QString caption;          // "  Pilih Nota Pembelian"
     QString pickButton;       // "Pilih Nota Pembelian [Ctrl + Enter]"
-    QString noteTable;        // HPembelian
-    QString noteKey;          // IDPembelian
-    QString partnerTable;     // MasterSupplier
-    QString partnerKey;       // IDSupplier
+    TradeTables notes;        // the notes' side: HPembelian, MasterSupplier and their keys
     QString partnerListName;  // ComboSupplier
     QString allPartnersEntry; // " <Tampilkan Semua Supplier>"
     QString namelessEntry;    // "[Supplier tanpa nama]" (partner "00000")

@@ -1,5 +1,7 @@
 #include "payables.h"
 
+#include "purchasetables.h"
+
 namespace {
 
 PaymentSide make()
@@ -10,10 +12,10 @@ PaymentSide make()
     s.headerTable = QStringLiteral("HBayarHutang");
     s.lineTable = QStringLiteral("DBayarHutang");
     s.paymentKey = QStringLiteral("IDBayarHutang");
-    s.noteTable = QStringLiteral("HPembelian");
-    s.noteKey = QStringLiteral("IDPembelian");
-    s.partnerTable = QStringLiteral("MasterSupplier");
-    s.partnerKey = QStringLiteral("IDSupplier");
+    s.noteTable = purchaseTables().header.name;
+    s.noteKey = purchaseTables().key;
+    s.partnerTable = purchaseTables().partnerTable;
+    s.partnerKey = purchaseTables().partnerKey;
     s.numberFunction = QStringLiteral("BuatNotaBayarHutang");
     s.lastPaymentFunction = QStringLiteral("CekBayarHutangTerkahir");
     s.lineNoteFirst = false;

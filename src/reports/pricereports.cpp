@@ -1,25 +1,21 @@
 #include "pricereports.h"
 
+#include "purchasetables.h"
+#include "salestables.h"
 #include "sqlhint.h"
 
 namespace PriceReports {
 
 namespace {
 
-QString header(TradeSide side)
+const TradeTables &tablesOf(TradeSide side)
 {
-    return side == TradeSide::Sales ? QStringLiteral("HPenjualan") : QStringLiteral("HPembelian");
+    return side == TradeSide::Sales ? salesTables() : purchaseTables();
 }
 
-QString lines(TradeSide side)
-{
-    return side == TradeSide::Sales ? QStringLiteral("DPenjualan") : QStringLiteral("DPembelian");
-}
-
-QString key(TradeSide side)
-{
-    return side == TradeSide::Sales ? QStringLiteral("IDPenjualan") : QStringLiteral("IDPembelian");
-}
+QString header(TradeSide side) { return tablesOf(side).header.name; }
+QString lines(TradeSide side) { return tablesOf(side).lines.name; }
+QString key(TradeSide side) { return tablesOf(side).key; }
 
 } // namespace
 
@@ -62,9 +58,8 @@ QString notesAtSql(TradeSide side)
                          "WHEN 2 THEN 'Nota Staples Besar' WHEN 3 THEN 'Nota Staples Kecil' ELSE 'Nota Lepas' END "
                          "AS JenisNotaTeks")
         : QStringLiteral("h.NoBuktiSupplier");
-    const QString partner = side == TradeSide::Sales
-        ? QStringLiteral("LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer")
-        : QStringLiteral("LEFT JOIN MasterSupplier c ON c.IDSupplier = h.IDSupplier");
+    const QString partner = QStringLiteral("LEFT JOIN %1 c ON c.%2 = h.%2")
+                                .arg(tablesOf(side).partnerTable, tablesOf(side).partnerKey);
     // Each note once however many of its lines went at the price. The price
     // is compared as a decimal of the column's own scale, never as a
     // floating-point number.

@@ -1,13 +1,15 @@
 #include "transactionreports.h"
 
 #include "listframe.h"
+#include "purchasetables.h"
+#include "salestables.h"
 #include "unitconversion.h"
 
 namespace TransactionReports {
 
 namespace {
 
-// The tables and columns that differ between the two sides.
+// The side's tables, and what the reports read differently on each side.
 struct Side {
     QString header;      // HPenjualan
     QString lines;       // DPenjualan
@@ -22,13 +24,12 @@ struct Side {
 
 Side sideOf(TradeSide side)
 {
-    if (side == TradeSide::Sales)
-        return {QStringLiteral("HPenjualan"), QStringLiteral("DPenjualan"), QStringLiteral("IDPenjualan"),
-                QStringLiteral("LaporanPenjualanHarian"), QStringLiteral("NotaJual"), QStringLiteral("IDCustomer"),
-                QStringLiteral("MasterCustomer"), QStringLiteral("SubTotalSblmPajak"), QStringLiteral("d.IDDPenjualan")};
-    return {QStringLiteral("HPembelian"), QStringLiteral("DPembelian"), QStringLiteral("IDPembelian"),
-            QStringLiteral("LaporanPembelianHarian"), QStringLiteral("NotaBeli"), QStringLiteral("IDSupplier"),
-            QStringLiteral("MasterSupplier"), QStringLiteral("Subtotal"), QStringLiteral("d.FlagBonus, b.TypeBarang")};
+    const bool sales = side == TradeSide::Sales;
+    const TradeTables &t = sales ? salesTables() : purchaseTables();
+    return {t.header.name, t.lines.name, t.key, t.dailyReport.name, t.dailyReportNote, t.partnerKey, t.partnerTable,
+            sales ? QStringLiteral("SubTotalSblmPajak") : QStringLiteral("Subtotal"),
+            // The sales lines keep the order entered; purchase lines have no key.
+            sales ? QStringLiteral("d.") + t.lineKey : QStringLiteral("d.FlagBonus, b.TypeBarang")};
 }
 
 // The item name as every report shows it: "**" in front of a flagged line.

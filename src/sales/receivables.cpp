@@ -1,5 +1,7 @@
 #include "receivables.h"
 
+#include "salestables.h"
+
 namespace {
 
 // JenisNota as the receivables windows show it.
@@ -15,10 +17,10 @@ PaymentSide make()
     s.headerTable = QStringLiteral("HBayarPiutang");
     s.lineTable = QStringLiteral("DBayarPiutang");
     s.paymentKey = QStringLiteral("IDBayarPiutang");
-    s.noteTable = QStringLiteral("HPenjualan");
-    s.noteKey = QStringLiteral("IDPenjualan");
-    s.partnerTable = QStringLiteral("MasterCustomer");
-    s.partnerKey = QStringLiteral("IDCustomer");
+    s.noteTable = salesTables().header.name;
+    s.noteKey = salesTables().key;
+    s.partnerTable = salesTables().partnerTable;
+    s.partnerKey = salesTables().partnerKey;
     s.numberFunction = QStringLiteral("BuatNotaBayarPiutang");
     s.lastPaymentFunction = QStringLiteral("CekBayarPiutangTerkahir");
     s.lineNoteFirst = true;

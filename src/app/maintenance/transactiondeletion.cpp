@@ -1,5 +1,9 @@
 #include "transactiondeletion.h"
 
+#include "payables.h"
+#include "purchasetables.h"
+#include "receivables.h"
+#include "salestables.h"
 #include "sqlstatement.h"
 
 #include <QDateTime>
@@ -9,8 +13,8 @@ namespace TransactionDeletion {
 
 namespace {
 
-// The tables of one kind of note. Names come from here only, never from a
-// user.
+// The tables of one kind of note, read from the owning side's description.
+// Names come from code only, never from a user.
 struct Tables {
     QString header, key;            // the note header and its key
     QString noun;                   // for the busy window
@@ -19,17 +23,21 @@ struct Tables {
     QString paymentLines, paymentKey, payments; // payment lines (the note's key column), their header
 };
 
+// A sales or purchase side: its notes, their returns and tax invoices, and
+// the payments made against them.
+Tables tradeSide(const TradeTables &notes, const PaymentSide &payments, const QString &noun)
+{
+    return {notes.header.name,  notes.key,           noun, notes.returns.name, notes.taxInvoices.name,
+            payments.lineTable, payments.paymentKey, payments.headerTable};
+}
+
 Tables tablesOf(Kind kind)
 {
     switch (kind) {
     case Kind::Pembelian:
-        return {QStringLiteral("HPembelian"), QStringLiteral("IDPembelian"), QStringLiteral("nota pembelian"),
-                QStringLiteral("ReturBeli"), {}, QStringLiteral("DBayarHutang"), QStringLiteral("IDBayarHutang"),
-                QStringLiteral("HBayarHutang")};
+        return tradeSide(purchaseTables(), payablesSide(), QStringLiteral("nota pembelian"));
     case Kind::Penjualan:
-        return {QStringLiteral("HPenjualan"), QStringLiteral("IDPenjualan"), QStringLiteral("nota penjualan"),
-                QStringLiteral("ReturJual"), QStringLiteral("FakturPajak"), QStringLiteral("DBayarPiutang"),
-                QStringLiteral("IDBayarPiutang"), QStringLiteral("HBayarPiutang")};
+        return tradeSide(salesTables(), receivablesSide(), QStringLiteral("nota penjualan"));
     case Kind::Titipan:
         break;
     }

@@ -52,6 +52,8 @@ struct PaymentSide {
     QString headerTable;         // HBayarPiutang
     QString lineTable;           // DBayarPiutang
     QString paymentKey;          // IDBayarPiutang
+    // The paid notes and their partners, read from the note side's
+    // description (TradeTables, tradetables.h).
     QString noteTable;           // HPenjualan
     QString noteKey;             // IDPenjualan
     QString partnerTable;        // MasterCustomer

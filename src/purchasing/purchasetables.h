@@ -1,0 +1,7 @@
+#pragma once
+
+#include "tradetables.h"
+
+// The purchase side's tables: HPembelian, DPembelian,
+// LaporanPembelianHarian and ReturBeli, their keys and columns.
+const TradeTables &purchaseTables();
