@@ -2,10 +2,10 @@
 // application's main window), the main window, then the message loop.
 
 #include "allwindows.h"
+#include "duepayablesreminder.h"
 #include "formlogin.h"
 #include "formutama.h"
 #include "indonesiantexts.h"
-#include "payableswindows.h"
 #include "singleinstance.h"
 #include "tdm.h"
 

@@ -1,8 +1,10 @@
 #include "purchasewindows.h"
 
+#include "formbayarhutang.h"
+#include "formdaftarhutang.h"
 #include "formpembelian.h"
+#include "formpilihbayarhutang.h"
 #include "formpilihnotapembelian.h"
-#include "payableswindows.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 

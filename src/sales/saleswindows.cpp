@@ -1,9 +1,11 @@
 #include "saleswindows.h"
 
+#include "formbayarpiutang.h"
+#include "formdaftarpiutang.h"
 #include "formpenjualan.h"
 #include "formpenjualandenganpajak.h"
+#include "formpilihbayarpiutang.h"
 #include "formpilihnotapenjualan.h"
-#include "receivableswindows.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 

@@ -6,11 +6,13 @@
 // due-payables reminder that the login shows.
 
 #include "activeuser.h"
+#include "duepayablesreminder.h"
+#include "formbayarhutang.h"
+#include "formdaftarhutang.h"
 #include "formlogin.h"
 #include "linegrid.h"
 #include "mainwindowhost.h"
 #include "payables.h"
-#include "payableswindows.h"
 #include "paymentstore.h"
 #include "scriptedmessages.h"
 #include "secondconnection.h"

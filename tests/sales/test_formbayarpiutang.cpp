@@ -7,11 +7,14 @@
 // total, quick settlement, the printed list).
 
 #include "activeuser.h"
+#include "formbayarpiutang.h"
+#include "formdaftarpiutang.h"
+#include "formkoreksibayarpiutang.h"
+#include "formpilihbayarpiutang.h"
 #include "linegrid.h"
 #include "paymentlines.h"
 #include "paymentstore.h"
 #include "receivables.h"
-#include "receivableswindows.h"
 #include "scriptedmessages.h"
 #include "secondconnection.h"
 #include "session.h"

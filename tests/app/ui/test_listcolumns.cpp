@@ -7,11 +7,11 @@
 
 #include "activeuser.h"
 #include "formbarang.h"
+#include "formdaftarpiutang.h"
 #include "formkartustok.h"
 #include "formpenjualan.h"
 #include "linetable.h"
 #include "picklists.h"
-#include "receivableswindows.h"
 #include "scriptedmessages.h"
 #include "sharedwindow.h"
 #include "testdatabase.h"

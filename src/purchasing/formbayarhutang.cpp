@@ -1,0 +1,11 @@
+#include "formbayarhutang.h"
+
+#include "formbayarhutangpernota.h"
+#include "payables.h"
+#include "sharedwindow.h"
+
+TFormBayarHutang::TFormBayarHutang(QWidget *parent)
+    : PaymentWindow(payablesSide(), &sharedWindow<TFormBayarHutangPerNota>(), parent)
+{
+    setObjectName(QStringLiteral("TFormBayarHutang"));
+}

@@ -1,0 +1,8 @@
+#include "formbayarpiutangpernota.h"
+
+#include "receivables.h"
+
+TFormBayarPiutangPerNota::TFormBayarPiutangPerNota(QWidget *parent)
+    : PaymentNoteDialog(receivablesSide(), QStringLiteral("TFormBayarPiutangPerNota"), parent)
+{
+}

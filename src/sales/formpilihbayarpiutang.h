@@ -1,0 +1,11 @@
+#pragma once
+
+#include "paymentpicker.h"
+
+// "  Pilih Transaksi Bayar Piutang Penjualan".
+class TFormPilihBayarPiutang : public PaymentPicker
+{
+    Q_OBJECT
+public:
+    explicit TFormPilihBayarPiutang(QWidget *parent = nullptr);
+};
