@@ -196,7 +196,7 @@ bool TFormBarang::completeValues(MasterValues &values, bool adding)
 bool TFormBarang::insertRecord(MasterValues &values)
 {
     QString error;
-    const QVariant key = ItemWriter::add(values, m_fields->units()->lines(), &error);
+    const QVariant key = ItemWriter::add(Session::db(), values, m_fields->units()->lines(), &error);
     if (!key.isValid()) {
         messages().error(QStringLiteral("Gagal disimpan, terdapat kesalahan!!! kode: ") + error);
         return false;

@@ -4,6 +4,7 @@
 #include "itempicture.h"
 #include "itemwriter.h"
 #include "messages.h"
+#include "session.h"
 #include "sharedwindow.h"
 
 namespace ItemEditing {
@@ -17,7 +18,7 @@ bool edit(const QSqlRecord &itemRow)
         return false;
     const QVariant key = itemRow.value(QStringLiteral("IDTypeBarang"));
     QString error;
-    if (!ItemWriter::update(key, dialog.values(), dialog.units(), &error)) {
+    if (!ItemWriter::update(Session::db(), key, dialog.values(), dialog.units(), &error)) {
         messages().error(QStringLiteral("Gagal disimpan, terdapat kesalahan!!! ") + error);
         return false;
     }

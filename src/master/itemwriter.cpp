@@ -1,6 +1,5 @@
 #include "itemwriter.h"
 
-#include "session.h"
 #include "sqlstatement.h"
 #include "unitlines.h"
 
@@ -39,9 +38,8 @@ struct Written {
 
 } // namespace
 
-QVariant add(const MasterValues &values, const UnitLines &units, QString *error)
+QVariant add(const QSqlDatabase &db, const MasterValues &values, const UnitLines &units, QString *error)
 {
-    const QSqlDatabase db = Session::db();
     const Written written = inOneTransaction<Written>(db, [&] {
         Written r;
         if (!categoryExists(db, values.value(QStringLiteral("IDKategori")), &r.error))
@@ -74,9 +72,8 @@ QVariant add(const MasterValues &values, const UnitLines &units, QString *error)
     return written.id;
 }
 
-bool update(const QVariant &idTypeBarang, const MasterValues &values, const UnitLines &units, QString *error)
+bool update(const QSqlDatabase &db, const QVariant &idTypeBarang, const MasterValues &values, const UnitLines &units, QString *error)
 {
-    const QSqlDatabase db = Session::db();
     const Written written = inOneTransaction<Written>(db, [&] {
         Written r;
         MasterValues row = values;

@@ -2,6 +2,7 @@
 
 #include "mastervalues.h"
 
+#include <QSqlDatabase>
 #include <QVariant>
 
 class UnitLines;
@@ -14,9 +15,9 @@ namespace ItemWriter {
 
 // A new item: its key from GenerateKodeTypeBarang, the item, one zero row
 // per unit. The new key, or an invalid one with the error in *error.
-QVariant add(const MasterValues &values, const UnitLines &units, QString *error);
+QVariant add(const QSqlDatabase &db, const MasterValues &values, const UnitLines &units, QString *error);
 
 // An edited item: its row and the changes of its unit list (UnitLines::write).
-bool update(const QVariant &idTypeBarang, const MasterValues &values, const UnitLines &units, QString *error);
+bool update(const QSqlDatabase &db, const QVariant &idTypeBarang, const MasterValues &values, const UnitLines &units, QString *error);
 
 } // namespace ItemWriter
