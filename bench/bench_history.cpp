@@ -27,8 +27,8 @@
 
 #include "benchfigures.h"
 #include "categorysales.h"
-#include "categorysaleswindow.h"
 #include "datagen.h"
+#include "formpenjualanperkategori.h"
 #include "itemtotalreport.h"
 #include "itemtrack.h"
 #include "reportperiod.h"

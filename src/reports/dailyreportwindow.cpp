@@ -79,15 +79,3 @@ void DailyReportWindow::cetak()
     if (tampilkan())
         printReport(*m_shown);
 }
-
-TFormLaporanPembelianHarian::TFormLaporanPembelianHarian(QWidget *parent)
-    : DailyReportWindow(TradeSide::Purchases, QStringLiteral("TFormLaporanPembelianHarian"),
-                        QStringLiteral("  Laporan Pembelian Harian"), parent)
-{
-}
-
-TFormLaporanPenjualanHarian::TFormLaporanPenjualanHarian(QWidget *parent)
-    : DailyReportWindow(TradeSide::Sales, QStringLiteral("TFormLaporanPenjualanHarian"),
-                        QStringLiteral("  Laporan Penjualan Harian"), parent)
-{
-}

@@ -39,17 +39,3 @@ private:
     ReportPageArea *m_area;
     std::optional<RenderedReport> m_shown;
 };
-
-class TFormLaporanPembelianHarian : public DailyReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanPembelianHarian(QWidget *parent = nullptr);
-};
-
-class TFormLaporanPenjualanHarian : public DailyReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanPenjualanHarian(QWidget *parent = nullptr);
-};

@@ -127,15 +127,3 @@ void DetailReportWindow::exportView()
     }
     messages().information(GrandExport::successText(m_side, result.path));
 }
-
-TFormLaporanDetailPenjualanPerTanggal::TFormLaporanDetailPenjualanPerTanggal(QWidget *parent)
-    : DetailReportWindow(TradeSide::Sales, QStringLiteral("TFormLaporanDetailPenjualanPerTanggal"), QStringLiteral("--"),
-                         parent)
-{
-}
-
-TFormLaporanDetailPembelianPerTanggal::TFormLaporanDetailPembelianPerTanggal(QWidget *parent)
-    : DetailReportWindow(TradeSide::Purchases, QStringLiteral("TFormLaporanDetailPembelianPerTanggal"),
-                         QStringLiteral("  Laporan Detail Pembelian Per Tanggal"), parent)
-{
-}

@@ -36,17 +36,3 @@ private:
     ReportPeriodFields *m_period;
     QComboBox *m_size = nullptr; // sales only
 };
-
-class TFormLaporanDetailPenjualanPerTanggal : public DetailReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanDetailPenjualanPerTanggal(QWidget *parent = nullptr);
-};
-
-class TFormLaporanDetailPembelianPerTanggal : public DetailReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanDetailPembelianPerTanggal(QWidget *parent = nullptr);
-};

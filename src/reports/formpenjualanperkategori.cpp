@@ -1,4 +1,4 @@
-#include "categorysaleswindow.h"
+#include "formpenjualanperkategori.h"
 
 #include "buttons.h"
 #include "categorysalesmodel.h"

@@ -45,15 +45,3 @@ void MasterReportWindow::cetak()
                                      {.queries = {MasterReports::list(m_partner, m_address->text())},
                                       .emptyMessage = MasterReports::emptyMessage(m_partner)}));
 }
-
-TFormLaporanSupplier::TFormLaporanSupplier(QWidget *parent)
-    : MasterReportWindow(MasterReports::Partner::Supplier, QStringLiteral("TFormLaporanSupplier"),
-                         QStringLiteral("Laporan Supplier"), QStringLiteral("Alamat Supplier"), parent)
-{
-}
-
-TFormLaporanPelanggan::TFormLaporanPelanggan(QWidget *parent)
-    : MasterReportWindow(MasterReports::Partner::Customer, QStringLiteral("TFormLaporanPelanggan"),
-                         QStringLiteral("Laporan Pelanggan"), QStringLiteral("Alamat Pelanggan"), parent)
-{
-}

@@ -26,17 +26,3 @@ private:
     MasterReports::Partner m_partner;
     QLineEdit *m_address;
 };
-
-class TFormLaporanSupplier : public MasterReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanSupplier(QWidget *parent = nullptr);
-};
-
-class TFormLaporanPelanggan : public MasterReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanPelanggan(QWidget *parent = nullptr);
-};

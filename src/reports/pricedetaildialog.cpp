@@ -82,15 +82,3 @@ bool PriceDetailDialog::load(const Item &item, const ReportPeriod &period)
     }
     return true;
 }
-
-TFormDetailHargaTerPenjualan::TFormDetailHargaTerPenjualan(QWidget *parent)
-    : PriceDetailDialog(TradeSide::Sales, QStringLiteral("TFormDetailHargaTerPenjualan"),
-                        QStringLiteral("Detail Harga Penjualan Ter-"), parent)
-{
-}
-
-TFormDetailHargaTerPembelian::TFormDetailHargaTerPembelian(QWidget *parent)
-    : PriceDetailDialog(TradeSide::Purchases, QStringLiteral("TFormDetailHargaTerPembelian"),
-                        QStringLiteral("Detail Harga Pembelian Ter-"), parent)
-{
-}

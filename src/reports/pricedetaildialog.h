@@ -45,17 +45,3 @@ private:
     DataGrid *m_cheapest;
     DataGrid *m_dearest;
 };
-
-class TFormDetailHargaTerPenjualan : public PriceDetailDialog
-{
-    Q_OBJECT
-public:
-    explicit TFormDetailHargaTerPenjualan(QWidget *parent = nullptr);
-};
-
-class TFormDetailHargaTerPembelian : public PriceDetailDialog
-{
-    Q_OBJECT
-public:
-    explicit TFormDetailHargaTerPembelian(QWidget *parent = nullptr);
-};

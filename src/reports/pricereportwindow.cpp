@@ -145,17 +145,3 @@ void PriceReportWindow::cetak()
                                       .emptyMessage = TransactionReports::emptyMessage()}));
     m_list->setCurrentRow(row);
 }
-
-TFormLaporanHargaTerPenjualanPerTanggal::TFormLaporanHargaTerPenjualanPerTanggal(QWidget *parent)
-    : PriceReportWindow(TradeSide::Sales, QStringLiteral("TFormLaporanHargaTerPenjualanPerTanggal"),
-                        QStringLiteral("  Laporan Harga Penjualan Ter - Per Tanggal"), new TFormDetailHargaTerPenjualan,
-                        parent)
-{
-}
-
-TFormLaporanHargaTerPembelianPerTanggal::TFormLaporanHargaTerPembelianPerTanggal(QWidget *parent)
-    : PriceReportWindow(TradeSide::Purchases, QStringLiteral("TFormLaporanHargaTerPembelianPerTanggal"),
-                        QStringLiteral("  Laporan Harga Pembelian Ter - Per Tanggal"), new TFormDetailHargaTerPembelian,
-                        parent)
-{
-}

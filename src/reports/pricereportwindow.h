@@ -53,17 +53,3 @@ private:
     PriceDetailDialog *m_detail;
     ReportPeriod m_shown; // the period the list was made with
 };
-
-class TFormLaporanHargaTerPenjualanPerTanggal : public PriceReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanHargaTerPenjualanPerTanggal(QWidget *parent = nullptr);
-};
-
-class TFormLaporanHargaTerPembelianPerTanggal : public PriceReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanHargaTerPembelianPerTanggal(QWidget *parent = nullptr);
-};

@@ -65,15 +65,3 @@ bool ReturnReportWindow::tampilkan()
     m_list->setFocus();
     return true;
 }
-
-TFormLaporanReturPenjualanPerTanggal::TFormLaporanReturPenjualanPerTanggal(QWidget *parent)
-    : ReturnReportWindow(TradeSide::Sales, QStringLiteral("TFormLaporanReturPenjualanPerTanggal"),
-                         QStringLiteral("  Laporan Retur Penjualan Per Tanggal"), parent)
-{
-}
-
-TFormLaporanReturPembelianPerTanggal::TFormLaporanReturPembelianPerTanggal(QWidget *parent)
-    : ReturnReportWindow(TradeSide::Purchases, QStringLiteral("TFormLaporanReturPembelianPerTanggal"),
-                         QStringLiteral("  Laporan Retur Pembelian Per Tanggal"), parent)
-{
-}

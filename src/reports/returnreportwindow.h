@@ -27,17 +27,3 @@ private:
     ReportPeriodFields *m_period;
     DataGrid *m_list;
 };
-
-class TFormLaporanReturPenjualanPerTanggal : public ReturnReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanReturPenjualanPerTanggal(QWidget *parent = nullptr);
-};
-
-class TFormLaporanReturPembelianPerTanggal : public ReturnReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanReturPembelianPerTanggal(QWidget *parent = nullptr);
-};

@@ -112,15 +112,3 @@ void SummaryReportWindow::openDetail()
 {
     WindowRegistry::open(m_detailWindowId);
 }
-
-TFormLaporanRekapPenjualanPerTanggal::TFormLaporanRekapPenjualanPerTanggal(QWidget *parent)
-    : SummaryReportWindow(TradeSide::Sales, QStringLiteral("TFormLaporanRekapPenjualanPerTanggal"),
-                          QStringLiteral("  Laporan Rekap Penjualan Per Tanggal"), parent)
-{
-}
-
-TFormLaporanRekapPembelianPerTanggal::TFormLaporanRekapPembelianPerTanggal(QWidget *parent)
-    : SummaryReportWindow(TradeSide::Purchases, QStringLiteral("TFormLaporanRekapPembelianPerTanggal"),
-                          QStringLiteral("  Laporan Rekap Pembelian Per Tanggal"), parent)
-{
-}

@@ -44,17 +44,3 @@ private:
     QLabel *m_total;
     std::optional<ReportPeriod> m_shown; // the period the list was made with
 };
-
-class TFormLaporanRekapPenjualanPerTanggal : public SummaryReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanRekapPenjualanPerTanggal(QWidget *parent = nullptr);
-};
-
-class TFormLaporanRekapPembelianPerTanggal : public SummaryReportWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormLaporanRekapPembelianPerTanggal(QWidget *parent = nullptr);
-};

@@ -4,7 +4,7 @@
 // before and after "Show In Grid" (valid HTML, names escaped), and more
 // categories than the old table held.
 
-#include "categorysaleswindow.h"
+#include "formpenjualanperkategori.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"

@@ -2,6 +2,8 @@
 // partners with Flag other than '0' never listed, the empty message with
 // no preview, the address emptied on showing.
 
+#include "formlaporanpelanggan.h"
+#include "formlaporansupplier.h"
 #include "masterreportwindow.h"
 #include "reportswindows.h"
 #include "scriptedmessages.h"

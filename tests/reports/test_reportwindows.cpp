@@ -5,8 +5,10 @@
 // template under "Small Size", and "Export - View": the page's name and
 // lines, names escaped, and a write that fails.
 
-#include "dailyreportwindow.h"
-#include "detailreportwindow.h"
+#include "formlaporandetailpembelianpertanggal.h"
+#include "formlaporandetailpenjualanpertanggal.h"
+#include "formlaporanpembelianharian.h"
+#include "formlaporanpenjualanharian.h"
 #include "reportpagearea.h"
 #include "reportswindows.h"
 #include "scriptedmessages.h"

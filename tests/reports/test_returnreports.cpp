@@ -4,10 +4,11 @@
 // note in the period counts, a return in the period of a later note does
 // not), and an item the agents alone sold in the summary.
 
-#include "detailreportwindow.h"
 #include "datagrid.h"
+#include "formlaporandetailpenjualanpertanggal.h"
+#include "formlaporanreturpembelianpertanggal.h"
+#include "formlaporanreturpenjualanpertanggal.h"
 #include "reportswindows.h"
-#include "returnreportwindow.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"

@@ -1,0 +1,7 @@
+#include "formlaporandetailpembelianpertanggal.h"
+
+TFormLaporanDetailPembelianPerTanggal::TFormLaporanDetailPembelianPerTanggal(QWidget *parent)
+    : DetailReportWindow(TradeSide::Purchases, QStringLiteral("TFormLaporanDetailPembelianPerTanggal"),
+                         QStringLiteral("  Laporan Detail Pembelian Per Tanggal"), parent)
+{
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "detailreportwindow.h"
+
+class TFormLaporanDetailPembelianPerTanggal : public DetailReportWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormLaporanDetailPembelianPerTanggal(QWidget *parent = nullptr);
+};

@@ -1,0 +1,7 @@
+#include "formlaporandetailpenjualanpertanggal.h"
+
+TFormLaporanDetailPenjualanPerTanggal::TFormLaporanDetailPenjualanPerTanggal(QWidget *parent)
+    : DetailReportWindow(TradeSide::Sales, QStringLiteral("TFormLaporanDetailPenjualanPerTanggal"), QStringLiteral("--"),
+                         parent)
+{
+}
