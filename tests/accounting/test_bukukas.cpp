@@ -16,7 +16,7 @@
 #include "session.h"
 #include "sqlstatement.h"
 #include "tdm.h"
-#include "testdatabase.h"
+#include "testsession.h"
 #include "windowdriver.h"
 #include "windowregistry.h"
 
@@ -92,7 +92,7 @@ struct OutputDir : QTemporaryDir
 class TestBukuKas : public QObject
 {
     Q_OBJECT
-    TestDatabase m_db{QStringLiteral("bukukas")};
+    TestSession m_db{QStringLiteral("bukukas")};
 
     void openOn(TFormBukuKas &w, int year, int month)
     {

@@ -15,7 +15,7 @@
 #include "session.h"
 #include "sqlstatement.h"
 #include "tdm.h"
-#include "testdatabase.h"
+#include "testsession.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -107,7 +107,7 @@ const QStringList kLiabilities = {"1:00003 Pinjaman Pemegang Saham=0,00", "0:11 
 class TestNeraca : public QObject
 {
     Q_OBJECT
-    TestDatabase m_db{QStringLiteral("neraca")};
+    TestSession m_db{QStringLiteral("neraca")};
 
 private Q_SLOTS:
     void initTestCase()

@@ -374,5 +374,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConsignmentStore)
+QTEST_GUILESS_MAIN(TestConsignmentStore)
 #include "test_consignmentstore.moc"

@@ -648,5 +648,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFaultInjection)
+QTEST_GUILESS_MAIN(TestFaultInjection)
 #include "test_faultinjection.moc"

@@ -263,5 +263,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSplitStore)
+QTEST_GUILESS_MAIN(TestSplitStore)
 #include "test_splitstore.moc"

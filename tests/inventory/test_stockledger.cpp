@@ -184,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStockLedger)
+QTEST_GUILESS_MAIN(TestStockLedger)
 #include "test_stockledger.moc"

@@ -140,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLoadFindings)
+QTEST_GUILESS_MAIN(TestLoadFindings)
 #include "test_loadfindings.moc"

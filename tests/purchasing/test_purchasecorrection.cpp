@@ -446,5 +446,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPurchaseCorrection)
+QTEST_GUILESS_MAIN(TestPurchaseCorrection)
 #include "test_purchasecorrection.moc"

@@ -335,5 +335,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPurchaseStore)
+QTEST_GUILESS_MAIN(TestPurchaseStore)
 #include "test_purchasestore.moc"

@@ -371,5 +371,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPurchaseTransfer)
+QTEST_GUILESS_MAIN(TestPurchaseTransfer)
 #include "test_purchasetransfer.moc"

@@ -133,5 +133,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReportFunctions)
+QTEST_GUILESS_MAIN(TestReportFunctions)
 #include "test_reportfunctions.moc"

@@ -353,5 +353,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPaymentStore)
+QTEST_GUILESS_MAIN(TestPaymentStore)
 #include "test_paymentstore.moc"

@@ -230,5 +230,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSalesStore)
+QTEST_GUILESS_MAIN(TestSalesStore)
 #include "test_salesstore.moc"

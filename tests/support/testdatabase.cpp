@@ -2,7 +2,6 @@
 
 #include "session.h"
 #include "sqlstatement.h"
-#include "tdm.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,13 +86,20 @@ TestDatabase::TestDatabase(const QString &name)
             return;
         }
     }
-    m_session = std::make_unique<TDM>(m_settings);
     Session::setProgramFolder(dir);
-    if (!m_session->openConnection())
+    if (!Session::open(m_settings))
         m_error = QStringLiteral("The session could not connect to %1").arg(m_settings.database);
 }
 
-TestDatabase::~TestDatabase() = default;
+TestDatabase::~TestDatabase()
+{
+    {
+        QSqlDatabase db = Session::db();
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(Session::connectionName());
+}
 
 bool TestDatabase::runScript(const QString &path, QString *error) const
 {

@@ -4,24 +4,24 @@
 
 #include <QString>
 
-#include <memory>
-
-class TDM;
-
 // A fresh database on the private test server for one test program, loaded
-// from the assembled init.sql and function.sql, and the session (TDM) open
-// on it. A missing server is a failure, never a skip.
+// from the assembled init.sql and function.sql, and the program's shared
+// connection (Session::db()) open on it the way the program opens it. A
+// missing server is a failure, never a skip. Widget-free: the tests of the
+// stores use it without a window library.
 class TestDatabase
 {
 public:
     // `name` becomes part of the database name ("t_<name>").
     explicit TestDatabase(const QString &name);
+    // Closes and removes the shared connection.
     ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
 
     bool ok() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
     const ConnectionSettings &settings() const { return m_settings; }
-    TDM *session() const { return m_session.get(); }
 
     // Runs an SQL script file with the mariadb client (DELIMITER allowed).
     bool runScript(const QString &path, QString *error = nullptr) const;
@@ -35,7 +35,6 @@ public:
 
 private:
     ConnectionSettings m_settings;
-    std::unique_ptr<TDM> m_session;
     QString m_error;
 };
 

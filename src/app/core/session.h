@@ -6,10 +6,16 @@
 
 // The one database connection every window works on. The session (TDM)
 // opens it at start; windows and dialogs reach it through here so that the
-// shared widgets do not depend on the start-up code.
+// shared widgets do not depend on the start-up code. Widget-free, so that
+// the tests of the stores open it the same way without a window library.
 namespace Session {
 
 QSqlDatabase db();
+// Opens the connection (again) on `settings`, as every session of the
+// program runs: DECIMAL as text, an UPDATE answering the rows it found,
+// strict mode (SessionSetup). False, and the connection closed, when it
+// could not be opened or set up.
+bool open(const ConnectionSettings &settings);
 // The connection as the backup and restore scripts take it (host, port,
 // database, user, password of the open connection).
 ConnectionSettings connectionSettings();

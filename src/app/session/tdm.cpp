@@ -4,7 +4,6 @@
 #include "formrestoreawal.h"
 #include "messages.h"
 #include "session.h"
-#include "sessionsetup.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -60,25 +59,7 @@ TDM::Outcome TDM::DataModuleCreate()
 
 bool TDM::openConnection()
 {
-    QSqlDatabase db = QSqlDatabase::contains(Session::connectionName())
-        ? QSqlDatabase::database(Session::connectionName(), false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), Session::connectionName());
-    db.close();
-    db.setHostName(m_settings.host);
-    db.setPort(m_settings.port);
-    db.setDatabaseName(m_settings.database);
-    db.setUserName(m_settings.user);
-    db.setPassword(m_settings.password);
-    // An UPDATE answers the rows it found, not the rows it changed: an
-    // edit saved again unchanged still finds its record (execEditedUpdate).
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS"));
-    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!db.open())
-        return false;
-    if (SessionSetup::apply(db))
-        return true;
-    db.close();
-    return false;
+    return Session::open(m_settings);
 }
 
 void TDM::GridMouseWheel(DataGrid *grid, int delta)

@@ -200,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSaveRetry)
+QTEST_GUILESS_MAIN(TestSaveRetry)
 #include "test_saveretry.moc"

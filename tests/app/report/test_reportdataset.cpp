@@ -99,5 +99,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReportDataset)
+QTEST_GUILESS_MAIN(TestReportDataset)
 #include "test_reportdataset.moc"
