@@ -10,7 +10,7 @@
 #include "benchfigures.h"
 #include "datagen.h"
 #include "datagrid.h"
-#include "formbukuhutangpiutang.h"
+#include "formbukuhutang.h"
 #include "formpilihnotaakuntansi.h"
 #include "gridexport.h"
 #include "numbertext.h"

@@ -1,6 +1,7 @@
 #include "debtbooks.h"
 
-#include "formbukuhutangpiutang.h"
+#include "formbukuhutang.h"
+#include "formbukupiutang.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 

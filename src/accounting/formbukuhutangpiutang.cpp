@@ -118,7 +118,3 @@ Spreadsheet::SheetFonts FormBukuHutangPiutang::exportFonts() const
         return {};
     return {DM->FontJudul, DM->FontIsi};
 }
-
-TFormBukuHutang::TFormBukuHutang(QWidget *parent) : FormBukuHutangPiutang(payables(), parent) {}
-
-TFormBukuPiutang::TFormBukuPiutang(QWidget *parent) : FormBukuHutangPiutang(receivables(), parent) {}

@@ -40,17 +40,3 @@ protected:
 private:
     const Side &m_side;
 };
-
-class TFormBukuHutang : public FormBukuHutangPiutang
-{
-    Q_OBJECT
-public:
-    explicit TFormBukuHutang(QWidget *parent = nullptr);
-};
-
-class TFormBukuPiutang : public FormBukuHutangPiutang
-{
-    Q_OBJECT
-public:
-    explicit TFormBukuPiutang(QWidget *parent = nullptr);
-};

@@ -1,7 +1,7 @@
 #include "formpecahbarang.h"
 
 #include "buttons.h"
-#include "splitnoteslist.h"
+#include "formprintulanghapuspecahbarang.h"
 #include "session.h"
 #include "sharedwindow.h"
 #include "splitlineentry.h"

@@ -1,4 +1,4 @@
-#include "splitnoteslist.h"
+#include "formprintulanghapuspecahbarang.h"
 
 #include "buttons.h"
 #include "datagrid.h"

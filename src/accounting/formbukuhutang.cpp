@@ -1,0 +1,3 @@
+#include "formbukuhutang.h"
+
+TFormBukuHutang::TFormBukuHutang(QWidget *parent) : FormBukuHutangPiutang(payables(), parent) {}

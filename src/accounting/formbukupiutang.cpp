@@ -1,0 +1,3 @@
+#include "formbukupiutang.h"
+
+TFormBukuPiutang::TFormBukuPiutang(QWidget *parent) : FormBukuHutangPiutang(receivables(), parent) {}
