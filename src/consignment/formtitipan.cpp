@@ -60,7 +60,13 @@ TFormTitipan::TFormTitipan(bool correction, QWidget *parent)
 
     connect(m_entry->code(), &QLineEdit::textChanged, this, &TFormTitipan::codeChanged);
     connect(m_entry, &ItemLineEntry::unitChosen, this, &TFormTitipan::priceUnit);
-    connect(m_entry, &ItemLineEntry::unitListLeft, this, &TFormTitipan::unitLeft);
+    m_entry->openListedLines(
+        lines()->table(),
+        [this](int row) {
+            grid()->setCurrentLine(row);
+            editLine(row);
+        },
+        [this] { clearEntry(); });
 
     EnterKeys *keys = enterKeys();
     keys->onEnter(m_entry->code(), [this] { lookUpCode(); });
@@ -196,22 +202,6 @@ void TFormTitipan::priceUnit()
     }
     price = price * (m_markupPercent + Decimal(100)) / Decimal(100) + m_markupAmount;
     m_entry->price()->setText(NoteMath::moneyText(price));
-}
-
-// Leaving the unit list on an item and unit already listed: that line in
-// the line dialog, then the code emptied, so no second line is added.
-void TFormTitipan::unitLeft()
-{
-    const ItemUnit *unit = m_entry->unit();
-    if (!isVisible() || !m_entry->hasItem() || !unit)
-        return;
-    const int row = lines()->findLine(m_entry->item()->idTypeBarang, unit->idSatuan);
-    if (row < 0)
-        return;
-    grid()->setCurrentLine(row);
-    editLine(row);
-    clearEntry();
-    EnterKeys::focus(m_entry->code());
 }
 
 void TFormTitipan::addLine()

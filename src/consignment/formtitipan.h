@@ -54,7 +54,6 @@ private:
     void codeChanged(const QString &code);
     void lookUpCode();
     void priceUnit();
-    void unitLeft();
     void addLine();
 
     ItemLineEntry *m_entry;

@@ -63,7 +63,13 @@ HoldingNoteWindow::HoldingNoteWindow(const ConsignmentKind &kind, bool correctio
     if (correction) {
         connect(m_entry->code(), &QLineEdit::textChanged, this, &HoldingNoteWindow::codeChanged);
         keys->onEnter(m_entry->code(), [this] { lookUpCode(); });
-        connect(m_entry, &ItemLineEntry::unitListLeft, this, &HoldingNoteWindow::unitLeft);
+        m_entry->openListedLines(
+            lines()->table(),
+            [this](int row) {
+                grid()->setCurrentLine(row);
+                editLine(row);
+            },
+            [this] { clearEntry(); });
         keys->chain({m_entry->units(), m_entry->price(), m_entry->qty()});
     } else {
         keys->chain({m_entry->price(), m_entry->qty()});
@@ -160,20 +166,6 @@ void HoldingNoteWindow::pickForEntry()
         m_entry->units()->setFocus();
     else
         EnterKeys::focus(m_entry->price());
-}
-
-void HoldingNoteWindow::unitLeft()
-{
-    const ItemUnit *unit = m_entry->unit();
-    if (!isVisible() || !m_entry->hasItem() || !unit)
-        return;
-    const int row = lines()->findLine(m_entry->item()->idTypeBarang, unit->idSatuan);
-    if (row < 0)
-        return;
-    grid()->setCurrentLine(row);
-    editLine(row);
-    clearEntry();
-    EnterKeys::focus(m_entry->code());
 }
 
 void HoldingNoteWindow::addLine()

@@ -43,7 +43,6 @@ protected:
 private:
     void codeChanged(const QString &code);
     void lookUpCode();
-    void unitLeft();
     void addLine();
 
     ItemLineEntry *m_entry;

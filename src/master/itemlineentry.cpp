@@ -1,5 +1,6 @@
 #include "itemlineentry.h"
 
+#include "enterkeys.h"
 #include "entryfields.h"
 #include "messages.h"
 #include "notemath.h"
@@ -69,6 +70,23 @@ bool ItemLineEntry::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ItemLineEntry::openListedLines(LineTable *lines, std::function<void(int row)> open, std::function<void()> reset,
+                                    std::function<bool()> applies)
+{
+    connect(this, &ItemLineEntry::unitListLeft, this,
+            [this, lines, open = std::move(open), reset = std::move(reset), applies = std::move(applies)] {
+                const ItemUnit *chosen = unit();
+                if ((applies && !applies()) || !hasItem() || !chosen || !window()->isVisible())
+                    return;
+                const int row = lines->findLine(m_item->idTypeBarang, chosen->idSatuan);
+                if (row < 0)
+                    return;
+                open(row);
+                reset();
+                EnterKeys::focus(m_code);
+            });
 }
 
 void ItemLineEntry::addField(const QString &label, QWidget *field)

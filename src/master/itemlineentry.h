@@ -63,6 +63,14 @@ public:
     // discount as money text, quantity and percent as number text.
     NoteLine line() const;
 
+    // Leaving the unit list on an item and unit that `lines` already holds
+    // opens that line instead of leaving a second one to be added:
+    // `open(row)` shows the window's line dialog, then `reset()` empties
+    // the entry and the code field takes the focus. `applies`, when given,
+    // says whether the window wants this now; a hidden window never does.
+    void openListedLines(LineTable *lines, std::function<void(int row)> open, std::function<void()> reset,
+                         std::function<bool()> applies = {});
+
     // Hides or shows the price and discount fields.
     void setPricesVisible(bool visible);
     // Hides or shows the two discount fields only.

@@ -87,7 +87,12 @@ TFormPembelian::TFormPembelian(const QString &objectName, const QString &caption
     connect(m_header->pickSupplierButton(), &QPushButton::clicked, this, &TFormPembelian::pickSupplier);
     connect(m_header->newSupplierButton(), &QPushButton::clicked, this, &TFormPembelian::newSupplier);
     connect(m_entry, &ItemLineEntry::unitChosen, this, &TFormPembelian::showSellingPrices);
-    connect(m_entry, &ItemLineEntry::unitListLeft, this, &TFormPembelian::unitLeft);
+    // A second line for the same item and unit is not added from the entry.
+    m_entry->openListedLines(m_lines, [this](int row) { editLine(m_lines, row); },
+                             [this] {
+                                 m_entry->clear();
+                                 showSellingPrices();
+                             });
     connect(m_grid, &LineTableView::editRequested, this, [this](int row) { editLine(m_lines, row); });
     connect(m_returnGrid, &LineTableView::editRequested, this, [this](int row) { editLine(m_returned, row); });
     m_grid->setDeleteQuestion(QStringLiteral("Apakah yakin akan dihapus?"));

@@ -64,7 +64,6 @@ private:
     void lookUpCode();
     void pickItem();
     void showSellingPrices();
-    void unitLeft();
     void addLine();
     // The returned-goods entry.
     void lookUpReturnCode();

@@ -71,22 +71,6 @@ void TFormPembelian::showSellingPrices()
     m_pd->setText(unit ? NoteMath::moneyText(unit->diskon) : QString());
 }
 
-// A second line for the same item and unit is not added from the entry:
-// leaving the unit list on one opens that line instead.
-void TFormPembelian::unitLeft()
-{
-    const ItemUnit *unit = m_entry->unit();
-    if (!m_entry->hasItem() || !unit || !isVisible())
-        return;
-    const int row = m_lines->findLine(m_entry->item()->idTypeBarang, unit->idSatuan);
-    if (row < 0)
-        return;
-    editLine(m_lines, row);
-    m_entry->clear();
-    showSellingPrices();
-    EnterKeys::focus(m_entry->code());
-}
-
 void TFormPembelian::addLine()
 {
     if (!m_entry->hasItem() || !m_entry->unit()) {

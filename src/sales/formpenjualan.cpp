@@ -133,7 +133,15 @@ TFormPenjualan::TFormPenjualan(Kind kind, const QString &objectName, const QStri
     connect(m_shippingPrice, &QLineEdit::textChanged, this, &TFormPenjualan::shippingChanged);
     connect(m_grid, &LineTableView::editRequested, this, [this](int row) { editLine(m_lines, row); });
     connect(m_returnGrid, &LineTableView::editRequested, this, [this](int row) { editLine(m_returned, row); });
-    connect(m_entry, &ItemLineEntry::unitListLeft, this, &TFormPenjualan::unitLeft);
+    // A "Unique" note holds an item in a unit once: no second line is added
+    // from the entry.
+    m_entry->openListedLines(
+        m_lines,
+        [this](int row) {
+            m_grid->setCurrentLine(row);
+            editLine(m_lines, row);
+        },
+        [this] { m_entry->clear(); }, [this] { return m_noteType->currentText() == QLatin1String("Unique"); });
     m_entry->units()->installEventFilter(this);
     m_entry->code()->installEventFilter(this);
     m_returnEntry->code()->installEventFilter(this);

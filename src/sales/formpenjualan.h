@@ -97,7 +97,6 @@ protected:
     void lookUpCode();
     void pickItem();
     void priceUnit();
-    void unitLeft();
     void addLine();
     void lookUpReturnCode();
     void pickReturnItem();

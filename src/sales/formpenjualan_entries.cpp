@@ -151,22 +151,6 @@ bool TFormPenjualan::eventFilter(QObject *watched, QEvent *event)
     return NoteWindow::eventFilter(watched, event);
 }
 
-// "Unique": leaving the unit list on an item and unit already listed opens
-// that line instead of adding a second one.
-void TFormPenjualan::unitLeft()
-{
-    const ItemUnit *unit = m_entry->unit();
-    if (m_noteType->currentText() != QLatin1String("Unique") || !m_entry->hasItem() || !unit || !isVisible())
-        return;
-    const int row = m_lines->findLine(m_entry->item()->idTypeBarang, unit->idSatuan);
-    if (row < 0)
-        return;
-    m_grid->setCurrentLine(row);
-    editLine(m_lines, row);
-    m_entry->clear();
-    EnterKeys::focus(m_entry->code());
-}
-
 void TFormPenjualan::addLine()
 {
     const ItemUnit *unit = m_entry->unit();

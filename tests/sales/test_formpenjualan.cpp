@@ -287,6 +287,51 @@ private Q_SLOTS:
         QCOMPARE(money(w, "EditHarga"), QStringLiteral("1.500,00"));
     }
 
+    // Leaving the unit list on an item and unit already listed opens that
+    // line when the note holds each item and unit once ("Tidak Sama": note
+    // type "Unique"); otherwise the entry stays for a second line.
+    void listedUnitOpensTheLineOnlyOnAUniqueNote_data()
+    {
+        QTest::addColumn<QString>("barangsama");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Unique") << QStringLiteral("Tidak Sama") << true;
+        QTest::newRow("Add") << QStringLiteral("Sama") << false;
+    }
+    void listedUnitOpensTheLineOnlyOnAUniqueNote()
+    {
+        QFETCH(QString, barangsama);
+        QFETCH(bool, opens);
+        ScriptedMessages messages;
+        const QByteArray settings = QStringLiteral(", barcodemode='Point Harga', barangsama='%1'").arg(barangsama).toLatin1();
+        open(settings.constData());
+        auto *w = m_window;
+        m_window->lines()->append({7, "A001", "AQUA 600", 1, "PCS", "1.500,00", "1", "0", "0,00"});
+        enter(w, "EditKode", "A001");
+        auto *units = Driver::find<QComboBox>(w, "EditSatuan");
+        units->setFocus();
+        units->setCurrentIndex(units->findText("PCS"));
+        QStringList opened;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&opened] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                opened << d->windowTitle();
+                d->reject();
+            }
+        });
+        watch.start(10);
+        QTest::keyClick(units, Qt::Key_Tab);
+        if (opens) {
+            QTRY_COMPARE(opened, QStringList{" Edit Item Barang"});
+            QTRY_VERIFY(edit(w, "EditKode")->text().isEmpty());
+            QCOMPARE(w->focusWidget(), edit(w, "EditKode"));
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(opened, QStringList{});
+            QCOMPARE(edit(w, "EditKode")->text(), QStringLiteral("A001"));
+        }
+        QCOMPARE(m_window->lines()->count(), 1);
+    }
+
     void belowCostAsks()
     {
         ScriptedMessages messages;
