@@ -257,5 +257,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestItemSchema)
+QTEST_GUILESS_MAIN(TestItemSchema)
 #include "test_itemschema.moc"

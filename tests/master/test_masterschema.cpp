@@ -374,5 +374,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMasterSchema)
+QTEST_GUILESS_MAIN(TestMasterSchema)
 #include "test_masterschema.moc"

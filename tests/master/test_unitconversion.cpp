@@ -106,5 +106,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUnitConversion)
+QTEST_GUILESS_MAIN(TestUnitConversion)
 #include "test_unitconversion.moc"

@@ -185,5 +185,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUnitLines)
+QTEST_GUILESS_MAIN(TestUnitLines)
 #include "test_unitlines.moc"
