@@ -21,6 +21,12 @@ struct TradeTable {
             marks << QLatin1Char(':') + c;
         return marks.join(QStringLiteral(", "));
     }
+    // The insert of one row by column list, every value a placeholder named
+    // after its column.
+    QString insertStatement() const
+    {
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, columnList(), valueList());
+    }
 };
 
 // The tables of one side of trade, sales or purchases, as every piece that
@@ -44,4 +50,7 @@ struct TradeTables {
     QString dailyReportNote;  // its note column: NotaJual / NotaBeli
     TradeTable returns;       // ReturJual / ReturBeli, keyed by the note's key
     TradeTable taxInvoices;   // FakturPajak, keyed by the note's key; no name for purchases
+
+    // The statement that answers a new note's number.
+    QString numberStatement() const { return QStringLiteral("SELECT %1()").arg(numberFunction); }
 };

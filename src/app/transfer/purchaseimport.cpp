@@ -1,6 +1,7 @@
 #include "purchaseimport.h"
 
 #include "importednotes.h"
+#include "importedpurchasenote.h"
 #include "sqlstatement.h"
 #include "transferfile.h"
 
@@ -150,61 +151,44 @@ std::optional<int> bringItem(const QSqlDatabase &db, const PurchaseFileLine &l, 
     return item;
 }
 
+// Brings every line's item in, then has the purchase store write the note.
 bool writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idUser, const QDate &today,
                QString *error)
 {
     if (!checkKeys(db, f, error))
         return false;
-    SqlStatement number(db, QStringLiteral("SELECT BuatNotaBeli()"));
-    if (!number.execFirst()) {
-        *error = number.errorText();
-        return false;
-    }
-    const QString id = number.query().value(0).toString();
-    SqlStatement header(db, QStringLiteral(
-        "INSERT INTO HPembelian VALUES (:IDPembelian, :IDUser, :IDSupplier, :Tanggal, :NoBuktiToko, "
-        ":NoBuktiSupplier, '0', 0, 0, :BatasTanggal, '', 0, :DiskonPersen, :DiskonRp, 0, 0, :GrandTotal)"));
-    header.bind({{QStringLiteral("IDPembelian"), id},
-                 {QStringLiteral("IDUser"), idUser},
-                 {QStringLiteral("IDSupplier"), f.idSupplier},
-                 {QStringLiteral("Tanggal"), f.tanggal},
-                 {QStringLiteral("NoBuktiToko"), f.noBuktiToko},
-                 {QStringLiteral("NoBuktiSupplier"), f.noBuktiSupplier},
-                 {QStringLiteral("BatasTanggal"), today},
-                 {QStringLiteral("DiskonPersen"), f.diskonPersen.toDb()},
-                 {QStringLiteral("DiskonRp"), f.diskonRp.toDb()},
-                 {QStringLiteral("GrandTotal"), f.grandTotal.toDb()}});
-    if (!exec(header, error))
-        return false;
-
-    RowsInsert rows(db, QStringLiteral("DPembelian"));
-    QStringList pairs;
-    QVariantList keys;
+    ImportedPurchaseNote note{.idUser = idUser,
+                              .idSupplier = f.idSupplier,
+                              .tanggal = f.tanggal,
+                              .noBuktiToko = f.noBuktiToko,
+                              .noBuktiSupplier = f.noBuktiSupplier,
+                              .batasTanggal = today,
+                              .diskonPersen = f.diskonPersen,
+                              .diskonRp = f.diskonRp,
+                              .grandTotal = f.grandTotal,
+                              .lines = {}};
+    note.lines.reserve(f.lines.size());
     for (const PurchaseFileLine &l : f.lines) {
         const std::optional<int> item = bringItem(db, l, error);
         if (!item)
             return false;
-        rows.add({id, l.idSatuan, *item, l.hargaSat.toDb(), l.qty.toDb(), l.diskonPersen.toDb(), l.diskonRp.toDb(),
-                  l.hargaStlhDiskon.toDb(), l.subtotal.toDb(), QStringLiteral("0")});
-        pairs << QStringLiteral("GetHargaBeli(:i%1, :u%1)").arg(pairs.size());
-        keys << *item << l.idSatuan;
+        PurchaseLine line;
+        line.idTypeBarang = *item;
+        line.idSatuan = l.idSatuan;
+        line.hargaSat = l.hargaSat;
+        line.qty = l.qty;
+        line.diskonPersen = l.diskonPersen;
+        line.diskonRp = l.diskonRp;
+        line.hargaStlhDiskon = l.hargaStlhDiskon;
+        line.subtotal = l.subtotal;
+        note.lines.append(line);
     }
-    if (!rows.exec()) {
-        *error = rows.errorText();
+    const PurchaseStore::Result written = PurchaseStore::writeImported(db, note);
+    if (!written.ok) {
+        *error = written.error;
         return false;
     }
-    if (!pairs.isEmpty()) {
-        // After all lines, as the purchase window's store does: each call
-        // reads every line stored by then.
-        SqlStatement prices(db, QStringLiteral("SELECT ") + pairs.join(QStringLiteral(", ")));
-        for (int i = 0; i < pairs.size(); ++i) {
-            prices.bind(QStringLiteral("i%1").arg(i), keys.at(2 * i));
-            prices.bind(QStringLiteral("u%1").arg(i), keys.at(2 * i + 1));
-        }
-        if (!exec(prices, error))
-            return false;
-    }
-    return ImportedNotes::record(db, ImportedNotes::Kind::Purchase, QString(), identity(f), id, error);
+    return ImportedNotes::record(db, ImportedNotes::Kind::Purchase, QString(), identity(f), written.idPembelian, error);
 }
 
 } // namespace

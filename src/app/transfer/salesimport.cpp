@@ -1,6 +1,7 @@
 #include "salesimport.h"
 
 #include "importednotes.h"
+#include "importedsalesnote.h"
 #include "notemath.h"
 #include "sqlstatement.h"
 #include "transferfile.h"
@@ -18,12 +19,6 @@ struct UnitRow {
     Decimal harga;
     Decimal hargaBeli;
 };
-
-const QStringList kLineColumns = {
-    QStringLiteral("IDSatuan"), QStringLiteral("IDPenjualan"), QStringLiteral("IDTypeBarang"),
-    QStringLiteral("HargaSat"), QStringLiteral("Tax"), QStringLiteral("Qty"), QStringLiteral("DiskonPersen"),
-    QStringLiteral("DiskonRp"), QStringLiteral("HargaStlhDiskon"), QStringLiteral("Subtotal"),
-    QStringLiteral("SubTotalSblmPajak"), QStringLiteral("FlagBonus"), QStringLiteral("HargaBeli")};
 
 // What the import looks up, each once per file.
 class Lookups
@@ -137,53 +132,56 @@ QStringList identity(const SalesFileNote &n)
     return {n.idPenjualan, n.tanggal.toString(SalesFile::dateFormat()), n.idCustomer, n.noBuktiToko};
 }
 
-bool insertHeader(const QSqlDatabase &db, const SalesFileNote &n, const QString &id, const Decimal &grandTotal,
-                  QString *error)
+// The note as the sales store writes it: its items found and priced here.
+// False with the message in *error.
+bool priced(const SalesFileNote &n, Lookups &lookups, ImportedSalesNote *note, QString *error)
 {
-    SqlStatement st(db, QStringLiteral(
-        "INSERT INTO HPenjualan (IDPenjualan, IDUser, IDCustomer, Tanggal, JenisNota, NoBuktiToko, BayarKredit, "
-        "UangMuka, Sisa, BatasTanggal, Keterangan, Total, DiskonPersen, DiskonRp, TotalPajak, PajakPersen, "
-        "GrandTotal, flag, kaliexpedisi, hargaexpedisiper, idrutepengiriman, keteranganexpedisi, totalexpedisi) "
-        "VALUES (:IDPenjualan, :IDUser, :IDCustomer, :Tanggal, :JenisNota, :NoBuktiToko, :BayarKredit, :UangMuka, "
-        ":Sisa, :BatasTanggal, '', :Total, :DiskonPersen, :DiskonRp, :TotalPajak, :PajakPersen, :GrandTotal, :flag, "
-        "0, 0, 0, '', 0)"));
-    st.bind({{QStringLiteral("IDPenjualan"), id},
-             {QStringLiteral("IDUser"), n.idUser},
-             {QStringLiteral("IDCustomer"), n.idCustomer},
-             {QStringLiteral("Tanggal"), n.tanggal.startOfDay()},
-             {QStringLiteral("JenisNota"), n.jenisNota},
-             {QStringLiteral("NoBuktiToko"), n.noBuktiToko},
-             {QStringLiteral("BayarKredit"), n.bayarKredit},
-             {QStringLiteral("UangMuka"), n.uangMuka.toDb()},
-             {QStringLiteral("Sisa"), n.sisa.toDb()},
-             {QStringLiteral("BatasTanggal"), n.batasTanggal.isValid() ? QVariant(n.batasTanggal) : QVariant()},
-             {QStringLiteral("Total"), n.total.toDb()},
-             {QStringLiteral("DiskonPersen"), n.diskonPersen.toDb()},
-             {QStringLiteral("DiskonRp"), n.diskonRp.toDb()},
-             {QStringLiteral("TotalPajak"), n.totalPajak.toDb()},
-             {QStringLiteral("PajakPersen"), n.pajakPersen.toDb()},
-             {QStringLiteral("GrandTotal"), grandTotal.toDb()},
-             {QStringLiteral("flag"), n.flag}});
-    if (!st.exec()) {
-        *error = st.errorText();
-        return false;
-    }
-    return true;
-}
-
-// A credit note owes what the file says it owes: the sender's open amount,
-// after the payments made there, which travel in no file. The server set
-// GrandTotal - UangMuka on insert; a cash note keeps 0.
-bool keepOpenAmount(const QSqlDatabase &db, const SalesFileNote &n, const QString &id, QString *error)
-{
-    if (n.bayarKredit != QLatin1String("1"))
-        return true;
-    SqlStatement st(db, QStringLiteral("UPDATE HPenjualan SET Sisa = :Sisa WHERE IDPenjualan = :IDPenjualan"));
-    st.bind({{QStringLiteral("Sisa"), (n.sisa < Decimal() ? Decimal() : n.sisa).toDb()},
-             {QStringLiteral("IDPenjualan"), id}});
-    if (!st.exec()) {
-        *error = st.errorText();
-        return false;
+    *note = {.idUser = n.idUser,
+             .idCustomer = n.idCustomer,
+             .tanggal = n.tanggal,
+             .jenisNota = n.jenisNota,
+             .noBuktiToko = n.noBuktiToko,
+             .bayarKredit = n.bayarKredit,
+             .uangMuka = n.uangMuka,
+             .sisa = n.sisa,
+             .batasTanggal = n.batasTanggal,
+             .total = n.total,
+             .diskonPersen = n.diskonPersen,
+             .diskonRp = n.diskonRp,
+             .totalPajak = n.totalPajak,
+             .pajakPersen = n.pajakPersen,
+             .grandTotal = {},
+             .flag = n.flag,
+             .lines = {}};
+    note->lines.reserve(n.lines.size());
+    const bool taxNote = n.flag == QLatin1String("1");
+    for (const SalesFileLine &l : n.lines) {
+        UnitRow unit;
+        if (!lookups.unit(l, &unit, error))
+            return false;
+        const bool flagged = l.flagBonus == QLatin1String("1");
+        ImportedSalesLine line;
+        line.idTypeBarang = unit.idTypeBarang;
+        line.idSatuan = l.idSatuan;
+        line.tax = l.tax;
+        line.qty = l.qty;
+        line.flagBonus = l.flagBonus;
+        line.hargaBeli = unit.hargaBeli;
+        if (taxNote && flagged) {
+            // Free goods given with a tax note: no amounts, as the tax
+            // note window stores them.
+            note->lines.append(line);
+            continue;
+        }
+        // Sold, or taken back (subtracted), at this database's price.
+        line.hargaSat = unit.harga;
+        line.diskonPersen = l.diskonPersen;
+        line.diskonRp = l.diskonRp;
+        line.hargaStlhDiskon = unit.harga;
+        line.subtotal = NoteMath::money(l.qty * unit.harga);
+        line.subtotalSblmPajak = l.subTotalSblmPajak;
+        note->grandTotal = flagged ? note->grandTotal - line.subtotal : note->grandTotal + line.subtotal;
+        note->lines.append(line);
     }
     return true;
 }
@@ -200,43 +198,15 @@ bool writeNote(const QSqlDatabase &db, const SalesFileNote &n, const QString &se
             + QStringLiteral(" (baris %1)").arg(n.customerLine);
         return false;
     }
-    SqlStatement number(db, QStringLiteral("SELECT BuatNotaJual()"));
-    if (!number.execFirst()) {
-        *error = number.errorText();
+    ImportedSalesNote note;
+    if (!priced(n, lookups, &note, error))
+        return false;
+    const SalesStore::Result written = SalesStore::writeImported(db, note);
+    if (!written.ok) {
+        *error = written.error;
         return false;
     }
-    const QString id = number.query().value(0).toString();
-
-    RowsInsert rows(db, QStringLiteral("DPenjualan"), kLineColumns);
-    Decimal grandTotal;
-    const bool taxNote = n.flag == QLatin1String("1");
-    for (const SalesFileLine &l : n.lines) {
-        UnitRow unit;
-        if (!lookups.unit(l, &unit, error))
-            return false;
-        const bool flagged = l.flagBonus == QLatin1String("1");
-        if (taxNote && flagged) {
-            // Free goods given with a tax note: no amounts, as the tax
-            // note window stores them.
-            rows.add({l.idSatuan, id, unit.idTypeBarang, 0, l.tax.toDb(), l.qty.toDb(), 0, 0, 0, 0, 0,
-                      l.flagBonus, unit.hargaBeli.toDb()});
-            continue;
-        }
-        const Decimal subtotal = NoteMath::money(l.qty * unit.harga);
-        grandTotal = flagged ? grandTotal - subtotal : grandTotal + subtotal;
-        rows.add({l.idSatuan, id, unit.idTypeBarang, unit.harga.toDb(), l.tax.toDb(), l.qty.toDb(),
-                  l.diskonPersen.toDb(), l.diskonRp.toDb(), unit.harga.toDb(), subtotal.toDb(),
-                  l.subTotalSblmPajak.toDb(), l.flagBonus, unit.hargaBeli.toDb()});
-    }
-    if (!insertHeader(db, n, id, grandTotal, error))
-        return false;
-    if (!rows.exec()) {
-        *error = rows.errorText();
-        return false;
-    }
-    if (!keepOpenAmount(db, n, id, error))
-        return false;
-    return ImportedNotes::record(db, ImportedNotes::Kind::Sales, sender, identity(n), id, error);
+    return ImportedNotes::record(db, ImportedNotes::Kind::Sales, sender, identity(n), written.idPenjualan, error);
 }
 
 } // namespace
