@@ -163,7 +163,7 @@ void TFormEditItemReturBarangBeli::showEvent(QShowEvent *event)
 
 bool TFormEditItemReturBarangBeli::readList(int row)
 {
-    SqlStatement st(Session::db(), PurchaseReturns::listSql());
+    SqlStatement st(Session::db(), purchaseReturnSide().listSql);
     st.bind({{QStringLiteral("IDPembelian"), m_idPembelian},
              {QStringLiteral("IDTypeBarang"), m_line.idTypeBarang},
              {QStringLiteral("IDSatuan"), m_line.idSatuan}});
@@ -187,7 +187,7 @@ void TFormEditItemReturBarangBeli::resetAsNew()
     m_otherMoney.money->setText(QStringLiteral("0,00"));
     m_other.qty->setText(QStringLiteral("0"));
     m_otherMoney.qty->setText(QStringLiteral("0"));
-    m_nomor = -1;
+    m_nomor = 0;
     m_other.code->clear();
     m_otherMoney.code->clear();
     m_replacement = -1;
@@ -203,14 +203,14 @@ void TFormEditItemReturBarangBeli::showRow(int row)
     }
     m_date->setEnabled(false);
     m_delete->setEnabled(true);
-    PurchaseReturn key;
-    key.idPembelian = m_idPembelian;
+    NoteReturn key;
+    key.idNota = m_idPembelian;
     key.idTypeBarang = m_line.idTypeBarang;
     key.idSatuan = m_line.idSatuan;
     key.tanggal = QDate::fromString(m_list->currentValue(QStringLiteral("TglAsli")).toString(), QStringLiteral("dd/MM/yyyy"));
     key.nomor = m_list->currentValue(QStringLiteral("Nomor")).toInt();
     QString error;
-    const auto r = PurchaseReturns::read(Session::db(), key, &error);
+    const auto r = ReturnStore::read(Session::db(), purchaseReturnSide(), key, &error);
     if (!r) {
         if (!error.isEmpty())
             messages().error(error);
@@ -235,18 +235,18 @@ void TFormEditItemReturBarangBeli::showRow(int row)
                             item.value(QStringLiteral("TypeBarang")).toString(), r->idSatuanGanti);
         g->qty->setText(NumberText::plain(r->jumlahGanti));
     }
-    if (r->jenisGanti == PurchaseReturn::Money)
+    if (r->jenisGanti == NoteReturn::Money)
         m_money.money->setText(NoteMath::moneyText(r->uang));
-    else if (r->jenisGanti == PurchaseReturn::OtherGoodsAndMoney)
+    else if (r->jenisGanti == NoteReturn::OtherGoodsAndMoney)
         m_otherMoney.money->setText(NoteMath::moneyText(r->uang));
     m_jumlah->setFocus();
 }
 
 TFormEditItemReturBarangBeli::Group *TFormEditItemReturBarangBeli::goodsGroup(int kind)
 {
-    if (kind == PurchaseReturn::OtherGoods)
+    if (kind == NoteReturn::OtherGoods)
         return &m_other;
-    if (kind == PurchaseReturn::OtherGoodsAndMoney)
+    if (kind == NoteReturn::OtherGoodsAndMoney)
         return &m_otherMoney;
     return nullptr;
 }
@@ -254,15 +254,15 @@ TFormEditItemReturBarangBeli::Group *TFormEditItemReturBarangBeli::goodsGroup(in
 void TFormEditItemReturBarangBeli::kindChosen(int kind)
 {
     m_replacement = -1;
-    m_other.box->setVisible(kind == PurchaseReturn::OtherGoods);
-    m_money.box->setVisible(kind == PurchaseReturn::Money);
-    m_otherMoney.box->setVisible(kind == PurchaseReturn::OtherGoodsAndMoney);
-    if (kind == PurchaseReturn::OtherGoods) {
+    m_other.box->setVisible(kind == NoteReturn::OtherGoods);
+    m_money.box->setVisible(kind == NoteReturn::Money);
+    m_otherMoney.box->setVisible(kind == NoteReturn::OtherGoodsAndMoney);
+    if (kind == NoteReturn::OtherGoods) {
         m_other.code->clear();
         clearReplacement(m_other);
-    } else if (kind == PurchaseReturn::Money) {
+    } else if (kind == NoteReturn::Money) {
         m_money.money->setText(QStringLiteral("0,00"));
-    } else if (kind == PurchaseReturn::OtherGoodsAndMoney) {
+    } else if (kind == NoteReturn::OtherGoodsAndMoney) {
         m_otherMoney.code->clear();
         clearReplacement(m_otherMoney);
         m_otherMoney.money->setText(QStringLiteral("0,00"));
@@ -335,41 +335,41 @@ void TFormEditItemReturBarangBeli::pickReplacement(Group &g)
     g.units->setFocus();
 }
 
-PurchaseReturn TFormEditItemReturBarangBeli::entered() const
+NoteReturn TFormEditItemReturBarangBeli::entered() const
 {
-    PurchaseReturn r;
+    NoteReturn r;
     r.nomor = m_nomor;
     r.idUser = activeUser().IDUserAktif;
-    r.idPembelian = m_idPembelian;
+    r.idNota = m_idPembelian;
     r.idTypeBarang = m_line.idTypeBarang;
     r.idSatuan = m_line.idSatuan;
     r.tanggal = m_date->date();
     r.jumlah = NumberText::parseOrZero(m_jumlah->text());
     r.jenisGanti = m_kind->currentIndex();
     r.keterangan = m_remark->toPlainText();
-    const Group *g = r.jenisGanti == PurchaseReturn::OtherGoods ? &m_other
-        : r.jenisGanti == PurchaseReturn::OtherGoodsAndMoney ? &m_otherMoney : nullptr;
+    const Group *g = r.jenisGanti == NoteReturn::OtherGoods ? &m_other
+        : r.jenisGanti == NoteReturn::OtherGoodsAndMoney ? &m_otherMoney : nullptr;
     if (g) {
         r.idTypeBarangGanti = m_replacement;
         r.idSatuanGanti = g->units->currentIndex() >= 0 ? g->units->currentData().toInt() : -1;
         r.jumlahGanti = NumberText::parseOrZero(g->qty->text());
     }
-    if (r.jenisGanti == PurchaseReturn::Money)
+    if (r.jenisGanti == NoteReturn::Money)
         r.uang = NumberText::parseOrZero(m_money.money->text());
-    else if (r.jenisGanti == PurchaseReturn::OtherGoodsAndMoney)
+    else if (r.jenisGanti == NoteReturn::OtherGoodsAndMoney)
         r.uang = NumberText::parseOrZero(m_otherMoney.money->text());
     return r;
 }
 
 bool TFormEditItemReturBarangBeli::saveReturn()
 {
-    const PurchaseReturn r = entered();
-    if (r.missingReplacement()) {
-        messages().error(QStringLiteral("Barang pengganti belum dipilih!!!"));
+    const NoteReturn r = entered();
+    if (const QString refused = ReturnStore::check(purchaseReturnSide(), r.normalised()); !refused.isEmpty()) {
+        messages().error(refused);
         return false;
     }
     const int row = m_list->currentRow();
-    const PurchaseReturns::Result result = PurchaseReturns::save(Session::db(), r);
+    const ReturnStore::Result result = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
     if (!result.ok) {
         messages().error(QStringLiteral("Gagal disimpan!! kode: ") + result.error);
         return false;
@@ -380,10 +380,10 @@ bool TFormEditItemReturBarangBeli::saveReturn()
 
 bool TFormEditItemReturBarangBeli::deleteReturn()
 {
-    if (m_nomor < 0 || !messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
+    if (m_nomor == 0 || !messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
         return false;
     const int row = m_list->currentRow();
-    const PurchaseReturns::Result result = PurchaseReturns::remove(Session::db(), entered());
+    const ReturnStore::Result result = ReturnStore::remove(Session::db(), purchaseReturnSide(), entered());
     if (!result.ok) {
         messages().error(QStringLiteral("Gagal dihapus!!!\n") + result.error);
         return false;

@@ -18,7 +18,7 @@ class QPushButton;
 // number) chooses what the fields show: the first row a new return, any
 // other row that return (its date then fixed, as it is part of its key).
 // "Simpan" inserts or updates, "Hapus" deletes after a question; both in
-// one transaction through PurchaseReturns, then the list is read again at
+// one transaction through ReturnStore, then the list is read again at
 // the same row position. The settlement kind shows its group: other goods
 // (EditKode2, EditSatuan2, EditQty2), money (EditJumlahUang1), other goods
 // and money (EditKode3, EditSatuan3, EditQty3, EditJumlahUang3).
@@ -62,11 +62,11 @@ private:
     Group *goodsGroup(int kind);
     void resetAsNew();
     bool readList(int row);
-    PurchaseReturn entered() const;
+    NoteReturn entered() const;
 
     QString m_idPembelian;
     NoteLine m_line;
-    int m_nomor = -1;
+    int m_nomor = 0; // 0: a new return
     int m_replacement = -1;
     bool m_filling = false;
 

@@ -156,7 +156,7 @@ void TFormEditItemReturBarangJual::showEvent(QShowEvent *event)
 
 bool TFormEditItemReturBarangJual::readList()
 {
-    SqlStatement st(Session::db(), SalesReturnStore::listSql());
+    SqlStatement st(Session::db(), salesReturnSide().listSql);
     st.bind({{QStringLiteral("IDPenjualan"), m_id},
              {QStringLiteral("IDTypeBarang"), m_line.idTypeBarang},
              {QStringLiteral("IDSatuan"), m_line.idSatuan}});
@@ -170,19 +170,19 @@ bool TFormEditItemReturBarangJual::readList()
 ItemLineEntry *TFormEditItemReturBarangJual::replacementEntry() const
 {
     const int kind = m_kind->currentIndex();
-    return kind == SalesReturn::OtherGoods ? m_other : kind == SalesReturn::OtherGoodsAndMoney ? m_both : nullptr;
+    return kind == NoteReturn::OtherGoods ? m_other : kind == NoteReturn::OtherGoodsAndMoney ? m_both : nullptr;
 }
 
 void TFormEditItemReturBarangJual::kindChosen(int kind)
 {
-    m_otherBox->setVisible(kind == SalesReturn::OtherGoods);
-    m_moneyBox->setVisible(kind == SalesReturn::Money);
-    m_bothBox->setVisible(kind == SalesReturn::OtherGoodsAndMoney);
-    if (kind == SalesReturn::OtherGoods || kind == SalesReturn::OtherGoodsAndMoney)
-        (kind == SalesReturn::OtherGoods ? m_other : m_both)->clear();
-    if (kind == SalesReturn::Money)
+    m_otherBox->setVisible(kind == NoteReturn::OtherGoods);
+    m_moneyBox->setVisible(kind == NoteReturn::Money);
+    m_bothBox->setVisible(kind == NoteReturn::OtherGoodsAndMoney);
+    if (kind == NoteReturn::OtherGoods || kind == NoteReturn::OtherGoodsAndMoney)
+        (kind == NoteReturn::OtherGoods ? m_other : m_both)->clear();
+    if (kind == NoteReturn::Money)
         m_money1->setText(QStringLiteral("0,00"));
-    if (kind == SalesReturn::OtherGoodsAndMoney)
+    if (kind == NoteReturn::OtherGoodsAndMoney)
         m_money3->setText(QStringLiteral("0,00"));
 }
 
@@ -192,10 +192,16 @@ void TFormEditItemReturBarangJual::showSelected()
 {
     const QString nomor = m_list->currentValue(QStringLiteral("Nomor")).toString();
     m_nomor = nomor == QLatin1String("***") ? 0 : nomor.toInt();
-    std::optional<SalesReturn> stored;
+    std::optional<NoteReturn> stored;
     if (m_nomor > 0) {
         QString error;
-        stored = SalesReturnStore::read(Session::db(), m_id, m_line.idTypeBarang, m_line.idSatuan, m_nomor, &error);
+        NoteReturn key;
+        key.idNota = m_id;
+        key.idTypeBarang = m_line.idTypeBarang;
+        key.idSatuan = m_line.idSatuan;
+        key.tanggal = QDate::fromString(m_list->currentValue(QStringLiteral("Tanggal")).toString(), QStringLiteral("dd/MM/yyyy"));
+        key.nomor = m_nomor;
+        stored = ReturnStore::read(Session::db(), salesReturnSide(), key, &error);
         if (!stored) {
             if (!error.isEmpty())
                 messages().error(error);
@@ -204,7 +210,7 @@ void TFormEditItemReturBarangJual::showSelected()
     }
     m_date->setEnabled(!stored);
     m_delete->setEnabled(stored.has_value());
-    const SalesReturn r = stored.value_or(SalesReturn());
+    const NoteReturn r = stored.value_or(NoteReturn());
     m_date->setDate(stored ? r.tanggal : QDate::currentDate());
     m_pembawa->setText(r.pembawa);
     m_keterangan->setText(r.keterangan);
@@ -212,8 +218,8 @@ void TFormEditItemReturBarangJual::showSelected()
     m_baik->setText(NumberText::FormatAngka(NumberText::plain(r.jumlahBaik)));
     m_kind->setCurrentIndex(r.jenisGanti);
     kindChosen(r.jenisGanti);
-    m_money1->setText(NoteMath::moneyText(r.jenisGanti == SalesReturn::Money ? r.uang : Decimal()));
-    m_money3->setText(NoteMath::moneyText(r.jenisGanti == SalesReturn::OtherGoodsAndMoney ? r.uang : Decimal()));
+    m_money1->setText(NoteMath::moneyText(r.jenisGanti == NoteReturn::Money ? r.uang : Decimal()));
+    m_money3->setText(NoteMath::moneyText(r.jenisGanti == NoteReturn::OtherGoodsAndMoney ? r.uang : Decimal()));
     if (ItemLineEntry *entry = replacementEntry(); entry && r.idTypeBarangGanti > 0) {
         SqlStatement code(Session::db(), QStringLiteral("SELECT KodeBarang FROM MasterTypeBarang WHERE IDTypeBarang=:id"));
         code.bind(QStringLiteral("id"), r.idTypeBarangGanti);
@@ -223,11 +229,11 @@ void TFormEditItemReturBarangJual::showSelected()
     }
 }
 
-SalesReturn TFormEditItemReturBarangJual::entered() const
+NoteReturn TFormEditItemReturBarangJual::entered() const
 {
-    SalesReturn r;
+    NoteReturn r;
     r.nomor = m_nomor;
-    r.idPenjualan = m_id;
+    r.idNota = m_id;
     r.idTypeBarang = m_line.idTypeBarang;
     r.idSatuan = m_line.idSatuan;
     r.idUser = activeUser().IDUserAktif;
@@ -242,18 +248,18 @@ SalesReturn TFormEditItemReturBarangJual::entered() const
         r.idSatuanGanti = entry->unit()->idSatuan;
         r.jumlahGanti = NumberText::parseOrZero(entry->qty()->text());
     }
-    r.uang = NumberText::parseOrZero((r.jenisGanti == SalesReturn::Money ? m_money1 : m_money3)->text());
+    r.uang = NumberText::parseOrZero((r.jenisGanti == NoteReturn::Money ? m_money1 : m_money3)->text());
     return r;
 }
 
 void TFormEditItemReturBarangJual::saveReturn()
 {
-    const SalesReturn r = entered();
-    if (const QString refused = SalesReturnStore::check(r.normalized()); !refused.isEmpty()) {
+    const NoteReturn r = entered();
+    if (const QString refused = ReturnStore::check(salesReturnSide(), r.normalised()); !refused.isEmpty()) {
         messages().error(refused);
         return;
     }
-    const SalesReturnStore::Result result = SalesReturnStore::save(Session::db(), r);
+    const ReturnStore::Result result = ReturnStore::save(Session::db(), salesReturnSide(), r);
     if (!result.ok) {
         messages().error(QStringLiteral("Gagal disimpan!!!\n") + result.error);
         return;
@@ -268,7 +274,7 @@ void TFormEditItemReturBarangJual::deleteReturn()
 {
     if (m_nomor == 0 || !messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
         return;
-    const SalesReturnStore::Result result = SalesReturnStore::remove(Session::db(), entered());
+    const ReturnStore::Result result = ReturnStore::remove(Session::db(), salesReturnSide(), entered());
     if (!result.ok) {
         messages().error(QStringLiteral("Gagal dihapus!!!\n") + result.error);
         return;

@@ -17,7 +17,7 @@ class QPushButton;
 // note (item and unit): the list with "** Input Baru **" first, the
 // selected return's fields, the compensation kind with its group
 // (replacement item, unit and quantity; money), "Simpan" (insert or
-// update), "Hapus". Writes through SalesReturnStore.
+// update), "Hapus". Writes through ReturnStore.
 class TFormEditItemReturBarangJual : public QDialog
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
 
     DataGrid *list() const { return m_list; }
     // The return as the fields describe it (the selected row's number).
-    SalesReturn entered() const;
+    NoteReturn entered() const;
     void saveReturn();
     void deleteReturn();
     void showSelected();

@@ -155,10 +155,10 @@ Payment payment(const QString &keys, const QString &id = QString())
 
 // ---- returns and splits ----------------------------------------------------
 
-SalesReturn salesReturn(const QString &note)
+NoteReturn salesReturn(const QString &note)
 {
-    SalesReturn r;
-    r.idPenjualan = note;
+    NoteReturn r;
+    r.idNota = note;
     r.idTypeBarang = 8;
     r.idSatuan = 1;
     r.idUser = QStringLiteral("1");
@@ -169,11 +169,11 @@ SalesReturn salesReturn(const QString &note)
     return r;
 }
 
-PurchaseReturn purchaseReturn(const QString &note)
+NoteReturn purchaseReturn(const QString &note)
 {
-    PurchaseReturn r;
+    NoteReturn r;
     r.idUser = QStringLiteral("1");
-    r.idPembelian = note;
+    r.idNota = note;
     r.idTypeBarang = 8;
     r.idSatuan = 1;
     r.tanggal = QDate(2026, 12, 12);
@@ -377,7 +377,7 @@ private Q_SLOTS:
         QTest::newRow("retur jual") << FaultCase{
             [](QString *error) { return savedSale(salesNote({salesLine(8, 1, "800", "5")}), error); },
             "INSERT ON ReturJual", "NEW.Jumlah = 3.33",
-            [](const QString &id) { return outcome(SalesReturnStore::save(Session::db(), salesReturn(id))); }};
+            [](const QString &id) { return outcome(ReturnStore::save(Session::db(), salesReturnSide(), salesReturn(id))); }};
         QTest::newRow("nota beli") << FaultCase{
             nothing, "INSERT ON DPembelian", "NEW.Qty = 3.33",
             [](const QString &) {
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QTest::newRow("retur beli") << FaultCase{
             [](QString *error) { return savedPurchase(purchaseNote({purchaseLine(8, 1, "500", "5")}), error); },
             "INSERT ON ReturBeli", "NEW.Jumlah = 3.33",
-            [](const QString &id) { return outcome(PurchaseReturns::save(Session::db(), purchaseReturn(id))); }};
+            [](const QString &id) { return outcome(ReturnStore::save(Session::db(), purchaseReturnSide(), purchaseReturn(id))); }};
         QTest::newRow("bayar piutang") << FaultCase{
             [](QString *error) { return twoOpenNotes(true, error); }, "INSERT ON DBayarPiutang", "NEW.Uang = 3333",
             [](const QString &keys) { return outcome(PaymentStore::save(Session::db(), receivablesSide(), payment(keys))); }};

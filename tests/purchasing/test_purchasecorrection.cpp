@@ -86,11 +86,11 @@ QString invariantBreaks()
         " WHERE SisaStok <> prev + Masuk - Keluar OR (fromLast = 1 AND SisaStok <> stok)");
 }
 
-PurchaseReturn aReturn(const QString &note, int item, int unit, const char *qty, int kind = PurchaseReturn::GoodsBack)
+NoteReturn aReturn(const QString &note, int item, int unit, const char *qty, int kind = NoteReturn::GoodsBack)
 {
-    PurchaseReturn r;
+    NoteReturn r;
     r.idUser = QStringLiteral("1");
-    r.idPembelian = note;
+    r.idNota = note;
     r.idTypeBarang = item;
     r.idSatuan = unit;
     r.tanggal = QDate(2026, 12, 12);
@@ -342,17 +342,17 @@ private Q_SLOTS:
     void updateOfADeletedReturnIsRefused()
     {
         const QString id = saved(note(m_day, {line(7, 1, "1.000", "10")}));
-        PurchaseReturn r = aReturn(id, 7, 1, "4");
-        const PurchaseReturns::Result added = PurchaseReturns::save(Session::db(), r);
+        NoteReturn r = aReturn(id, 7, 1, "4");
+        const ReturnStore::Result added = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
         QVERIFY2(added.ok, qPrintable(added.error));
         r.nomor = added.nomor;
-        const PurchaseReturns::Result unchanged = PurchaseReturns::save(Session::db(), r);
+        const ReturnStore::Result unchanged = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
         QVERIFY2(unchanged.ok, qPrintable(unchanged.error));
 
         QVERIFY(execSql(Session::db(), QStringLiteral("DELETE FROM ReturBeli")));
         const QString stock = stockAndGantung(7, 1);
         r.jumlah = num("6");
-        const PurchaseReturns::Result gone = PurchaseReturns::save(Session::db(), r);
+        const ReturnStore::Result gone = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
         QVERIFY(!gone.ok);
         QVERIFY2(gone.error.contains(QStringLiteral("tidak ditemukan")), qPrintable(gone.error));
         QCOMPARE(scalar("SELECT COUNT(*) FROM ReturBeli"), QStringLiteral("0"));
@@ -366,12 +366,12 @@ private Q_SLOTS:
     void returnOnARegularLineMovesStock()
     {
         const QString id = saved(note(m_day, {line(7, 1, "1.000", "10")}));
-        PurchaseReturn r = aReturn(id, 7, 1, "4", PurchaseReturn::OtherGoods);
+        NoteReturn r = aReturn(id, 7, 1, "4", NoteReturn::OtherGoods);
         r.idTypeBarangGanti = 9;
         r.idSatuanGanti = 1;
         r.jumlahGanti = num("3");
         r.uang = num("999"); // not a money kind: stored as 0
-        const PurchaseReturns::Result saved = PurchaseReturns::save(Session::db(), r);
+        const ReturnStore::Result saved = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
         QVERIFY2(saved.ok, qPrintable(saved.error));
         QVERIFY(saved.nomor > 0);
         QCOMPARE(scalar("SELECT CONCAT_WS('|',IDTypeBarangGanti,IDSatuanGanti,JumlahGanti,Uang,GerakStok) FROM ReturBeli"),
@@ -383,12 +383,12 @@ private Q_SLOTS:
 
         r.nomor = saved.nomor;
         r.jumlah = num("2");
-        QVERIFY(PurchaseReturns::save(Session::db(), r).ok);
+        QVERIFY(ReturnStore::save(Session::db(), purchaseReturnSide(), r).ok);
         QCOMPARE(card(7, 1).mid(2), (QStringList{"8|Edit Retur Beli|4.00|0.00|20.00", "3|PT SUMBER AIR|0.00|2.00|18.00"}));
         QCOMPARE(card(9, 1).mid(1), (QStringList{"8|Edit Retur Beli|0.00|3.00|10.00", "3|PT SUMBER AIR|3.00|0.00|13.00"}));
 
         QVERIFY(PurchaseCorrection::correct(Session::db(), id, note(m_day, {line(8, 1, "1.000", "1")})).ok);
-        QVERIFY(PurchaseReturns::remove(Session::db(), r).ok);
+        QVERIFY(ReturnStore::remove(Session::db(), purchaseReturnSide(), r).ok);
         QCOMPARE(stockAndGantung(7, 1), QStringLiteral("10.00|10.00"));
         QCOMPARE(stockAndGantung(9, 1), QStringLiteral("10.00|10.00"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM KartuStok WHERE Jenis=8"), QStringLiteral("4"));
@@ -398,12 +398,12 @@ private Q_SLOTS:
     {
         const QString id = saved(note(m_day, {line(7, 1, "1.000", "1")}, {line(8, 1, "500", "5")}));
         const int rows = card(8, 1).size();
-        PurchaseReturn r = aReturn(id, 8, 1, "2", PurchaseReturn::SameGoods);
-        const PurchaseReturns::Result saved = PurchaseReturns::save(Session::db(), r);
+        NoteReturn r = aReturn(id, 8, 1, "2", NoteReturn::SameGoods);
+        const ReturnStore::Result saved = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
         QVERIFY(saved.ok);
         r.nomor = saved.nomor;
         QCOMPARE(scalar("SELECT GerakStok FROM ReturBeli"), QStringLiteral("0"));
-        QVERIFY(PurchaseReturns::remove(Session::db(), r).ok);
+        QVERIFY(ReturnStore::remove(Session::db(), purchaseReturnSide(), r).ok);
         QCOMPARE(card(8, 1).size(), rows);
         QCOMPARE(stockAndGantung(8, 1), QStringLiteral("10.00|5.00"));
     }
@@ -413,33 +413,33 @@ private Q_SLOTS:
     void moneyAndSameGoods()
     {
         const QString id = saved(note(m_day, {line(7, 1, "1.000", "10")}));
-        PurchaseReturn money = aReturn(id, 7, 1, "0", PurchaseReturn::Money);
+        NoteReturn money = aReturn(id, 7, 1, "0", NoteReturn::Money);
         money.idTypeBarangGanti = 9;
         money.idSatuanGanti = 1;
         money.jumlahGanti = num("2");
         money.uang = num("15.000");
-        QVERIFY(PurchaseReturns::save(Session::db(), money).ok);
+        QVERIFY(ReturnStore::save(Session::db(), purchaseReturnSide(), money).ok);
         QCOMPARE(scalar("SELECT CONCAT_WS('|',Jumlah,JenisGanti,IDTypeBarangGanti,IDSatuanGanti,JumlahGanti,Uang) FROM ReturBeli"),
                  QStringLiteral("0.00|3|-1|-1|0.00|15000.00"));
         QCOMPARE(card(7, 1).size(), 1);
 
-        QVERIFY(PurchaseReturns::save(Session::db(), aReturn(id, 7, 1, "1,5", PurchaseReturn::SameGoods)).ok);
+        QVERIFY(ReturnStore::save(Session::db(), purchaseReturnSide(), aReturn(id, 7, 1, "1,5", NoteReturn::SameGoods)).ok);
         QCOMPARE(card(7, 1).mid(1), (QStringList{"3|PT SUMBER AIR|0.00|1.50|18.50", "3|PT SUMBER AIR|1.50|0.00|20.00"}));
     }
 
     void replacementMustBeChosen_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("other goods") << int(PurchaseReturn::OtherGoods);
-        QTest::newRow("other goods and money") << int(PurchaseReturn::OtherGoodsAndMoney);
+        QTest::newRow("other goods") << int(NoteReturn::OtherGoods);
+        QTest::newRow("other goods and money") << int(NoteReturn::OtherGoodsAndMoney);
     }
     void replacementMustBeChosen()
     {
         QFETCH(int, kind);
         const QString id = saved(note(m_day, {line(7, 1, "1.000", "10")}));
-        PurchaseReturn r = aReturn(id, 7, 1, "1", kind);
+        NoteReturn r = aReturn(id, 7, 1, "1", kind);
         r.idSatuanGanti = 1; // a unit without an item is no choice
-        const PurchaseReturns::Result result = PurchaseReturns::save(Session::db(), r);
+        const ReturnStore::Result result = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("Barang pengganti belum dipilih!!!"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM ReturBeli"), QStringLiteral("0"));

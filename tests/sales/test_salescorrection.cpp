@@ -102,10 +102,10 @@ bool pay(const QString &note, const char *amount)
     return ok;
 }
 
-SalesReturn returnRecord(const QString &note)
+NoteReturn returnRecord(const QString &note)
 {
-    SalesReturn r;
-    r.idPenjualan = note;
+    NoteReturn r;
+    r.idNota = note;
     r.idTypeBarang = 7;
     r.idSatuan = 1;
     r.idUser = QStringLiteral("1");
@@ -262,7 +262,7 @@ private Q_SLOTS:
         const QString paid = saved(credit(note({line(8, 1, "800", "1")}), "0"));
         QVERIFY(pay(paid, "300"));
         const QString returned = saved(note({line(7, 1, "1.500", "1")}));
-        QVERIFY(SalesReturnStore::save(Session::db(), returnRecord(returned)).ok);
+        QVERIFY(ReturnStore::save(Session::db(), salesReturnSide(), returnRecord(returned)).ok);
         SalesNote tax = note({line(7, 1, "1.500", "1", "10")});
         tax.taxNote = true;
         tax.recompute();
@@ -284,15 +284,15 @@ private Q_SLOTS:
     void returnRecordMovesStock()
     {
         const QString id = saved(note({line(7, 1, "1.500", "5")}));
-        SalesReturn r = returnRecord(id);
+        NoteReturn r = returnRecord(id);
         r.jumlah = num("5");
         r.jumlahBaik = num("4");
-        r.jenisGanti = SalesReturn::OtherGoods;
+        r.jenisGanti = NoteReturn::OtherGoods;
         r.idTypeBarangGanti = 8;
         r.idSatuanGanti = 1;
         r.jumlahGanti = num("3");
         r.uang = num("5.000"); // not used by kind 2
-        const SalesReturnStore::Result s = SalesReturnStore::save(Session::db(), r);
+        const ReturnStore::Result s = ReturnStore::save(Session::db(), salesReturnSide(), r);
         QVERIFY2(s.ok, qPrintable(s.error));
         QVERIFY(s.nomor > 0);
         QCOMPARE(card(7, 1), (QStringList{"2|0.00|5.00|45.00", "4|4.00|0.00|49.00"}));
@@ -303,9 +303,9 @@ private Q_SLOTS:
 
         r.nomor = s.nomor;
         r.jumlahBaik = num("2");
-        QVERIFY(SalesReturnStore::save(Session::db(), r).ok);
+        QVERIFY(ReturnStore::save(Session::db(), salesReturnSide(), r).ok);
         QCOMPARE(card(7, 1), (QStringList{"2|0.00|5.00|45.00", "4|4.00|0.00|49.00", "9|0.00|4.00|45.00", "4|2.00|0.00|47.00"}));
-        QVERIFY(SalesReturnStore::remove(Session::db(), r).ok);
+        QVERIFY(ReturnStore::remove(Session::db(), salesReturnSide(), r).ok);
         QCOMPARE(scalar("SELECT CONCAT(Stok) FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=1"), QStringLiteral("45.00"));
         QCOMPARE(scalar("SELECT CONCAT(Stok) FROM DSatuan WHERE IDTypeBarang=8 AND IDSatuan=1"), QStringLiteral("50.00"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM KartuStok WHERE Jenis=9"), QStringLiteral("4"));
@@ -317,11 +317,11 @@ private Q_SLOTS:
     void sameGoodsGoOutAgain()
     {
         const QString id = saved(note({line(7, 1, "1.500", "5")}));
-        SalesReturn r = returnRecord(id);
+        NoteReturn r = returnRecord(id);
         r.jumlah = num("2");
         r.jumlahBaik = num("1,5");
-        r.jenisGanti = SalesReturn::SameGoods;
-        QVERIFY(SalesReturnStore::save(Session::db(), r).ok);
+        r.jenisGanti = NoteReturn::SameGoods;
+        QVERIFY(ReturnStore::save(Session::db(), salesReturnSide(), r).ok);
         QCOMPARE(card(7, 1), (QStringList{"2|0.00|5.00|45.00", "4|1.50|0.00|46.50", "4|0.00|2.00|44.50"}));
     }
 
@@ -331,9 +331,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("replacement");
         QTest::addColumn<QString>("good");
         QTest::addColumn<QString>("message");
-        QTest::newRow("other goods, none chosen") << 2 << -1 << "1" << SalesReturnStore::kNoReplacement;
-        QTest::newRow("goods and money, none chosen") << 4 << -1 << "1" << SalesReturnStore::kNoReplacement;
-        QTest::newRow("good above returned") << 0 << -1 << "3" << SalesReturnStore::kGoodAboveReturned;
+        QTest::newRow("other goods, none chosen") << 2 << -1 << "1" << ReturnStore::kNoReplacement;
+        QTest::newRow("goods and money, none chosen") << 4 << -1 << "1" << ReturnStore::kNoReplacement;
+        QTest::newRow("good above returned") << 0 << -1 << "3" << ReturnStore::kGoodAboveReturned;
     }
     void returnRefusals()
     {
@@ -341,14 +341,14 @@ private Q_SLOTS:
         QFETCH(int, replacement);
         QFETCH(QString, good);
         const QString id = saved(note({line(7, 1, "1.500", "5")}));
-        SalesReturn r = returnRecord(id);
+        NoteReturn r = returnRecord(id);
         r.jumlah = num("2");
         r.jumlahBaik = *NumberText::parse(good);
         r.jenisGanti = kind;
         r.idTypeBarangGanti = replacement;
         r.idSatuanGanti = replacement;
         r.jumlahGanti = num("1");
-        const SalesReturnStore::Result s = SalesReturnStore::save(Session::db(), r);
+        const ReturnStore::Result s = ReturnStore::save(Session::db(), salesReturnSide(), r);
         QTEST(s.error, "message");
         QCOMPARE(scalar("SELECT COUNT(*) FROM ReturJual"), QStringLiteral("0"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM KartuStok"), QStringLiteral("1"));
