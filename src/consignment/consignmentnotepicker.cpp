@@ -1,7 +1,8 @@
 #include "consignmentnotepicker.h"
 
-#include "formtitipan.h"
-#include "holdingnotewindow.h"
+#include "formkoreksititipan.h"
+#include "formkoreksititipankembali.h"
+#include "formkoreksititipanterjual.h"
 #include "sharedwindow.h"
 
 namespace {

@@ -3,10 +3,11 @@
 #include "consignmenthandover.h"
 #include "consignmentnotepicker.h"
 #include "formbiayaagen.h"
+#include "formkembalititipan.h"
 #include "formlaporantitipan.h"
 #include "formtitipan.h"
 #include "formtitipanagen.h"
-#include "holdingnotewindow.h"
+#include "formtitipanterjual.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 

@@ -68,12 +68,3 @@ private:
     // choice is written into the code.
     bool m_lookUp = false;
 };
-
-// "  Modul Koreksi Titipan": a stored delivery loaded, corrected and saved
-// anew under a new number, or deleted (ConsignmentWindow's correction).
-class TFormKoreksiTitipan : public TFormTitipan
-{
-    Q_OBJECT
-public:
-    explicit TFormKoreksiTitipan(QWidget *parent = nullptr) : TFormTitipan(true, parent) {}
-};

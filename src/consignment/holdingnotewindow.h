@@ -49,39 +49,3 @@ private:
     QLineEdit *m_share;
     bool m_lookUp = false;
 };
-
-// "Modul Titipan Terjual".
-class TFormTitipanTerjual : public HoldingNoteWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormTitipanTerjual(QWidget *parent = nullptr)
-        : HoldingNoteWindow(ConsignmentKind::sold(), false, parent) {}
-};
-
-// "  Modul Kembali Titipan".
-class TFormKembaliTitipan : public HoldingNoteWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormKembaliTitipan(QWidget *parent = nullptr)
-        : HoldingNoteWindow(ConsignmentKind::returned(), false, parent) {}
-};
-
-// "  Modul Koreksi TitipanTerjual".
-class TFormKoreksiTitipanTerjual : public HoldingNoteWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormKoreksiTitipanTerjual(QWidget *parent = nullptr)
-        : HoldingNoteWindow(ConsignmentKind::sold(), true, parent) {}
-};
-
-// "  Modul KembaliTitipan".
-class TFormKoreksiTitipanKembali : public HoldingNoteWindow
-{
-    Q_OBJECT
-public:
-    explicit TFormKoreksiTitipanKembali(QWidget *parent = nullptr)
-        : HoldingNoteWindow(ConsignmentKind::returned(), true, parent) {}
-};

@@ -1,0 +1,6 @@
+#include "formkembalititipan.h"
+
+TFormKembaliTitipan::TFormKembaliTitipan(QWidget *parent)
+    : HoldingNoteWindow(ConsignmentKind::returned(), false, parent)
+{
+}

@@ -1,0 +1,3 @@
+#include "formkoreksititipan.h"
+
+TFormKoreksiTitipan::TFormKoreksiTitipan(QWidget *parent) : TFormTitipan(true, parent) {}

@@ -1,0 +1,6 @@
+#include "formkoreksititipankembali.h"
+
+TFormKoreksiTitipanKembali::TFormKoreksiTitipanKembali(QWidget *parent)
+    : HoldingNoteWindow(ConsignmentKind::returned(), true, parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "formkoreksititipanterjual.h"
+
+TFormKoreksiTitipanTerjual::TFormKoreksiTitipanTerjual(QWidget *parent)
+    : HoldingNoteWindow(ConsignmentKind::sold(), true, parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "formtitipanterjual.h"
+
+TFormTitipanTerjual::TFormTitipanTerjual(QWidget *parent)
+    : HoldingNoteWindow(ConsignmentKind::sold(), false, parent)
+{
+}
