@@ -1,25 +1,33 @@
 #include "datareset.h"
 
 #include "messages.h"
+#include "purchasedeletion.h"
+#include "salesdeletion.h"
 #include "sqlstatement.h"
+#include "stockcarddeletion.h"
 
 const QList<DataResetStep> &dataResetSteps()
 {
     static const QList<DataResetStep> steps = {
-        {QStringLiteral("hapus semua transaksi jual?"), {QStringLiteral("delete from hpenjualan")},
-         QStringLiteral("semua transaksi jual")},
-        {QStringLiteral("hapus semua transaksi beli?"), {QStringLiteral("delete from hpembelian")},
+        {QStringLiteral("hapus semua transaksi jual?"), SalesStore::deleteAll, QStringLiteral("semua transaksi jual")},
+        {QStringLiteral("hapus semua transaksi beli?"), PurchaseStore::deleteAll,
          QStringLiteral("semua transaksi beli")},
         // Each stock that is not 0 goes to 0 by a kind-11 card row, so the
         // card still ends at the stock.
-        {QStringLiteral("nol kan semua stok?"), {QStringLiteral("CALL NolkanSemuaStok()")},
+        {QStringLiteral("nol kan semua stok?"),
+         [](const QSqlDatabase &db, QString *error) {
+             return execSql(db, QStringLiteral("CALL NolkanSemuaStok()"), {}, error);
+         },
          QStringLiteral("semua stok")},
         // Every unit goes, and with it every card row: first, since the
         // server keeps an item that a card row, a note or a holding still
         // names (a note left makes the whole reset roll back, with why).
         {QStringLiteral("Hapus semua tipe barang?"),
-         {QStringLiteral("delete from kartustok"), QStringLiteral("delete from mastertypebarang"),
-          QStringLiteral("delete from dsatuan")},
+         [](const QSqlDatabase &db, QString *error) {
+             return StockCardDeletion::deleteAll(db, error)
+                 && execSql(db, QStringLiteral("delete from mastertypebarang"), {}, error)
+                 && execSql(db, QStringLiteral("delete from dsatuan"), {}, error);
+         },
          QStringLiteral("semua tipe barang")},
     };
     return steps;
@@ -45,13 +53,8 @@ DataResetResult runDataReset(const QSqlDatabase &db, Messages &messages)
     const Deleted deleted = inOneTransaction<Deleted>(db, [&] {
         Deleted r;
         for (const DataResetStep *step : std::as_const(confirmed)) {
-            for (const QString &sql : step->statements) {
-                SqlStatement st(db, sql);
-                if (!st.exec()) {
-                    r.error = st.errorText();
-                    return r; // the transaction rolls back
-                }
-            }
+            if (!step->run(db, &r.error))
+                return r; // the transaction rolls back
             r.removed << step->removed;
         }
         r.ok = true;

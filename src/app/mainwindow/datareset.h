@@ -4,14 +4,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Messages;
 
 // The hidden data reset: four independent questions; the deletions the user
-// confirmed run in one transaction, through the server's delete triggers,
-// so either all of them happen or none.
+// confirmed run in one transaction, each by the subsystem that owns the
+// rows and through the server's delete triggers, so either all of them
+// happen or none.
 struct DataResetStep {
     QString question;
-    QStringList statements;
+    // Within the reset's transaction; false with the server's text.
+    std::function<bool(const QSqlDatabase &db, QString *error)> run;
     QString removed; // what the closing message names
 };
 
