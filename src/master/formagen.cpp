@@ -1,17 +1,17 @@
 #include "formagen.h"
 
 #include "formeditmasteragen.h"
+#include "partnerstore.h"
 
 MasterListWindow::Definition TFormAgen::definition()
 {
-    Definition s;
+    Definition s(PartnerStore::agents());
     s.objectName = QStringLiteral("TFormAgen");
     s.caption = QStringLiteral("  Master Agen");
     // "00000", the agent without name, is never listed.
     s.listSql = QStringLiteral("Select * From MasterAgen Where Flag=0 and IDAgen<>'00000' Order By NamaLengkap asc");
     s.columns << GridColumn::text(QStringLiteral("IDAgen"), QStringLiteral("Kode"), 60)
               << GridColumn::text(QStringLiteral("NamaLengkap"), QStringLiteral("Nama Agen"), 400);
-    s.keyField = QStringLiteral("IDAgen");
     s.name.unique = {QStringLiteral("NamaLengkap"),
                      // "00000" has no name to repeat: a blank name fails the length check instead.
                      QStringLiteral("Select IDAgen From MasterAgen Where NamaLengkap=trim(:NamaLengkap) "
@@ -21,16 +21,9 @@ MasterListWindow::Definition TFormAgen::definition()
     s.name.minLength = 2;
     s.name.shortMessage = QStringLiteral("Panjang nama Agen minimal 2 karakter!!!");
     s.name.shortEditMessage = QStringLiteral("Nama Agen minimal 2 karakter !!!");
-    s.insertSql = QStringLiteral(
-        "Insert Into MasterAgen Values('',:NamaLengkap,:Alamat,:Bank,:Telp,:NPWP,:NamaKasir,:BatasPelunasan,'0',:TR,:TP)");
-    s.updateSql = QStringLiteral(
-        "Update MasterAgen Set NamaLengkap=:NamaLengkap, Alamat=:Alamat, Bank=:Bank, Telp=:Telp, NPWP=:NPWP, "
-        "NamaKasir=:NamaKasir, BatasPelunasan=:BatasPelunasan, TambahanRupiah=:TR, TambahanPersen=:TP "
-        "Where IDAgen=:IDAgen");
     s.addCaption = QStringLiteral("Tambah Agen  [Enter]");
     s.clearButton = true;
     s.searchKey = QKeySequence(Qt::Key_F3);
-    s.deleteSql = QStringLiteral("Delete From MasterAgen Where IDAgen=:IDAgen");
     s.search.refreshSql = QStringLiteral(
         "Select * From MasterAgen Where (Flag=0) and IDAgen<>'00000' and (NamaLengkap like :KataKunci) "
         "Order By NamaLengkap asc");

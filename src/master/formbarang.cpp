@@ -32,13 +32,12 @@ const QString kDuplicate = QStringLiteral("Nama Barang sudah ada !!!");
 
 MasterListWindow::Definition definition()
 {
-    MasterListWindow::Definition s;
+    MasterListWindow::Definition s(ItemWriter::table());
     s.objectName = QStringLiteral("TFormBarang");
     s.caption = QStringLiteral("  Master Barang");
     s.listSql = ItemList::sql();
     s.columns << GridColumn::code(QStringLiteral("KodeBarang"), QStringLiteral("Kode"))
               << GridColumn::text(QStringLiteral("TypeBaranga"), QStringLiteral("Nama Barang"), 330);
-    s.keyField = QStringLiteral("IDTypeBarang");
     s.name.unique = {QStringLiteral("TypeBarang"), QString(), kDuplicate, kDuplicate};
     s.name.minLength = 2;
     s.name.shortMessage = QStringLiteral("Nama barang minimal 2 karakter!!!");
@@ -47,7 +46,6 @@ MasterListWindow::Definition definition()
     s.clearButton = true;
     s.searchKey = QKeySequence(Qt::Key_F4);
     s.entriesBesideList = true;
-    s.deleteSql = QStringLiteral("Delete From MasterTypeBarang Where IDTypeBarang=:IDTypeBarang");
     s.search.refreshSql = QStringLiteral(
         "Select m.IDTypeBarang,m.IDKategori,k.Kategori,m.TypeBarang,m.KodeBarang,m.KenaPajak from MasterTypeBarang m, "
         "MasterKategori k Where (k.IDKategori=m.IDKategori) and (TypeBarang like :KataKunci) "

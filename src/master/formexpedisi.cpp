@@ -4,8 +4,7 @@
 #include "formrute.h"
 #include "messages.h"
 #include "numberedits.h"
-#include "runstatement.h"
-#include "session.h"
+#include "regionstore.h"
 #include "sharedwindow.h"
 #include "textinput.h"
 
@@ -18,17 +17,15 @@ namespace {
 
 KeywordListWindow::Definition definition()
 {
-    KeywordListWindow::Definition d;
+    KeywordListWindow::Definition d(RegionStore::expeditions());
     d.objectName = QStringLiteral("TFormExpedisi");
     d.caption = QStringLiteral("  Master Expedisi");
     d.listSql = QStringLiteral(" select * from masterexpedisi where expedisi like :expedisi order by expedisi ");
     d.keywords << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci"), QStringLiteral("Kata Kunci"),
                                              {QStringLiteral("expedisi")}};
     d.columns << GridColumn::text(QStringLiteral("expedisi"), QStringLiteral("Expedisi"), 300);
-    d.keyField = QStringLiteral("idexpedisi");
     d.nameField = QStringLiteral("expedisi");
     d.addCaption = QStringLiteral("Tambah Expedisi [Enter]");
-    d.deleteSql = QStringLiteral(" delete from masterexpedisi where idexpedisi=:idexpedisi");
     return d;
 }
 
@@ -70,10 +67,7 @@ std::optional<QString> TFormExpedisi::insertRecord()
         messages().error(QStringLiteral("Expedisi Kosong"));
         return std::nullopt;
     }
-    SqlStatement insert(Session::db(), QStringLiteral(
-        " Insert into masterexpedisi(expedisi, keterangan ) values(:expedisi, :keterangan)"));
-    insert.bind({{QStringLiteral("expedisi"), name}, {QStringLiteral("keterangan"), m_keterangan->toPlainText()}});
-    if (!runOrShow(insert))
+    if (!writeNew({{QStringLiteral("expedisi"), name}, {QStringLiteral("keterangan"), m_keterangan->toPlainText()}}))
         return std::nullopt;
     return name;
 }
@@ -83,12 +77,9 @@ bool TFormExpedisi::editRecord(const QSqlRecord &row)
     m_edit->load(row.value(QStringLiteral("expedisi")).toString(), row.value(QStringLiteral("keterangan")).toString());
     if (m_edit->exec() != QDialog::Accepted)
         return false;
-    SqlStatement update(Session::db(), QStringLiteral(
-        "update masterexpedisi set expedisi=:expedisi, keterangan=:keterangan where idexpedisi=:idexpedisi "));
-    update.bind({{QStringLiteral("expedisi"), m_edit->expedisi()},
-                 {QStringLiteral("keterangan"), m_edit->keterangan()},
-                 {QStringLiteral("idexpedisi"), row.value(QStringLiteral("idexpedisi"))}});
-    return updateOrShow(update);
+    return writeEdited(row.value(QStringLiteral("idexpedisi")),
+                       {{QStringLiteral("expedisi"), m_edit->expedisi()},
+                        {QStringLiteral("keterangan"), m_edit->keterangan()}});
 }
 
 void TFormExpedisi::TambahRute()

@@ -1,6 +1,7 @@
 #include "formhkategori.h"
 
 #include "buttons.h"
+#include "categorystore.h"
 #include "datagrid.h"
 #include "figureinput.h"
 #include "messages.h"
@@ -227,62 +228,20 @@ void TFormHKategori::TombolSimpanClick()
     }
 }
 
-namespace {
-
-// What one try of a save answers (inOneTransaction).
-struct GroupWrite {
-    bool ok = false;
-    QVariant key;
-    QString error;
-};
-
-} // namespace
-
 QVariant TFormHKategori::saveGroup(const QVariant &replaced, QString *error)
 {
-    const QSqlDatabase db = Session::db();
-    const QString name = m_name->text().trimmed();
-    const GroupWrite written = inOneTransaction<GroupWrite>(db, [&] {
-        GroupWrite r;
-        if (replaced.isValid()) {
-            for (const QString &sql : {QStringLiteral(" delete from hkategori where idhkategori = :id "),
-                                       QStringLiteral(" delete from dkategori where idhkategori = :id ")}) {
-                if (!execSql(db, sql, {{QStringLiteral("id"), replaced}}, &r.error))
-                    return r;
-            }
-        }
-        if (!execSql(db, QStringLiteral(" insert into hkategori (hkategori , diskonakhir, limitdiskon)    "
-                                        "values(:hkategori , :diskonakhir, :limitdiskon)  "),
-                     {{QStringLiteral("hkategori"), name},
-                      {QStringLiteral("diskonakhir"), FigureInput::read(m_discount->text())->toDb()},
-                      {QStringLiteral("limitdiskon"), FigureInput::read(m_limit->text())->toDb()}},
-                     &r.error))
-            return r;
-        SqlStatement last(db, QStringLiteral(" select last_insert_id() "));
-        if (!last.execFirst()) {
-            r.error = last.errorText();
-            return r;
-        }
-        const QVariant key = last.query().value(0);
-        for (int row = 0; row < m_members->rowCount(); ++row) {
-            if (!execSql(db, QStringLiteral(" insert into dkategori (idhkategori, idkategori) values (:idhkategori, :idkategori) "),
-                         {{QStringLiteral("idhkategori"), key}, {QStringLiteral("idkategori"), m_members->item(row, 0)->text()}},
-                         &r.error))
-                return r;
-        }
-        r.ok = true;
-        r.key = key;
-        return r;
-    }, [&](const GroupWrite &w) {
-        // After a commit cut off: the group is there under its key.
-        return rowStored(db, QStringLiteral("SELECT 1 FROM hkategori WHERE idhkategori = :id AND hkategori = :name"),
-                         {{QStringLiteral("id"), w.key}, {QStringLiteral("name"), name}});
-    });
-    if (!written.ok) {
-        *error = written.error;
+    CategoryStore::Group group;
+    group.name = m_name->text().trimmed();
+    group.diskonAkhir = *FigureInput::read(m_discount->text());
+    group.limitDiskon = *FigureInput::read(m_limit->text());
+    for (int row = 0; row < m_members->rowCount(); ++row)
+        group.members << m_members->item(row, 0)->text();
+    const CategoryStore::GroupSaved saved = CategoryStore::saveGroup(Session::db(), group, replaced);
+    if (!saved.ok) {
+        *error = saved.error;
         return {};
     }
-    return written.key;
+    return saved.key;
 }
 
 void TFormHKategori::deleteGroup()
@@ -293,15 +252,8 @@ void TFormHKategori::deleteGroup()
     if (!messages().askOkCancel(QStringLiteral("Menghapus data Hkategori dengan nama ")
                                 + group.value(QStringLiteral("hkategori")).toString() + QStringLiteral(" ?")))
         return;
-    // The group and its members go together or not at all.
-    const QSqlDatabase db = Session::db();
-    const SqlStatement::Params key = {{QStringLiteral("id"), group.value(QStringLiteral("idhkategori"))}};
-    const GroupWrite deleted = inOneTransaction<GroupWrite>(db, [&] {
-        GroupWrite r;
-        r.ok = execSql(db, QStringLiteral(" delete from hkategori where idhkategori = :id "), key, &r.error)
-            && execSql(db, QStringLiteral(" delete from dkategori where idhkategori = :id "), key, &r.error);
-        return r;
-    });
+    const MasterStore::Result deleted =
+        CategoryStore::removeGroup(Session::db(), group.value(QStringLiteral("idhkategori")));
     if (!deleted.ok)
         messages().error(QStringLiteral("Gagal dihapus, terdapat kesalahan!!! ") + deleted.error);
     reopenList();

@@ -1,6 +1,7 @@
 #include "formkategori.h"
 
 #include "categoryfields.h"
+#include "categorystore.h"
 #include "formeditmasterkategori.h"
 #include "runstatement.h"
 #include "session.h"
@@ -12,7 +13,7 @@ namespace {
 
 MasterListWindow::Definition definition()
 {
-    MasterListWindow::Definition s;
+    MasterListWindow::Definition s(CategoryStore::categories());
     s.objectName = QStringLiteral("TFormKategori");
     s.caption = QStringLiteral("  Master Kategori");
     // The limit grouped the Indonesian way ("12.500"), as every amount.
@@ -22,17 +23,12 @@ MasterListWindow::Definition definition()
     limit.alignment = Qt::AlignRight | Qt::AlignVCenter;
     s.columns << GridColumn::text(QStringLiteral("Kategori"), QStringLiteral("Nama Kategori"), 240)
               << GridColumn::number(QStringLiteral("diskonakhir"), QStringLiteral("Diskon Akhir"), 100) << limit;
-    s.keyField = QStringLiteral("IDKategori");
     // An empty name is refused silently, on add and edit alike.
     s.name.unique = {QStringLiteral("Kategori"),
                      QStringLiteral("Select IDKategori From MasterKategori Where Kategori=trim(:Kategori)"),
                      QStringLiteral("Nama kategori sudah ada!!!"), QStringLiteral("Kategori sudah ada !!!")};
     s.name.minLength = 1;
-    s.insertSql = QStringLiteral("Insert Into MasterKategori Values(0,:Kategori, :diskonakhir, :limitdiskon)");
-    s.updateSql = QStringLiteral("Update MasterKategori Set Kategori=:Kategori, diskonakhir=:diskonakhir, "
-                                 "limitdiskon=:limitdiskon Where IDKategori=:IDKategori");
     s.addCaption = QStringLiteral("Tambah Kategori  [Enter]");
-    s.deleteSql = QStringLiteral("Delete From MasterKategori Where IDKategori=:IDKategori");
     s.search.refreshSql = QStringLiteral("Select IDKategori,Kategori From MasterKategori Where Kategori like :KataKunci "
                                          "Order By Kategori asc");
     s.search.column = GridColumn::text(QStringLiteral("Kategori"), QStringLiteral("Nama Kategori"));

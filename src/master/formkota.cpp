@@ -3,6 +3,7 @@
 #include "formeditmasterkota.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "regionstore.h"
 #include "runstatement.h"
 #include "session.h"
 #include "statementchooser.h"
@@ -16,7 +17,7 @@ namespace {
 
 KeywordListWindow::Definition definition()
 {
-    KeywordListWindow::Definition d;
+    KeywordListWindow::Definition d(RegionStore::cities());
     d.objectName = QStringLiteral("TFormKota");
     d.caption = QStringLiteral("  Master Kota");
     d.listSql = QStringLiteral(
@@ -26,10 +27,8 @@ KeywordListWindow::Definition definition()
                                              {QStringLiteral("katakunci")}};
     d.columns << GridColumn::text(QStringLiteral("kota"), QStringLiteral("Kota"), 220)
               << GridColumn::text(QStringLiteral("provinsi"), QStringLiteral("Provinsi"), 220);
-    d.keyField = QStringLiteral("idkota");
     d.nameField = QStringLiteral("kota");
     d.addCaption = QStringLiteral("Tambah Kota [Enter]");
-    d.deleteSql = QStringLiteral(" delete from masterkota where idkota=:idkota");
     d.clearKeywordOnShow = true;
     return d;
 }
@@ -92,10 +91,7 @@ std::optional<QString> TFormKota::insertRecord()
         messages().error(QStringLiteral("Provinsi Kosong"));
         return std::nullopt;
     }
-    SqlStatement insert(Session::db(),
-                        QStringLiteral(" Insert into masterkota(kota, idprovinsi ) values(:kota, :idprovinsi)"));
-    insert.bind({{QStringLiteral("kota"), name}, {QStringLiteral("idprovinsi"), idprovinsi}});
-    if (!runOrShow(insert))
+    if (!writeNew({{QStringLiteral("kota"), name}, {QStringLiteral("idprovinsi"), idprovinsi}}))
         return std::nullopt;
     return name;
 }
@@ -105,10 +101,6 @@ bool TFormKota::editRecord(const QSqlRecord &row)
     m_edit->load(row.value(QStringLiteral("kota")).toString(), row.value(QStringLiteral("provinsi")).toString());
     if (m_edit->exec() != QDialog::Accepted)
         return false;
-    SqlStatement update(Session::db(), QStringLiteral(
-        "update masterkota set kota=:kota, idprovinsi=:idprovinsi where idkota=:idkota "));
-    update.bind({{QStringLiteral("kota"), m_edit->kota()},
-                 {QStringLiteral("idprovinsi"), m_edit->idprovinsi()},
-                 {QStringLiteral("idkota"), row.value(QStringLiteral("idkota"))}});
-    return updateOrShow(update);
+    return writeEdited(row.value(QStringLiteral("idkota")),
+                       {{QStringLiteral("kota"), m_edit->kota()}, {QStringLiteral("idprovinsi"), m_edit->idprovinsi()}});
 }

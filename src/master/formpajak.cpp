@@ -8,6 +8,7 @@
 #include "runstatement.h"
 #include "session.h"
 #include "sqlstatement.h"
+#include "taxstore.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -59,9 +60,7 @@ void TFormPajak::TombolSimpanClick()
         messages().error(QStringLiteral("Input pajak harus lebih kecil dari 100%!!!"));
         return;
     }
-    SqlStatement update(Session::db(), QStringLiteral("Update MasterTax Set TaxGlobal=:TaxGlobal"));
-    update.bind(QStringLiteral("TaxGlobal"), rate->toDb());
-    if (!runOrShow(update))
+    if (!writtenOrShow(TaxStore::setRate(Session::db(), *rate)))
         return;
     accept();
 }

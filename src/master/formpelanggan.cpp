@@ -4,6 +4,7 @@
 #include "customerfields.h"
 #include "formeditmasterpelanggan.h"
 #include "messages.h"
+#include "partnerstore.h"
 #include "runstatement.h"
 #include "session.h"
 #include "statementchooser.h"
@@ -39,7 +40,7 @@ bool resolveBranch(QVariant &branch)
 
 MasterListWindow::Definition TFormPelanggan::definition()
 {
-    Definition s;
+    Definition s(PartnerStore::customers());
     s.objectName = QStringLiteral("TFormPelanggan");
     s.caption = QStringLiteral("  Master Pelanggan");
     // "00000", the cash customer, has no name and is never listed.
@@ -52,7 +53,6 @@ MasterListWindow::Definition TFormPelanggan::definition()
               << GridColumn::text(QStringLiteral("NamaLengkap"), QStringLiteral("Nama Pelanggan"), 300)
               << GridColumn::text(QStringLiteral("Tujuan"), QStringLiteral("Tujuan"), 160)
               << GridColumn::text(QStringLiteral("namacabang"), QStringLiteral("NamaCabang"), 160);
-    s.keyField = QStringLiteral("IDCustomer");
     s.name.unique = {QStringLiteral("NamaLengkap"),
                      // "00000" has no name to repeat: a blank name fails the length check instead.
                      QStringLiteral("Select IDCustomer From MasterCustomer Where NamaLengkap=trim(:NamaLengkap) "
@@ -62,20 +62,9 @@ MasterListWindow::Definition TFormPelanggan::definition()
     s.name.shortMessage = QStringLiteral("Panjang nama pelanggan minimal 2 karakter!!!");
     s.name.shortEditMessage = QStringLiteral("Nama pelanggan minimal 2 karakter !!!");
     s.emptyNameMessage = QStringLiteral("Nama kosong");
-    s.insertSql = QStringLiteral(
-        "Insert Into MasterCustomer (idcustomer, namalengkap, alamat, bank, telp, npwp, namakasir, kenapajak, pembeli, "
-        "bataspelunasan, flag, tambahanrupiah, tambahanpersen, idrutepengiriman, lastclose, nomorrekening, idcabang) "
-        "Values('', :NamaLengkap, :Alamat, :Bank, :Telp, :NPWP, :NamaKasir, :KenaPajak, :Pembeli, :BatasPelunasan, '0', "
-        ":tambahanrupiah, :tambahanpersen, :idrutepengiriman, :lastclose, :nomorrekening, :idcabang)");
-    s.updateSql = QStringLiteral(
-        "Update MasterCustomer Set NamaLengkap=:NamaLengkap, Alamat=:Alamat, Bank=:Bank, Telp=:Telp, NPWP=:NPWP, "
-        "NamaKasir=:NamaKasir, Pembeli=:Pembeli, KenaPajak=:KenaPajak, BatasPelunasan=:BatasPelunasan, "
-        "tambahanrupiah=:tambahanrupiah, tambahanpersen = :tambahanpersen, idrutepengiriman = :idrutepengiriman, "
-        "lastclose=:lastclose, nomorrekening = :nomorrekening, idcabang = :idcabang Where IDCustomer=:IDCustomer");
     s.addCaption = QStringLiteral("Tambah Pelanggan  [Enter]");
     s.clearButton = true;
     s.searchKey = QKeySequence(Qt::Key_F4);
-    s.deleteSql = QStringLiteral("Delete From MasterCustomer Where IDCustomer=:IDCustomer");
     s.search.refreshSql = QStringLiteral(
         "Select * From MasterCustomer Where (Flag=0) and IDCustomer<>'00000' and (NamaLengkap like :KataKunci) "
         "Order By NamaLengkap asc");
@@ -128,10 +117,5 @@ bool TFormPelanggan::editFound(const QSqlRecord &row)
         d->setChecks(definition().name, {});
         return d;
     }();
-    return dialog->editAndWrite(
-        row,
-        QStringLiteral("Update MasterCustomer Set NamaLengkap=:NamaLengkap, Alamat=:Alamat, Bank=:Bank, Telp=:Telp, "
-                       "NPWP=:NPWP, NamaKasir=:NamaKasir, Pembeli=:Pembeli, BatasPelunasan=:BatasPelunasan, "
-                       "KenaPajak=:KenaPajak Where IDCustomer=:IDCustomer"),
-        QStringLiteral("IDCustomer"));
+    return dialog->editAndWrite(row, PartnerStore::customersFromSearch());
 }

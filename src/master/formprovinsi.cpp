@@ -4,6 +4,7 @@
 #include "formkota.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "regionstore.h"
 #include "runstatement.h"
 #include "session.h"
 #include "sharedwindow.h"
@@ -16,7 +17,7 @@ namespace {
 
 KeywordListWindow::Definition definition()
 {
-    KeywordListWindow::Definition d;
+    KeywordListWindow::Definition d(RegionStore::provinces());
     d.objectName = QStringLiteral("TFormProvinsi");
     d.caption = QStringLiteral("  Master Provinsi");
     d.listSql = QStringLiteral(
@@ -24,10 +25,8 @@ KeywordListWindow::Definition definition()
         "order by provinsi");
     d.columns << GridColumn::text(QStringLiteral("provinsi"), QStringLiteral("Provinsi"), 300)
               << GridColumn::number(QStringLiteral("JKOTA"), QStringLiteral("Jumlah Kota"), 100);
-    d.keyField = QStringLiteral("idprovinsi");
     d.nameField = QStringLiteral("provinsi");
     d.addCaption = QStringLiteral("Tambah Provinsi [Enter]");
-    d.deleteSql = QStringLiteral(" delete from masterprovinsi where idprovinsi=:idprovinsi");
     d.editOnDoubleClick = false;
     return d;
 }
@@ -74,9 +73,7 @@ std::optional<QString> TFormProvinsi::insertRecord()
         messages().error(QStringLiteral("Nama Provinsi sudah ada!!!"));
         return std::nullopt;
     }
-    SqlStatement insert(Session::db(), QStringLiteral(" insert into masterprovinsi (provinsi) values (:provinsi) "));
-    insert.bind(QStringLiteral("provinsi"), name);
-    if (!runOrShow(insert))
+    if (!writeNew({{QStringLiteral("provinsi"), name}}))
         return std::nullopt;
     return name;
 }
@@ -87,10 +84,7 @@ bool TFormProvinsi::editRecord(const QSqlRecord &row)
     m_edit->load(key, row.value(QStringLiteral("provinsi")).toString());
     if (m_edit->exec() != QDialog::Accepted)
         return false;
-    SqlStatement update(Session::db(),
-                        QStringLiteral("update masterprovinsi set provinsi=:nprovinsi where idprovinsi=:idprovinsi "));
-    update.bind({{QStringLiteral("nprovinsi"), m_edit->provinsi()}, {QStringLiteral("idprovinsi"), key}});
-    return updateOrShow(update);
+    return writeEdited(key, {{QStringLiteral("nprovinsi"), m_edit->provinsi()}});
 }
 
 void TFormProvinsi::TambahKotaLangsung()

@@ -2,10 +2,9 @@
 
 #include "cityfield.h"
 #include "formeditrute.h"
+#include "regionstore.h"
 #include "routefields.h"
 #include "routelist.h"
-#include "runstatement.h"
-#include "session.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,7 +14,7 @@ namespace {
 
 KeywordListWindow::Definition definition()
 {
-    KeywordListWindow::Definition d;
+    KeywordListWindow::Definition d(RegionStore::routes());
     d.objectName = QStringLiteral("TFormRute");
     d.caption = QStringLiteral("  Master Rute");
     d.listSql = RouteList::sql() + QStringLiteral(
@@ -31,25 +30,23 @@ KeywordListWindow::Definition definition()
               << GridColumn::text(QStringLiteral("kotaasal"), QStringLiteral("Kota Asal"), 130)
               << GridColumn::text(QStringLiteral("kotatujuan"), QStringLiteral("Kota Tujuan"), 130) << hpk
               << GridColumn::text(QStringLiteral("lama"), QStringLiteral("Lama"), 90);
-    d.keyField = QStringLiteral("idrutepengiriman");
     d.addCaption = QStringLiteral("Tambah Expedisi [Enter]");
-    d.deleteSql = QStringLiteral(" delete from rutepengiriman where idrutepengiriman=:idrutepengiriman");
     d.listKeys = false;
     d.editOnDoubleClick = false;
     d.size = QSize(680, 640);
     return d;
 }
 
-void bindRoute(SqlStatement &st, const RouteFields::Values &v)
+MasterValues routeValues(const RouteFields::Values &v)
 {
-    st.bind({{QStringLiteral("idexpedisi"), v.idexpedisi},
-             {QStringLiteral("idkotaasal"), v.idkotaasal},
-             {QStringLiteral("idkotatujuan"), v.idkotatujuan},
-             {QStringLiteral("hargaperkilo"), v.hargaperkilo.toDb()},
-             {QStringLiteral("hargakhusus"), v.hargakhusus.toDb()},
-             {QStringLiteral("lamapengiriman1"), v.lamapengiriman1},
-             {QStringLiteral("lamapengiriman2"), v.lamapengiriman2},
-             {QStringLiteral("keterangan"), v.keterangan}});
+    return {{QStringLiteral("idexpedisi"), v.idexpedisi},
+            {QStringLiteral("idkotaasal"), v.idkotaasal},
+            {QStringLiteral("idkotatujuan"), v.idkotatujuan},
+            {QStringLiteral("hargaperkilo"), v.hargaperkilo.toDb()},
+            {QStringLiteral("hargakhusus"), v.hargakhusus.toDb()},
+            {QStringLiteral("lamapengiriman1"), v.lamapengiriman1},
+            {QStringLiteral("lamapengiriman2"), v.lamapengiriman2},
+            {QStringLiteral("keterangan"), v.keterangan}};
 }
 
 } // namespace
@@ -82,12 +79,7 @@ std::optional<QString> TFormRute::insertRecord()
     const auto values = m_fields->read();
     if (!values)
         return std::nullopt;
-    SqlStatement insert(Session::db(), QStringLiteral(
-        " Insert into rutepengiriman(idkotaasal, idkotatujuan, idexpedisi, hargaperkilo, hargakhusus, keterangan, "
-        "lamapengiriman1, lamapengiriman2 )  values(:idkotaasal, :idkotatujuan, :idexpedisi, :hargaperkilo, "
-        ":hargakhusus, :keterangan, :lamapengiriman1, :lamapengiriman2)"));
-    bindRoute(insert, *values);
-    if (!runOrShow(insert))
+    if (!writeNew(routeValues(*values)))
         return std::nullopt;
     return QString(); // the list stays where it is
 }
@@ -102,11 +94,5 @@ bool TFormRute::editRecord(const QSqlRecord &row)
     m_edit->load(row);
     if (m_edit->exec() != QDialog::Accepted)
         return false;
-    SqlStatement update(Session::db(), QStringLiteral(
-        " update rutepengiriman set idexpedisi = :idexpedisi, idkotaasal=:idkotaasal, idkotatujuan=:idkotatujuan  , "
-        "lamapengiriman1 = :lamapengiriman1, lamapengiriman2 = :lamapengiriman2, hargaperkilo=:hargaperkilo  , "
-        "hargakhusus = :hargakhusus, keterangan=:keterangan where idrutepengiriman=:idrutepengiriman "));
-    bindRoute(update, m_edit->values());
-    update.bind(QStringLiteral("idrutepengiriman"), row.value(QStringLiteral("idrutepengiriman")));
-    return updateOrShow(update);
+    return writeEdited(row.value(QStringLiteral("idrutepengiriman")), routeValues(m_edit->values()));
 }

@@ -12,6 +12,7 @@
 #include "sqlstatement.h"
 #include "statementchooser.h"
 #include "unitrelationcheck.h"
+#include "unitstore.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -163,9 +164,7 @@ void TFormSatuan::TombolTambahSatuanClick()
         m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), check.query().value(0)));
         return;
     }
-    SqlStatement insert(Session::db(), QStringLiteral("Insert Into MasterSatuan Values(0,:Satuan)"));
-    insert.bind(QStringLiteral("Satuan"), name);
-    if (!runOrShow(insert))
+    if (!writtenOrShow(MasterStore::insert(Session::db(), UnitStore::units(), {{QStringLiteral("Satuan"), name}})))
         return;
     openUnits();
     m_units->setCurrentRow(m_units->findRow(QStringLiteral("Satuan"), name));
@@ -180,9 +179,8 @@ void TFormSatuan::editUnit()
     m_unitDialog->load(m_units->currentValue(QStringLiteral("Satuan")).toString());
     if (m_unitDialog->exec() != QDialog::Accepted || m_unitDialog->satuan().isEmpty())
         return;
-    SqlStatement update(Session::db(), QStringLiteral("Update MasterSatuan Set Satuan=:Satuan Where IDSatuan=:IDSatuan"));
-    update.bind({{QStringLiteral("Satuan"), m_unitDialog->satuan()}, {QStringLiteral("IDSatuan"), key}});
-    if (!updateOrShow(update))
+    if (!writtenOrShow(
+            MasterStore::update(Session::db(), UnitStore::units(), key, {{QStringLiteral("Satuan"), m_unitDialog->satuan()}})))
         return;
     openUnits();
     m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), key));
@@ -190,8 +188,8 @@ void TFormSatuan::editUnit()
 
 void TFormSatuan::deleteUnit()
 {
-    ListActions::confirmAndDelete(m_units, QStringLiteral("Delete From MasterSatuan Where IDSatuan=:IDSatuan"),
-                                  QStringLiteral("IDSatuan"), [this] { openUnits(); });
+    const MasterTable units = UnitStore::units();
+    ListActions::confirmAndDelete(m_units, units.deleteSql, units.keyField, [this] { openUnits(); });
 }
 
 void TFormSatuan::TombolTambahRelasiClick()
@@ -214,12 +212,10 @@ void TFormSatuan::TombolTambahRelasiClick()
             m_besar->setFocus();
         return;
     }
-    SqlStatement insert(Session::db(),
-                        QStringLiteral("Insert Into RelasiSatuan Values(0,:IDSatuanBesar,:IDSatuanKecil,:Konversi)"));
-    insert.bind({{QStringLiteral("IDSatuanBesar"), besar},
-                 {QStringLiteral("IDSatuanKecil"), kecil},
-                 {QStringLiteral("Konversi"), isi.toDb()}});
-    if (!runOrShow(insert))
+    if (!writtenOrShow(MasterStore::insert(Session::db(), UnitStore::relations(),
+                                           {{QStringLiteral("IDSatuanBesar"), besar},
+                                            {QStringLiteral("IDSatuanKecil"), kecil},
+                                            {QStringLiteral("Konversi"), isi.toDb()}})))
         return;
     openRelations();
     const QString besarName = m_besar->currentText();
@@ -247,14 +243,10 @@ void TFormSatuan::editRelation()
                            row.value(QStringLiteral("Konversi")));
     if (m_relationDialog->exec() != QDialog::Accepted)
         return;
-    SqlStatement update(Session::db(), QStringLiteral(
-        "Update RelasiSatuan Set IDSatuanBesar=:IDSatuanBesar, IDSatuanKecil=:IDSatuanKecil, Konversi=:Konversi "
-        "Where IDRelasiSatuan=:IDRelasiSatuan"));
-    update.bind({{QStringLiteral("IDSatuanBesar"), m_relationDialog->idSatuanBesar()},
-                 {QStringLiteral("IDSatuanKecil"), m_relationDialog->idSatuanKecil()},
-                 {QStringLiteral("Konversi"), m_relationDialog->konversi().toDb()},
-                 {QStringLiteral("IDRelasiSatuan"), key}});
-    if (!updateOrShow(update))
+    if (!writtenOrShow(MasterStore::update(Session::db(), UnitStore::relations(), key,
+                                           {{QStringLiteral("IDSatuanBesar"), m_relationDialog->idSatuanBesar()},
+                                            {QStringLiteral("IDSatuanKecil"), m_relationDialog->idSatuanKecil()},
+                                            {QStringLiteral("Konversi"), m_relationDialog->konversi().toDb()}})))
         return;
     openRelations();
     m_relations->setCurrentRow(m_relations->findRow(QStringLiteral("IDRelasiSatuan"), key));
@@ -267,9 +259,8 @@ void TFormSatuan::deleteRelation()
     if (!messages().askYesNo(QStringLiteral("Apakah yakin relasi akan dihapus?")))
         return;
     const int row = m_relations->currentRow();
-    SqlStatement del(Session::db(), QStringLiteral("Delete From RelasiSatuan Where IDRelasiSatuan=:IDRelasiSatuan"));
-    del.bind(QStringLiteral("IDRelasiSatuan"), m_relations->currentValue(QStringLiteral("IDRelasiSatuan")));
-    if (!runOrShow(del))
+    if (!writtenOrShow(MasterStore::remove(Session::db(), UnitStore::relations(),
+                                           m_relations->currentValue(QStringLiteral("IDRelasiSatuan")))))
         return;
     openRelations();
     m_relations->setCurrentRow(row);

@@ -1,10 +1,11 @@
 #include "formsupplier.h"
 
 #include "formeditmastersupplier.h"
+#include "partnerstore.h"
 
 MasterListWindow::Definition TFormSupplier::definition()
 {
-    Definition s;
+    Definition s(PartnerStore::suppliers());
     s.objectName = QStringLiteral("TFormSupplier");
     s.caption = QStringLiteral("  Master Supplier");
     // "00000", the supplier without name, is never listed.
@@ -12,7 +13,6 @@ MasterListWindow::Definition TFormSupplier::definition()
         "Select * From MasterSupplier Where Flag=0 and IDSupplier<>'00000' Order By NamaLengkap asc");
     s.columns << GridColumn::text(QStringLiteral("IDSupplier"), QStringLiteral("Kode"), 60)
               << GridColumn::text(QStringLiteral("NamaLengkap"), QStringLiteral("Nama Supplier"), 400);
-    s.keyField = QStringLiteral("IDSupplier");
     s.name.unique = {QStringLiteral("NamaLengkap"),
                      // "00000" has no name to repeat: a blank name fails the length check instead.
                      QStringLiteral("Select IDSupplier From MasterSupplier Where NamaLengkap=trim(:NamaLengkap) "
@@ -22,17 +22,9 @@ MasterListWindow::Definition TFormSupplier::definition()
     s.name.shortMessage = QStringLiteral("Panjang nama Supplier minimal 2 karakter!!!");
     s.name.shortEditMessage = QStringLiteral("Nama Supplier minimal 2 karakter !!!");
     s.emptyNameMessage = QStringLiteral("Nama Supplier Kosong");
-    s.insertSql = QStringLiteral(
-        "Insert Into MasterSupplier Values('',:NamaLengkap,:Alamat,:Bank,:Telp,:NPWP,:NamaKasir,:BatasPelunasan,'0',"
-        ":email,:kodepos)");
-    s.updateSql = QStringLiteral(
-        "Update MasterSupplier Set NamaLengkap=:NamaLengkap, Alamat=:Alamat, Bank=:Bank, Telp=:Telp, NPWP=:NPWP, "
-        "NamaKasir=:NamaKasir, BatasPelunasan=:BatasPelunasan, email=:email, kodepos=:kodepos "
-        "Where IDSupplier=:IDSupplier");
     s.addCaption = QStringLiteral("Tambah Supplier  [Enter]");
     s.clearButton = true;
     s.searchKey = QKeySequence(Qt::Key_F3);
-    s.deleteSql = QStringLiteral("Delete From MasterSupplier Where IDSupplier=:IDSupplier");
     s.search.refreshSql = QStringLiteral(
         "Select * From MasterSupplier Where (Flag=0) and IDSupplier<>'00000' and (NamaLengkap like :KataKunci) "
         "Order By NamaLengkap asc");
@@ -90,9 +82,5 @@ bool TFormSupplier::editFound(const QSqlRecord &row)
         d->setChecks(definition().name, {});
         return d;
     }();
-    return dialog->editAndWrite(
-        row,
-        QStringLiteral("Update MasterSupplier Set NamaLengkap=:NamaLengkap, Alamat=:Alamat, Bank=:Bank, Telp=:Telp, "
-                       "NPWP=:NPWP, NamaKasir=:NamaKasir, BatasPelunasan=:BatasPelunasan Where IDSupplier=:IDSupplier"),
-        QStringLiteral("IDSupplier"));
+    return dialog->editAndWrite(row, PartnerStore::suppliersFromSearch());
 }

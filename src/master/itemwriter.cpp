@@ -38,6 +38,14 @@ struct Written {
 
 } // namespace
 
+MasterTable table()
+{
+    return {
+        .keyField = QStringLiteral("IDTypeBarang"),
+        .deleteSql = QStringLiteral("Delete From MasterTypeBarang Where IDTypeBarang=:IDTypeBarang"),
+    };
+}
+
 QVariant add(const QSqlDatabase &db, const MasterValues &values, const UnitLines &units, QString *error)
 {
     const Written written = inOneTransaction<Written>(db, [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterstore.h"
 #include "mastervalues.h"
 
 #include <QSqlDatabase>
@@ -12,6 +13,11 @@ class UnitLines;
 // entries, by column: IDKategori, TypeBarang, KodeBarang, KenaPajak, Merk,
 // KodeSupplier (texts trimmed).
 namespace ItemWriter {
+
+// The item's key and its delete (the server deletes its unit rows, and
+// refuses while something still names the item); an item is added and
+// updated with its units by add() and update() below.
+MasterTable table();
 
 // A new item: its key from GenerateKodeTypeBarang, the item, one zero row
 // per unit. The new key, or an invalid one with the error in *error.

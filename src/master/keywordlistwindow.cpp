@@ -118,6 +118,16 @@ void KeywordListWindow::positionOnName(const QString &name)
         m_grid->setCurrentRow(row);
 }
 
+bool KeywordListWindow::writeNew(const MasterValues &values)
+{
+    return writtenOrShow(MasterStore::insert(Session::db(), m_definition, values));
+}
+
+bool KeywordListWindow::writeEdited(const QVariant &key, const MasterValues &values)
+{
+    return writtenOrShow(MasterStore::update(Session::db(), m_definition, key, values));
+}
+
 void KeywordListWindow::addRecord()
 {
     const std::optional<QString> added = insertRecord();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datagrid.h"
+#include "masterstore.h"
 
 #include <QDialog>
 #include <QSize>
@@ -30,16 +31,17 @@ public:
         QStringList parameters;  // the list statement's placeholders it fills
     };
 
-    struct Definition {
+    // The table's statements (MasterTable: key, insert, update, delete) and
+    // the window's texts.
+    struct Definition : MasterTable {
+        Definition(const MasterTable &table = {}) : MasterTable(table) {}
         QString objectName;      // the window class, "TFormKota"
         QString caption;
         QString listSql;         // with the keywords' placeholders
         QList<Keyword> keywords; // none, one or two
         QList<GridColumn> columns;
-        QString keyField;        // "idkota"
         QString nameField;       // the list moves to an added name, ignoring case
         QString addCaption;      // "Tambah Kota [Enter]"
-        QString deleteSql;       // deletes one record keyed by :<keyField>
         // Up/Down move the list by one row, PgUp/PgDn by ten, Ctrl+Del deletes.
         bool listKeys = true;
         bool editOnDoubleClick = true;
@@ -86,6 +88,9 @@ protected:
     virtual void prepareShow(const QString &preset) = 0;
 
     void positionOnName(const QString &name);
+    // Write through the table's store; a failure is shown, false.
+    bool writeNew(const MasterValues &values);
+    bool writeEdited(const QVariant &key, const MasterValues &values);
 
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

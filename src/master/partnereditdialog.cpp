@@ -35,13 +35,10 @@ MasterValues PartnerEditDialog::values() const
     return m_fields->values();
 }
 
-bool PartnerEditDialog::editAndWrite(const QSqlRecord &row, const QString &updateSql, const QString &keyField)
+bool PartnerEditDialog::editAndWrite(const QSqlRecord &row, const MasterTable &table)
 {
     const std::optional<MasterValues> edited = edit(row);
     if (!edited || edited->value(kName).toString().isEmpty())
         return false;
-    SqlStatement update(Session::db(), updateSql);
-    bindValues(update, *edited);
-    update.bind(keyField, row.value(keyField));
-    return updateOrShow(update);
+    return writtenOrShow(MasterStore::update(Session::db(), table, row.value(table.keyField), *edited));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mastereditdialog.h"
+#include "masterstore.h"
 
 class PartnerFields;
 
@@ -14,9 +15,9 @@ public:
     PartnerFields *fields() const { return m_fields; }
 
     // The search dialog's edit: shows `row` and, when accepted with a
-    // name, writes `updateSql` for the row's `keyField`. True when it wrote;
-    // a server error is shown and nothing is written.
-    bool editAndWrite(const QSqlRecord &row, const QString &updateSql, const QString &keyField);
+    // name, writes it with the table's update statement by the row's key.
+    // True when it wrote; a server error is shown and nothing is written.
+    bool editAndWrite(const QSqlRecord &row, const MasterTable &table);
 
 protected:
     PartnerEditDialog(const QString &objectName, const QString &caption, QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "formcabang.h"
 
+#include "branchstore.h"
 #include "buttons.h"
 #include "datagrid.h"
 #include "mastervalues.h"
@@ -91,25 +92,19 @@ void TFormCabang::TombolSimpanClick()
     find.bind(QStringLiteral("namacabang"), name);
     if (!runOrShow(find))
         return;
-    const MasterValues values{{QStringLiteral("namacabang"), name},
-                             {QStringLiteral("alamat"), m_alamat->text()},
-                             {QStringLiteral("lastclose"), m_lastClose->text()}};
+    MasterValues values{{QStringLiteral("namacabang"), name},
+                        {QStringLiteral("alamat"), m_alamat->text()},
+                        {QStringLiteral("lastclose"), m_lastClose->text()}};
+    const MasterTable branches = BranchStore::branches();
     if (find.query().first()) {
         if (!messages().askOkCancel(QStringLiteral("Menyimpan perubahan pada Cabang ") + name + QStringLiteral(" ?")))
             return;
-        SqlStatement update(Session::db(), QStringLiteral(
-            " update mastercabang   set namacabang=:namacabang, alamat=:alamat, lastclose=:lastclose "
-            "where  idcabang=:idcabang "));
-        bindValues(update, values);
-        update.bind(QStringLiteral("idcabang"), find.value(QStringLiteral("idcabang")));
-        if (!runOrShow(update))
+        // The branch just found by its name.
+        values.insert(branches.keyField, find.value(QStringLiteral("idcabang")));
+        if (!writtenOrShow(MasterStore::run(Session::db(), branches.updateSql, values)))
             return;
-    } else {
-        SqlStatement insert(Session::db(), QStringLiteral(
-            " insert into mastercabang (namacabang, alamat, lastclose)  values(:namacabang, :alamat, :lastclose) "));
-        bindValues(insert, values);
-        if (!runOrShow(insert))
-            return;
+    } else if (!writtenOrShow(MasterStore::insert(Session::db(), branches, values))) {
+        return;
     }
     reopenList();
 }
@@ -122,9 +117,8 @@ void TFormCabang::deleteCurrent()
     const QString name = m_grid->currentValue(QStringLiteral("namacabang")).toString();
     if (!messages().askOkCancel(QStringLiteral("Menghapus data cabang dengan nama ") + name + QStringLiteral(" ?")))
         return;
-    SqlStatement del(Session::db(), QStringLiteral(" delete from mastercabang where idcabang = :id "));
-    del.bind(QStringLiteral("id"), m_grid->currentValue(QStringLiteral("idcabang")));
-    if (!runOrShow(del))
+    if (!writtenOrShow(MasterStore::remove(Session::db(), BranchStore::branches(),
+                                           m_grid->currentValue(QStringLiteral("idcabang")))))
         return;
     reopenList();
 }

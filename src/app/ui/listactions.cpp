@@ -28,9 +28,7 @@ bool confirmAndDelete(DataGrid *grid, const QString &deleteSql, const QString &k
     if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
         return false;
     const int row = grid->currentRow();
-    SqlStatement st(Session::db(), deleteSql);
-    st.bind(keyField, grid->currentValue(keyField));
-    if (!runOrShow(st))
+    if (!writtenOrShow(MasterStore::remove(Session::db(), deleteSql, keyField, grid->currentValue(keyField))))
         return false;
     reopen();
     grid->setCurrentRow(row);

@@ -129,9 +129,7 @@ bool MasterListWindow::findDuplicate(const MasterValues &values, QVariant *holde
 
 bool MasterListWindow::insertRecord(MasterValues &values)
 {
-    SqlStatement insert(Session::db(), m_definition.insertSql);
-    bindValues(insert, values);
-    return runOrShow(insert);
+    return writtenOrShow(MasterStore::insert(Session::db(), m_definition, values));
 }
 
 void MasterListWindow::addRecord()
@@ -204,10 +202,7 @@ bool MasterListWindow::editRecord(const QSqlRecord &row)
         return false;
     if (!completeValues(*values, false))
         return false;
-    SqlStatement update(Session::db(), m_definition.updateSql);
-    bindValues(update, *values);
-    update.bind(m_definition.keyField, row.value(m_definition.keyField));
-    return updateOrShow(update);
+    return writtenOrShow(MasterStore::update(Session::db(), m_definition, row.value(m_definition.keyField), *values));
 }
 
 void MasterListWindow::deleteCurrent()

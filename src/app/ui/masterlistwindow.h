@@ -3,6 +3,7 @@
 #include "datagrid.h"
 #include "formpencarian.h"
 #include "mastereditdialog.h"
+#include "masterstore.h"
 #include "mastervalues.h"
 
 #include <QDialog>
@@ -18,17 +19,22 @@ class QVBoxLayout;
 // fields for a new record, add / clear / close buttons, the menu "Menu"
 // ("Posisi Otomatis", "Pencarian...") and the list's pop-up menu ("Edit
 // Data...", "Hapus Data"). A window states its statements, texts and entry
-// fields; adding, editing, deleting, searching and positioning are here.
+// fields, and takes the statements that write its table from the table's
+// store (MasterTable: key, insert, update, delete, run by MasterStore);
+// adding, editing, deleting, searching and positioning are here.
 class MasterListWindow : public QDialog
 {
     Q_OBJECT
 public:
-    struct Definition {
+    // The table's statements (keyField, insertSql binding the entry values,
+    // updateSql binding the dialog's values and :<keyField>, deleteSql) and
+    // the window's texts.
+    struct Definition : MasterTable {
+        Definition(const MasterTable &table = {}) : MasterTable(table) {}
         QString objectName;        // the window class, "TFormJabatan"
         QString caption;           // "  Master Jabatan"
         QString listSql;           // the list statement (no parameters)
         QList<GridColumn> columns;
-        QString keyField;          // "IDJabatan"
         // The name the name edit fills: its list column and value
         // (unique.field), its check and messages, add and edit alike.
         NameRule name;
@@ -38,15 +44,12 @@ public:
         // Further values no two records may share (a user's login), checked
         // on add after the name and in the edit dialog before it.
         QList<UniqueCheck> otherUnique;
-        QString insertSql;         // binds the entry values
-        QString updateSql;         // binds the dialog's values and :<keyField>
         QString addCaption;        // "Tambah Jabatan  [Enter]"
         bool clearButton = false;  // "Bersihkan Form"
         QKeySequence searchKey = QKeySequence(Qt::Key_F3);
         QKeySequence addKey;       // a key that adds besides Enter (F9), or none
         // The entry panel stands to the right of the list instead of below it.
         bool entriesBesideList = false;
-        QString deleteSql;         // deletes one record keyed by :<keyField>
         TFormPencarian::Request search;
     };
 

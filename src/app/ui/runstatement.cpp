@@ -23,6 +23,13 @@ bool updateOrShow(SqlStatement &update)
     return false;
 }
 
+bool writtenOrShow(const MasterStore::Result &written)
+{
+    if (!written.ok)
+        messages().error(written.error);
+    return written.ok;
+}
+
 bool runOrShow(const QString &sql, SqlStatement::Params params)
 {
     SqlStatement statement(Session::db(), sql);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterstore.h"
 #include "sqlstatement.h"
 
 class DataGrid;
@@ -13,6 +14,9 @@ bool runOrShow(const QString &sql, SqlStatement::Params params = {});
 // An UPDATE of the record the user edits (execEditedUpdate): false, shown,
 // when it failed or the record is gone ("... sudah dihapus ...").
 bool updateOrShow(SqlStatement &update);
+// A master store's write: true when written, otherwise false with its
+// error shown.
+bool writtenOrShow(const MasterStore::Result &written);
 // Runs the statement and moves to its first row; false when it failed
 // (shown) or found nothing (`*failed` tells which).
 bool firstRowOrShow(SqlStatement &statement, bool *failed = nullptr);
