@@ -11,7 +11,7 @@
 #include "datagen.h"
 #include "datagrid.h"
 #include "formbukuhutang.h"
-#include "formpilihnotaakuntansi.h"
+#include "formpilihnotapenjualanakuntansi.h"
 #include "gridexport.h"
 #include "numbertext.h"
 #include "scriptedmessages.h"

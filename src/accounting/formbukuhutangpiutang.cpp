@@ -1,6 +1,8 @@
 #include "formbukuhutangpiutang.h"
 
 #include "buttons.h"
+#include "formpilihnotapembelianakuntansi.h"
+#include "formpilihnotapenjualanakuntansi.h"
 #include "ledgersheetview.h"
 #include "numbertext.h"
 #include "session.h"

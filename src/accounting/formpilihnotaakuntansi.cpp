@@ -273,13 +273,3 @@ std::optional<PickedNote> FormPilihNotaAkuntansi::pick(int year, int month)
         return std::nullopt;
     return m_picked;
 }
-
-TFormPilihNotaPembelianAkuntansi::TFormPilihNotaPembelianAkuntansi(QWidget *parent)
-    : FormPilihNotaAkuntansi(purchaseNotePicker(), parent)
-{
-}
-
-TFormPilihNotaPenjualanAkuntansi::TFormPilihNotaPenjualanAkuntansi(QWidget *parent)
-    : FormPilihNotaAkuntansi(salesNotePicker(), parent)
-{
-}

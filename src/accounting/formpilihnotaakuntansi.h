@@ -115,17 +115,3 @@ private:
     DataGrid *m_grid;
     std::optional<PickedNote> m_picked;
 };
-
-class TFormPilihNotaPembelianAkuntansi : public FormPilihNotaAkuntansi
-{
-    Q_OBJECT
-public:
-    explicit TFormPilihNotaPembelianAkuntansi(QWidget *parent = nullptr);
-};
-
-class TFormPilihNotaPenjualanAkuntansi : public FormPilihNotaAkuntansi
-{
-    Q_OBJECT
-public:
-    explicit TFormPilihNotaPenjualanAkuntansi(QWidget *parent = nullptr);
-};

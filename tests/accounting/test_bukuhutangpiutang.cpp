@@ -12,6 +12,8 @@
 #include "formbukuhutangpiutang.h"
 #include "formbukupiutang.h"
 #include "formpilihnotaakuntansi.h"
+#include "formpilihnotapembelianakuntansi.h"
+#include "formpilihnotapenjualanakuntansi.h"
 #include "ledgersheetview.h"
 #include "payables.h"
 #include "paymentstore.h"

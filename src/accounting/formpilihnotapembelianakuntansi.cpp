@@ -1,0 +1,6 @@
+#include "formpilihnotapembelianakuntansi.h"
+
+TFormPilihNotaPembelianAkuntansi::TFormPilihNotaPembelianAkuntansi(QWidget *parent)
+    : FormPilihNotaAkuntansi(purchaseNotePicker(), parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "formpilihnotapenjualanakuntansi.h"
+
+TFormPilihNotaPenjualanAkuntansi::TFormPilihNotaPenjualanAkuntansi(QWidget *parent)
+    : FormPilihNotaAkuntansi(salesNotePicker(), parent)
+{
+}
