@@ -11,6 +11,7 @@
 #include "linegrid.h"
 #include "linetable.h"
 #include "numbertext.h"
+#include "purchasefixture.h"
 #include "purchasestore.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -34,35 +35,18 @@ namespace {
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 QLineEdit *edit(QWidget *w, const char *name) { return Driver::find<QLineEdit>(w, QString::fromLatin1(name)); }
 
-PurchaseLine line(int item, int unit, const char *price, const char *qty)
-{
-    PurchaseLine l;
-    l.idTypeBarang = item;
-    l.idSatuan = unit;
-    l.hargaSat = *NumberText::parse(QString::fromLatin1(price));
-    l.qty = *NumberText::parse(QString::fromLatin1(qty));
-    return l;
-}
+using PurchaseFixture::line;
 
 QString saved(const QString &noBukti, const QString &supplier, const QDate &date, QVector<PurchaseLine> lines,
               QVector<PurchaseLine> returned = {}, bool credit = false)
 {
-    PurchaseNote n;
-    n.idUser = QStringLiteral("1");
-    n.idSupplier = supplier;
-    n.tanggal = date;
-    n.noBuktiToko = noBukti;
+    PurchaseNote n = PurchaseFixture::note(date, noBukti, std::move(lines), std::move(returned), supplier);
     n.kredit = credit;
     n.uangMuka = credit ? Decimal(1000) : Decimal();
     n.batasTanggal = date.addDays(30);
     n.keterangan = QStringLiteral("tempo 30 hari");
-    n.lines = std::move(lines);
-    n.returned = std::move(returned);
     n.recompute();
-    const PurchaseStore::Result r = PurchaseStore::save(Session::db(), n);
-    if (!r.ok)
-        qWarning("%s", qPrintable(r.error));
-    return r.idPembelian;
+    return PurchaseFixture::saved(n);
 }
 
 QStringList column(DataGrid *grid, const char *field)

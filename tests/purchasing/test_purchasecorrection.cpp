@@ -3,13 +3,15 @@
 // reversals on the card, payments kept through a correction, the refusals,
 // and the stock a return moves (or not).
 
-#include "numbertext.h"
 #include "purchasecorrection.h"
-#include "purchasereturn.h"
+#include "purchasefixture.h"
+#include "purchasenoteside.h"
+#include "returnstore.h"
 #include "purchasestore.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
+#include "testvalues.h"
 #include "transactiondeletion.h"
 
 #include <QTest>
@@ -19,52 +21,21 @@
 namespace {
 
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
-Decimal num(const char *text) { return *NumberText::parse(QString::fromLatin1(text)); }
 
-PurchaseLine line(int item, int unit, const char *price, const char *qty)
-{
-    PurchaseLine l;
-    l.idTypeBarang = item;
-    l.idSatuan = unit;
-    l.hargaSat = num(price);
-    l.qty = num(qty);
-    return l;
-}
+using PurchaseFixture::line;
+using PurchaseFixture::saved;
 
 PurchaseNote note(const QDate &date, QVector<PurchaseLine> lines, QVector<PurchaseLine> returned = {})
 {
-    PurchaseNote n;
-    n.idUser = QStringLiteral("1");
-    n.idSupplier = QStringLiteral("00001");
-    n.tanggal = date;
-    n.noBuktiToko = QStringLiteral("PB0001/12/26");
-    n.lines = std::move(lines);
-    n.returned = std::move(returned);
-    n.recompute();
-    return n;
-}
-
-QString saved(const PurchaseNote &n)
-{
-    const PurchaseStore::Result r = PurchaseStore::save(Session::db(), n);
-    if (!r.ok)
-        qWarning("%s", qPrintable(r.error));
-    return r.ok ? r.idPembelian : QString();
+    return PurchaseFixture::note(date, "PB0001/12/26", std::move(lines), std::move(returned));
 }
 
 // "kind|remark|in|out|rest" of an item and unit's card rows, in order.
 QStringList card(int item, int unit)
 {
-    SqlStatement st(Session::db(), QStringLiteral(
-        "SELECT CONCAT_WS('|', Jenis, Keterangan, Masuk, Keluar, SisaStok) FROM KartuStok "
-        "WHERE IDTypeBarang=:i AND IDSatuan=:u ORDER BY IDKartuStok"));
-    st.bind({{QStringLiteral("i"), item}, {QStringLiteral("u"), unit}});
-    QStringList rows;
-    if (!st.exec())
-        return {st.errorText()};
-    while (st.query().next())
-        rows << st.query().value(0).toString();
-    return rows;
+    return TestDatabase::rows("SELECT CONCAT_WS('|', Jenis, Keterangan, Masuk, Keluar, SisaStok) FROM KartuStok "
+                              "WHERE IDTypeBarang=:i AND IDSatuan=:u ORDER BY IDKartuStok",
+                              {{"i", item}, {"u", unit}});
 }
 
 QString stockAndGantung(int item, int unit)
@@ -343,16 +314,16 @@ private Q_SLOTS:
     {
         const QString id = saved(note(m_day, {line(7, 1, "1.000", "10")}));
         NoteReturn r = aReturn(id, 7, 1, "4");
-        const ReturnStore::Result added = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
+        const ReturnStore::Result added = ReturnStore::save(Session::db(), purchaseNoteSide(), r);
         QVERIFY2(added.ok, qPrintable(added.error));
         r.nomor = added.nomor;
-        const ReturnStore::Result unchanged = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
+        const ReturnStore::Result unchanged = ReturnStore::save(Session::db(), purchaseNoteSide(), r);
         QVERIFY2(unchanged.ok, qPrintable(unchanged.error));
 
         QVERIFY(execSql(Session::db(), QStringLiteral("DELETE FROM ReturBeli")));
         const QString stock = stockAndGantung(7, 1);
         r.jumlah = num("6");
-        const ReturnStore::Result gone = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
+        const ReturnStore::Result gone = ReturnStore::save(Session::db(), purchaseNoteSide(), r);
         QVERIFY(!gone.ok);
         QVERIFY2(gone.error.contains(QStringLiteral("tidak ditemukan")), qPrintable(gone.error));
         QCOMPARE(scalar("SELECT COUNT(*) FROM ReturBeli"), QStringLiteral("0"));
@@ -371,7 +342,7 @@ private Q_SLOTS:
         r.idSatuanGanti = 1;
         r.jumlahGanti = num("3");
         r.uang = num("999"); // not a money kind: stored as 0
-        const ReturnStore::Result saved = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
+        const ReturnStore::Result saved = ReturnStore::save(Session::db(), purchaseNoteSide(), r);
         QVERIFY2(saved.ok, qPrintable(saved.error));
         QVERIFY(saved.nomor > 0);
         QCOMPARE(scalar("SELECT CONCAT_WS('|',IDTypeBarangGanti,IDSatuanGanti,JumlahGanti,Uang,GerakStok) FROM ReturBeli"),
@@ -383,12 +354,12 @@ private Q_SLOTS:
 
         r.nomor = saved.nomor;
         r.jumlah = num("2");
-        QVERIFY(ReturnStore::save(Session::db(), purchaseReturnSide(), r).ok);
+        QVERIFY(ReturnStore::save(Session::db(), purchaseNoteSide(), r).ok);
         QCOMPARE(card(7, 1).mid(2), (QStringList{"8|Edit Retur Beli|4.00|0.00|20.00", "3|PT SUMBER AIR|0.00|2.00|18.00"}));
         QCOMPARE(card(9, 1).mid(1), (QStringList{"8|Edit Retur Beli|0.00|3.00|10.00", "3|PT SUMBER AIR|3.00|0.00|13.00"}));
 
         QVERIFY(PurchaseCorrection::correct(Session::db(), id, note(m_day, {line(8, 1, "1.000", "1")})).ok);
-        QVERIFY(ReturnStore::remove(Session::db(), purchaseReturnSide(), r).ok);
+        QVERIFY(ReturnStore::remove(Session::db(), purchaseNoteSide(), r).ok);
         QCOMPARE(stockAndGantung(7, 1), QStringLiteral("10.00|10.00"));
         QCOMPARE(stockAndGantung(9, 1), QStringLiteral("10.00|10.00"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM KartuStok WHERE Jenis=8"), QStringLiteral("4"));
@@ -399,11 +370,11 @@ private Q_SLOTS:
         const QString id = saved(note(m_day, {line(7, 1, "1.000", "1")}, {line(8, 1, "500", "5")}));
         const int rows = card(8, 1).size();
         NoteReturn r = aReturn(id, 8, 1, "2", NoteReturn::SameGoods);
-        const ReturnStore::Result saved = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
+        const ReturnStore::Result saved = ReturnStore::save(Session::db(), purchaseNoteSide(), r);
         QVERIFY(saved.ok);
         r.nomor = saved.nomor;
         QCOMPARE(scalar("SELECT GerakStok FROM ReturBeli"), QStringLiteral("0"));
-        QVERIFY(ReturnStore::remove(Session::db(), purchaseReturnSide(), r).ok);
+        QVERIFY(ReturnStore::remove(Session::db(), purchaseNoteSide(), r).ok);
         QCOMPARE(card(8, 1).size(), rows);
         QCOMPARE(stockAndGantung(8, 1), QStringLiteral("10.00|5.00"));
     }
@@ -418,12 +389,12 @@ private Q_SLOTS:
         money.idSatuanGanti = 1;
         money.jumlahGanti = num("2");
         money.uang = num("15.000");
-        QVERIFY(ReturnStore::save(Session::db(), purchaseReturnSide(), money).ok);
+        QVERIFY(ReturnStore::save(Session::db(), purchaseNoteSide(), money).ok);
         QCOMPARE(scalar("SELECT CONCAT_WS('|',Jumlah,JenisGanti,IDTypeBarangGanti,IDSatuanGanti,JumlahGanti,Uang) FROM ReturBeli"),
                  QStringLiteral("0.00|3|-1|-1|0.00|15000.00"));
         QCOMPARE(card(7, 1).size(), 1);
 
-        QVERIFY(ReturnStore::save(Session::db(), purchaseReturnSide(), aReturn(id, 7, 1, "1,5", NoteReturn::SameGoods)).ok);
+        QVERIFY(ReturnStore::save(Session::db(), purchaseNoteSide(), aReturn(id, 7, 1, "1,5", NoteReturn::SameGoods)).ok);
         QCOMPARE(card(7, 1).mid(1), (QStringList{"3|PT SUMBER AIR|0.00|1.50|18.50", "3|PT SUMBER AIR|1.50|0.00|20.00"}));
     }
 
@@ -439,7 +410,7 @@ private Q_SLOTS:
         const QString id = saved(note(m_day, {line(7, 1, "1.000", "10")}));
         NoteReturn r = aReturn(id, 7, 1, "1", kind);
         r.idSatuanGanti = 1; // a unit without an item is no choice
-        const ReturnStore::Result result = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
+        const ReturnStore::Result result = ReturnStore::save(Session::db(), purchaseNoteSide(), r);
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("Barang pengganti belum dipilih!!!"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM ReturBeli"), QStringLiteral("0"));

@@ -2,72 +2,36 @@
 // (header, lines, stock, card rows, daily report rows, HargaBeli, Gantung),
 // a failure that leaves nothing, and what deleting a note reverses.
 
-#include "numbertext.h"
+#include "purchasefixture.h"
 #include "purchasequeries.h"
 #include "purchasestore.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
+#include "testvalues.h"
 
 #include <QTest>
 
 namespace {
 
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
-Decimal num(const char *text) { return *NumberText::parse(QString::fromLatin1(text)); }
 
-PurchaseLine line(int item, int unit, const char *price, const char *qty, const char *percent = "0",
-                  const char *amount = "0")
-{
-    PurchaseLine l;
-    l.idTypeBarang = item;
-    l.idSatuan = unit;
-    l.hargaSat = num(price);
-    l.qty = num(qty);
-    l.diskonPersen = num(percent);
-    l.diskonRp = num(amount);
-    return l;
-}
+using PurchaseFixture::line;
+using PurchaseFixture::saved;
 
 PurchaseNote note(const QDate &date, QVector<PurchaseLine> lines, QVector<PurchaseLine> returned = {})
 {
-    PurchaseNote n;
-    n.idUser = QStringLiteral("1");
-    n.idSupplier = QStringLiteral("00001");
-    n.tanggal = date;
-    n.noBuktiToko = QStringLiteral("PB0001/12/26");
+    PurchaseNote n = PurchaseFixture::note(date, "PB0001/12/26", std::move(lines), std::move(returned));
     n.noBuktiSupplier = QStringLiteral("SJ-77");
-    n.lines = std::move(lines);
-    n.returned = std::move(returned);
-    n.recompute();
     return n;
-}
-
-QString saved(const PurchaseNote &n)
-{
-    const PurchaseStore::Result r = PurchaseStore::save(Session::db(), n);
-    if (!r.ok)
-        qWarning("%s", qPrintable(r.error));
-    return r.ok ? r.idPembelian : QString();
 }
 
 // The card rows of an item and unit as "kind|note|remark|in|out|rest".
 QStringList card(int item, int unit)
 {
-    SqlStatement st(Session::db(), QStringLiteral(
-        "SELECT Jenis, NoNota, Keterangan, Masuk, Keluar, SisaStok, DATE(Tanggal) FROM KartuStok "
-        "WHERE IDTypeBarang=:i AND IDSatuan=:u ORDER BY IDKartuStok"));
-    st.bind({{QStringLiteral("i"), item}, {QStringLiteral("u"), unit}});
-    QStringList rows;
-    if (!st.exec())
-        return {st.errorText()};
-    while (st.query().next()) {
-        QStringList f;
-        for (int c = 0; c < 6; ++c)
-            f << st.query().value(c).toString();
-        rows << f.join(QLatin1Char('|'));
-    }
-    return rows;
+    return TestDatabase::rows("SELECT Jenis, NoNota, Keterangan, Masuk, Keluar, SisaStok FROM KartuStok "
+                              "WHERE IDTypeBarang=:i AND IDSatuan=:u ORDER BY IDKartuStok",
+                              {{"i", item}, {"u", unit}});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "purchasetransfer.h"
 #include "session.h"
 #include "testdatabase.h"
+#include "testvalues.h"
 #include "transferfile.h"
 
 #include <QDir>
@@ -17,21 +18,13 @@
 
 namespace {
 
-Decimal num(const char *text) { return *NumberText::parse(QString::fromUtf8(text)); }
-
 PurchaseLine line(int item, const QString &kode, const QString &nama, int unit, const QString &satuan,
                   const char *price, const char *qty, const char *percent = "0", const char *amount = "0")
 {
-    PurchaseLine l;
-    l.idTypeBarang = item;
+    PurchaseLine l = noteLine<PurchaseLine>(item, unit, price, qty, percent, amount);
     l.kode = kode;
     l.namaBarang = nama;
-    l.idSatuan = unit;
     l.satuan = satuan;
-    l.hargaSat = num(price);
-    l.qty = num(qty);
-    l.diskonPersen = num(percent);
-    l.diskonRp = num(amount);
     return l;
 }
 

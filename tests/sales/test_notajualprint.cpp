@@ -10,11 +10,12 @@
 #include "formpreviewnotajual.h"
 #include "notajualdataset.h"
 #include "numbertext.h"
-#include "salesstore.h"
+#include "salesfixture.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
+#include "testvalues.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -26,19 +27,8 @@
 
 namespace {
 
-Decimal num(const char *text) { return *NumberText::parse(QString::fromLatin1(text)); }
-
-SalesLine line(int item, int unit, const char *price, const char *qty, const char *percent = "0", const char *amount = "0")
-{
-    SalesLine l;
-    l.idTypeBarang = item;
-    l.idSatuan = unit;
-    l.hargaSat = num(price);
-    l.qty = num(qty);
-    l.diskonPersen = num(percent);
-    l.diskonRp = num(amount);
-    return l;
-}
+using SalesFixture::line;
+using SalesFixture::saved;
 
 // Two categories, three units; DUS is the larger unit of two relations
 // (24 PCS first, then 2 LUSIN). Items entered on the note in an order that
@@ -62,11 +52,10 @@ INSERT INTO MasterCustomer (IDCustomer, NamaLengkap, Alamat, Bank, Telp, BatasPe
 // taken back.
 SalesNote creditNote()
 {
-    SalesNote n;
-    n.idUser = QStringLiteral("1");
-    n.idCustomer = QStringLiteral("00001");
-    n.tanggal = QDateTime(QDate(2026, 1, 15), QTime(10, 30, 0));
-    n.noBuktiToko = QStringLiteral("PJB0007/01/26");
+    SalesNote n = SalesFixture::note(QDateTime(QDate(2026, 1, 15), QTime(10, 30, 0)), "PJB0007/01/26",
+                                     {line(8, 1, "5000", "3", "10"), line(9, 1, "4000", "2"),
+                                      line(7, 2, "1234,5", "1", "1", "500")},
+                                     {line(7, 1, "3000", "2")});
     n.kredit = true;
     n.uangMuka = num("5000");
     n.batasTanggal = QDate(2026, 2, 14);
@@ -76,31 +65,14 @@ SalesNote creditNote()
     n.kaliExpedisi = num("3");
     n.hargaExpedisiPer = num("2500");
     n.keteranganExpedisi = QStringLiteral("JNE JAKARTA");
-    n.lines = {line(8, 1, "5000", "3", "10"), line(9, 1, "4000", "2"), line(7, 2, "1234,5", "1", "1", "500")};
-    n.returned = {line(7, 1, "3000", "2")};
     n.recompute();
     return n;
 }
 
 SalesNote walkInNote()
 {
-    SalesNote n;
-    n.idUser = QStringLiteral("1");
-    n.idCustomer = QStringLiteral("00000");
-    n.tanggal = QDateTime(QDate(2026, 1, 16), QTime(9, 0, 0));
-    n.noBuktiToko = QStringLiteral("PJB0008/01/26");
-    n.kaliExpedisi = num("1");
-    n.lines = {line(9, 1, "4000", "1")};
-    n.recompute();
-    return n;
-}
-
-QString saved(const SalesNote &n)
-{
-    const SalesStore::Result r = SalesStore::save(Session::db(), n);
-    if (!r.ok)
-        qWarning("%s", qPrintable(r.error));
-    return r.ok ? r.idPenjualan : QString();
+    return SalesFixture::note(QDateTime(QDate(2026, 1, 16), QTime(9, 0, 0)), "PJB0008/01/26", {line(9, 1, "4000", "1")},
+                              {}, "00000");
 }
 
 QStringList textLines(const QString &text)

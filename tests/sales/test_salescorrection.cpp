@@ -2,45 +2,36 @@
 // what each leaves in the notes, payments, stock and card, and what the
 // server refuses.
 
-#include "numbertext.h"
-#include "salesreturn.h"
+#include "salesfixture.h"
+#include "salesnoteside.h"
+#include "returnstore.h"
 #include "salesstore.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "stockcardquery.h"
-#include "storedsalesnote.h"
+#include "salescorrection.h"
 #include "testdatabase.h"
+#include "testvalues.h"
 
 #include <QTest>
 
 namespace {
 
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
-Decimal num(const char *text) { return *NumberText::parse(QString::fromLatin1(text)); }
+
+using SalesFixture::saved;
 
 SalesLine line(int item, int unit, const char *price, const char *qty, const char *tax = "0")
 {
-    SalesLine l;
-    l.idTypeBarang = item;
-    l.idSatuan = unit;
-    l.hargaSat = num(price);
-    l.qty = num(qty);
+    SalesLine l = SalesFixture::line(item, unit, price, qty);
     l.tax = num(tax);
     return l;
 }
 
 SalesNote note(QVector<SalesLine> lines, QVector<SalesLine> returned = {})
 {
-    SalesNote n;
-    n.idUser = QStringLiteral("1");
-    n.idCustomer = QStringLiteral("00001");
-    n.tanggal = QDateTime(QDate(2026, 3, 10), QTime(9, 15));
-    n.noBuktiToko = QStringLiteral("PJB0001/03/26");
-    n.kaliExpedisi = 1;
-    n.lines = std::move(lines);
-    n.returned = std::move(returned);
-    n.recompute();
-    return n;
+    return SalesFixture::note(QDateTime(QDate(2026, 3, 10), QTime(9, 15)), "PJB0001/03/26", std::move(lines),
+                              std::move(returned));
 }
 
 SalesNote credit(SalesNote n, const char *uangMuka)
@@ -52,27 +43,12 @@ SalesNote credit(SalesNote n, const char *uangMuka)
     return n;
 }
 
-QString saved(const SalesNote &n, const std::optional<SalesStore::Invoice> &invoice = std::nullopt)
-{
-    const SalesStore::Result r = SalesStore::save(Session::db(), n, invoice);
-    if (!r.ok)
-        qWarning("%s", qPrintable(r.error));
-    return r.ok ? r.idPenjualan : QString();
-}
-
 // Kind, in, out, stock after, of every card row of the item and unit.
 QStringList card(int item, int unit)
 {
-    SqlStatement st(Session::db(), QStringLiteral(
-        "SELECT CONCAT_WS('|', Jenis, Masuk, Keluar, SisaStok) FROM KartuStok "
-        "WHERE IDTypeBarang=:i AND IDSatuan=:u ORDER BY IDKartuStok"));
-    st.bind({{QStringLiteral("i"), item}, {QStringLiteral("u"), unit}});
-    QStringList rows;
-    if (!st.exec())
-        return {st.errorText()};
-    while (st.query().next())
-        rows << st.query().value(0).toString();
-    return rows;
+    return TestDatabase::rows("SELECT CONCAT_WS('|', Jenis, Masuk, Keluar, SisaStok) FROM KartuStok "
+                              "WHERE IDTypeBarang=:i AND IDSatuan=:u ORDER BY IDKartuStok",
+                              {{"i", item}, {"u", unit}});
 }
 
 // Every unit's stock equals its last card row, and every row follows from
@@ -178,7 +154,7 @@ private Q_SLOTS:
 
         // Correcting it reverses the free goods as a sale (kind 7) and
         // "Tidak Pakai" removes the invoice row.
-        QVERIFY(SalesStore::correct(Session::db(), id, n, std::nullopt).ok);
+        QVERIFY(SalesCorrection::correct(Session::db(), id, n, std::nullopt).ok);
         QCOMPARE(card(8, 1), (QStringList{"2|0.00|2.00|48.00", "7|2.00|0.00|50.00", "2|0.00|2.00|48.00"}));
         QCOMPARE(scalar("SELECT COUNT(*) FROM FakturPajak"), QStringLiteral("0"));
         QCOMPARE(invariantBroken(), QStringLiteral("0"));
@@ -193,13 +169,13 @@ private Q_SLOTS:
         QVERIFY(pay(id, "10000"));
         QCOMPARE(scalar("SELECT Sisa FROM HPenjualan"), QStringLiteral("35000.00"));
 
-        const SalesStore::Result r = SalesStore::correct(Session::db(), id, credit(note({line(8, 1, "40.000", "1")}), "5.000"));
+        const SalesStore::Result r = SalesCorrection::correct(Session::db(), id, credit(note({line(8, 1, "40.000", "1")}), "5.000"));
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(scalar("SELECT CONCAT_WS('|',GrandTotal,Sisa) FROM HPenjualan"), QStringLiteral("40000.00|25000.00"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM DBayarPiutang WHERE IDPenjualan='" + id + "'"), QStringLiteral("1"));
 
         const SalesStore::Result refused =
-            SalesStore::correct(Session::db(), id, credit(note({line(8, 1, "12.000", "1")}), "5.000"));
+            SalesCorrection::correct(Session::db(), id, credit(note({line(8, 1, "12.000", "1")}), "5.000"));
         QVERIFY(!refused.ok);
         QVERIFY2(refused.error.contains(QStringLiteral("sudah dibayar 10000.00")), qPrintable(refused.error));
         QCOMPARE(scalar("SELECT CONCAT_WS('|',GrandTotal,Sisa) FROM HPenjualan"), QStringLiteral("40000.00|25000.00"));
@@ -212,13 +188,13 @@ private Q_SLOTS:
         SalesNote cash = note({line(8, 1, "40.000", "1")});
         cash.keterangan = QStringLiteral("tempo");
         cash.remarkForCash = true;
-        const SalesStore::Result toCash = SalesStore::correct(Session::db(), id, cash);
+        const SalesStore::Result toCash = SalesCorrection::correct(Session::db(), id, cash);
         QVERIFY(!toCash.ok);
         QVERIFY2(toCash.error.contains(QStringLiteral("sudah memiliki pembayaran piutang sebesar 10000.00")),
                  qPrintable(toCash.error));
         QCOMPARE(scalar("SELECT CONCAT_WS('|',BayarKredit,GrandTotal,Sisa) FROM HPenjualan"), QStringLiteral("1|40000.00|25000.00"));
         QVERIFY(execSql(Session::db(), QStringLiteral("DELETE FROM HBayarPiutang")));
-        QVERIFY(SalesStore::correct(Session::db(), id, cash).ok);
+        QVERIFY(SalesCorrection::correct(Session::db(), id, cash).ok);
         QCOMPARE(scalar("SELECT CONCAT_WS('|',BayarKredit,UangMuka,Sisa,BatasTanggal,Keterangan) FROM HPenjualan"),
                  QStringLiteral("0|0.00|0.00|2026-03-10|tempo"));
     }
@@ -230,7 +206,7 @@ private Q_SLOTS:
         const QString id = saved(note({line(7, 1, "1.500", "2"), line(7, 2, "36.000", "1"), line(8, 1, "800", "3")}));
         SalesNote changed = note({line(7, 1, "1.500", "5"), line(7, 2, "36.000", "1"), line(8, 1, "800", "3")});
         changed.noBuktiToko = QStringLiteral("PJB0001/03/26");
-        QVERIFY(SalesStore::correct(Session::db(), id, changed).ok);
+        QVERIFY(SalesCorrection::correct(Session::db(), id, changed).ok);
         QCOMPARE(card(7, 1), (QStringList{"2|0.00|2.00|48.00", "7|2.00|0.00|50.00", "2|0.00|5.00|45.00"}));
         QCOMPARE(card(7, 2), (QStringList{"2|0.00|1.00|49.00", "7|1.00|0.00|50.00", "2|0.00|1.00|49.00"}));
         QCOMPARE(scalar("SELECT GROUP_CONCAT(DISTINCT IDPenjualan) FROM DPenjualan"), id);
@@ -238,7 +214,7 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM LaporanPenjualanHarian"), QStringLiteral("3"));
         QCOMPARE(invariantBroken(), QStringLiteral("0"));
-        const auto loaded = StoredSalesNote::load(Session::db(), id, StoredSalesNote::SoldOrder::ByEntry, new QString);
+        const auto loaded = SalesCorrection::load(Session::db(), id, SalesCorrection::SoldOrder::ByEntry, new QString);
         QVERIFY(loaded);
         QCOMPARE(loaded->lines.size(), 3);
         QCOMPARE(loaded->lines.at(0).namaBarang, QStringLiteral("AQUA 600"));
@@ -252,8 +228,8 @@ private Q_SLOTS:
     {
         const QString gone = saved(note({line(8, 1, "800", "1")}));
         QVERIFY(execSql(Session::db(), "DELETE FROM HPenjualan WHERE IDPenjualan=:id", {{"id", gone}}));
-        for (const SalesStore::Result &r : {SalesStore::correct(Session::db(), gone, note({line(8, 1, "800", "1")})),
-                                            SalesStore::remove(Session::db(), gone)}) {
+        for (const SalesStore::Result &r : {SalesCorrection::correct(Session::db(), gone, note({line(8, 1, "800", "1")})),
+                                            SalesCorrection::remove(Session::db(), gone)}) {
             QVERIFY(!r.ok);
             QVERIFY2(r.error.contains(QStringLiteral("tidak ditemukan")), qPrintable(r.error));
         }
@@ -262,17 +238,17 @@ private Q_SLOTS:
         const QString paid = saved(credit(note({line(8, 1, "800", "1")}), "0"));
         QVERIFY(pay(paid, "300"));
         const QString returned = saved(note({line(7, 1, "1.500", "1")}));
-        QVERIFY(ReturnStore::save(Session::db(), salesReturnSide(), returnRecord(returned)).ok);
+        QVERIFY(ReturnStore::save(Session::db(), salesNoteSide(), returnRecord(returned)).ok);
         SalesNote tax = note({line(7, 1, "1.500", "1", "10")});
         tax.taxNote = true;
         tax.recompute();
         const QString taxed = saved(tax, SalesStore::Invoice{QDate(2026, 3, 10), "1", "", "2"});
 
-        const SalesStore::Result payment = SalesStore::remove(Session::db(), paid);
+        const SalesStore::Result payment = SalesCorrection::remove(Session::db(), paid);
         QVERIFY2(payment.error.contains(QStringLiteral("pembayaran piutang sebesar 300.00")), qPrintable(payment.error));
-        const SalesStore::Result ret = SalesStore::remove(Session::db(), returned);
+        const SalesStore::Result ret = SalesCorrection::remove(Session::db(), returned);
         QVERIFY2(ret.error.contains(QStringLiteral("data retur")), qPrintable(ret.error));
-        QVERIFY(SalesStore::remove(Session::db(), taxed).ok);
+        QVERIFY(SalesCorrection::remove(Session::db(), taxed).ok);
         QCOMPARE(scalar("SELECT GROUP_CONCAT(IDPenjualan ORDER BY IDPenjualan) FROM HPenjualan"), paid + "," + returned);
         QCOMPARE(scalar("SELECT COUNT(*) FROM FakturPajak"), QStringLiteral("0"));
         QCOMPARE(invariantBroken(), QStringLiteral("0"));
@@ -292,7 +268,7 @@ private Q_SLOTS:
         r.idSatuanGanti = 1;
         r.jumlahGanti = num("3");
         r.uang = num("5.000"); // not used by kind 2
-        const ReturnStore::Result s = ReturnStore::save(Session::db(), salesReturnSide(), r);
+        const ReturnStore::Result s = ReturnStore::save(Session::db(), salesNoteSide(), r);
         QVERIFY2(s.ok, qPrintable(s.error));
         QVERIFY(s.nomor > 0);
         QCOMPARE(card(7, 1), (QStringList{"2|0.00|5.00|45.00", "4|4.00|0.00|49.00"}));
@@ -303,9 +279,9 @@ private Q_SLOTS:
 
         r.nomor = s.nomor;
         r.jumlahBaik = num("2");
-        QVERIFY(ReturnStore::save(Session::db(), salesReturnSide(), r).ok);
+        QVERIFY(ReturnStore::save(Session::db(), salesNoteSide(), r).ok);
         QCOMPARE(card(7, 1), (QStringList{"2|0.00|5.00|45.00", "4|4.00|0.00|49.00", "9|0.00|4.00|45.00", "4|2.00|0.00|47.00"}));
-        QVERIFY(ReturnStore::remove(Session::db(), salesReturnSide(), r).ok);
+        QVERIFY(ReturnStore::remove(Session::db(), salesNoteSide(), r).ok);
         QCOMPARE(scalar("SELECT CONCAT(Stok) FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=1"), QStringLiteral("45.00"));
         QCOMPARE(scalar("SELECT CONCAT(Stok) FROM DSatuan WHERE IDTypeBarang=8 AND IDSatuan=1"), QStringLiteral("50.00"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM KartuStok WHERE Jenis=9"), QStringLiteral("4"));
@@ -321,7 +297,7 @@ private Q_SLOTS:
         r.jumlah = num("2");
         r.jumlahBaik = num("1,5");
         r.jenisGanti = NoteReturn::SameGoods;
-        QVERIFY(ReturnStore::save(Session::db(), salesReturnSide(), r).ok);
+        QVERIFY(ReturnStore::save(Session::db(), salesNoteSide(), r).ok);
         QCOMPARE(card(7, 1), (QStringList{"2|0.00|5.00|45.00", "4|1.50|0.00|46.50", "4|0.00|2.00|44.50"}));
     }
 
@@ -348,7 +324,7 @@ private Q_SLOTS:
         r.idTypeBarangGanti = replacement;
         r.idSatuanGanti = replacement;
         r.jumlahGanti = num("1");
-        const ReturnStore::Result s = ReturnStore::save(Session::db(), salesReturnSide(), r);
+        const ReturnStore::Result s = ReturnStore::save(Session::db(), salesNoteSide(), r);
         QTEST(s.error, "message");
         QCOMPARE(scalar("SELECT COUNT(*) FROM ReturJual"), QStringLiteral("0"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM KartuStok"), QStringLiteral("1"));

@@ -3,66 +3,34 @@
 // report rows), refusals, a failure that leaves nothing, a deleted note
 // reversed, and the note numbers and last prices the window proposes.
 
-#include "numbertext.h"
+#include "salesfixture.h"
 #include "salesqueries.h"
 #include "salesstore.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
+#include "testvalues.h"
 
 #include <QTest>
 
 namespace {
 
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
-Decimal num(const char *text) { return *NumberText::parse(QString::fromLatin1(text)); }
 
-SalesLine line(int item, int unit, const char *price, const char *qty, const char *percent = "0", const char *amount = "0")
-{
-    SalesLine l;
-    l.idTypeBarang = item;
-    l.idSatuan = unit;
-    l.hargaSat = num(price);
-    l.qty = num(qty);
-    l.diskonPersen = num(percent);
-    l.diskonRp = num(amount);
-    return l;
-}
+using SalesFixture::line;
+using SalesFixture::saved;
 
 SalesNote note(QVector<SalesLine> lines, QVector<SalesLine> returned = {}, const QString &customer = "00001")
 {
-    SalesNote n;
-    n.idUser = QStringLiteral("1");
-    n.idCustomer = customer;
-    n.tanggal = QDateTime(QDate(2026, 12, 10), QTime(14, 30, 5));
-    n.noBuktiToko = QStringLiteral("PJB0001/12/26");
-    n.kaliExpedisi = 1;
-    n.lines = std::move(lines);
-    n.returned = std::move(returned);
-    n.recompute();
-    return n;
-}
-
-QString saved(const SalesNote &n)
-{
-    const SalesStore::Result r = SalesStore::save(Session::db(), n);
-    if (!r.ok)
-        qWarning("%s", qPrintable(r.error));
-    return r.ok ? r.idPenjualan : QString();
+    return SalesFixture::note(QDateTime(QDate(2026, 12, 10), QTime(14, 30, 5)), "PJB0001/12/26", std::move(lines),
+                              std::move(returned), customer);
 }
 
 QStringList card(int item, int unit)
 {
-    SqlStatement st(Session::db(), QStringLiteral(
-        "SELECT CONCAT_WS('|', Jenis, NoNota, Keterangan, Masuk, Keluar, SisaStok) FROM KartuStok "
-        "WHERE IDTypeBarang=:i AND IDSatuan=:u ORDER BY IDKartuStok"));
-    st.bind({{QStringLiteral("i"), item}, {QStringLiteral("u"), unit}});
-    QStringList rows;
-    if (!st.exec())
-        return {st.errorText()};
-    while (st.query().next())
-        rows << st.query().value(0).toString();
-    return rows;
+    return TestDatabase::rows("SELECT CONCAT_WS('|', Jenis, NoNota, Keterangan, Masuk, Keluar, SisaStok) FROM KartuStok "
+                              "WHERE IDTypeBarang=:i AND IDSatuan=:u ORDER BY IDKartuStok",
+                              {{"i", item}, {"u", unit}});
 }
 
 } // namespace

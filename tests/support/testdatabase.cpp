@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -122,4 +123,20 @@ QString TestDatabase::scalar(const QString &sql)
     if (!st.execFirst())
         return QStringLiteral("<no row: %1>").arg(st.errorText());
     return st.query().value(0).toString();
+}
+
+QStringList TestDatabase::rows(const QString &sql, SqlStatement::Params params)
+{
+    SqlStatement st(Session::db(), sql);
+    st.bind(params);
+    if (!st.exec())
+        return {st.errorText()};
+    QStringList out;
+    while (st.query().next()) {
+        QStringList cells;
+        for (int c = 0; c < st.query().record().count(); ++c)
+            cells << st.query().value(c).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
 }

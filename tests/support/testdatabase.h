@@ -1,8 +1,10 @@
 #pragma once
 
 #include "connectionsettings.h"
+#include "sqlstatement.h"
 
 #include <QString>
+#include <QStringList>
 
 // A fresh database on the private test server for one test program, loaded
 // from the assembled init.sql and function.sql, and the program's shared
@@ -29,6 +31,10 @@ public:
     bool runSql(const QString &sql, QString *error = nullptr) const;
     // The first column of the first row of `sql` on the session, as text.
     static QString scalar(const QString &sql);
+    // Every row of `sql` on the session with `params` bound, its columns
+    // joined by "|" (NULL as empty); a failed statement gives the server's
+    // text as the only row.
+    static QStringList rows(const QString &sql, SqlStatement::Params params = {});
 
     static ConnectionSettings serverSettings(); // the private server, no database
     static QString programDir();                // where init.sql and the scripts are
