@@ -20,7 +20,7 @@
 //   SisaStok of its last card row, and each row is the one before plus
 //   Masuk minus Keluar). A breach fails the benchmark.
 // - Correcting a saved 30-line note (one line changed) through
-//   SalesStore::correct: the header deleted (its trigger reverses every
+//   SalesCorrection::correct: the header deleted (its trigger reverses every
 //   line), header and lines written again; against a fresh save of a note
 //   of the same size in the same round.
 // - The sales note chooser listing one day among 200,000 notes (the
@@ -36,6 +36,7 @@
 #include "datagrid.h"
 #include "formkartustok.h"
 #include "formpilihnotapenjualan.h"
+#include "salescorrection.h"
 #include "salesstore.h"
 #include "scriptedmessages.h"
 #include "secondconnection.h"
@@ -608,7 +609,7 @@ private Q_SLOTS:
             stored.lines[int(m_rng.bounded(kLines))].qty += Decimal(1);
             stored.recompute();
             timer.start();
-            const SalesStore::Result corrected = SalesStore::correct(Session::db(), first.idPenjualan, stored);
+            const SalesStore::Result corrected = SalesCorrection::correct(Session::db(), first.idPenjualan, stored);
             const double correctMs = msSince(timer);
             QVERIFY2(corrected.ok, qPrintable(corrected.error));
             if (round >= kWarmUp) {
@@ -716,7 +717,7 @@ private Q_SLOTS:
             const Figures fresh = figures(m_fresh);
             std::printf("Correcting a 30-line note (one line changed), %lld rounds; ms per note:\n\n",
                         qlonglong(m_correct.size()));
-            printRow("SalesStore::correct (delete: 30 reversals; header and 30 lines again)", correct);
+            printRow("SalesCorrection::correct (delete: 30 reversals; header and 30 lines again)", correct);
             printRow("SalesStore::save of a fresh 30-line note, same rounds", fresh);
             std::printf("\nratio of the medians: %.2f (target: correction median <= %.0f ms: %s)\n\n",
                         fresh.median > 0 ? correct.median / fresh.median : 0, kTargetCorrectionMs,

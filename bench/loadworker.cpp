@@ -9,6 +9,7 @@
 #include "purchasecorrection.h"
 #include "purchasestore.h"
 #include "receivables.h"
+#include "salescorrection.h"
 #include "salesstore.h"
 #include "splitstore.h"
 #include "sqlstatement.h"
@@ -419,7 +420,7 @@ LoadAction LoadWorker::correctSale()
     if (note.kredit && note.uangMuka > note.grandTotal)
         note.uangMuka = note.grandTotal;
     m_saveTimer.start();
-    const SalesStore::Result saved = SalesStore::correct(m_db, a.id, note);
+    const SalesStore::Result saved = SalesCorrection::correct(m_db, a.id, note);
     a.ok = saved.ok;
     a.error = saved.error;
     a.lines = int(note.lines.size() + note.returned.size());
@@ -463,7 +464,7 @@ LoadAction LoadWorker::deleteSale()
     const QStringList ids = m_sales.keys();
     a.id = ids.at(bounded(int(ids.size())));
     m_saveTimer.start();
-    const SalesStore::Result removed = SalesStore::remove(m_db, a.id);
+    const SalesStore::Result removed = SalesCorrection::remove(m_db, a.id);
     a.ok = removed.ok;
     a.error = removed.error;
     if (removed.ok)

@@ -163,7 +163,7 @@ void TFormEditItemReturBarangBeli::showEvent(QShowEvent *event)
 
 bool TFormEditItemReturBarangBeli::readList(int row)
 {
-    SqlStatement st(Session::db(), purchaseReturnSide().listSql);
+    SqlStatement st(Session::db(), purchaseNoteSide().returnListSql);
     st.bind({{QStringLiteral("IDPembelian"), m_idPembelian},
              {QStringLiteral("IDTypeBarang"), m_line.idTypeBarang},
              {QStringLiteral("IDSatuan"), m_line.idSatuan}});
@@ -210,7 +210,7 @@ void TFormEditItemReturBarangBeli::showRow(int row)
     key.tanggal = QDate::fromString(m_list->currentValue(QStringLiteral("TglAsli")).toString(), QStringLiteral("dd/MM/yyyy"));
     key.nomor = m_list->currentValue(QStringLiteral("Nomor")).toInt();
     QString error;
-    const auto r = ReturnStore::read(Session::db(), purchaseReturnSide(), key, &error);
+    const auto r = ReturnStore::read(Session::db(), purchaseNoteSide(), key, &error);
     if (!r) {
         if (!error.isEmpty())
             messages().error(error);
@@ -364,12 +364,12 @@ NoteReturn TFormEditItemReturBarangBeli::entered() const
 bool TFormEditItemReturBarangBeli::saveReturn()
 {
     const NoteReturn r = entered();
-    if (const QString refused = ReturnStore::check(purchaseReturnSide(), r.normalised()); !refused.isEmpty()) {
+    if (const QString refused = ReturnStore::check(purchaseNoteSide(), r.normalised()); !refused.isEmpty()) {
         messages().error(refused);
         return false;
     }
     const int row = m_list->currentRow();
-    const ReturnStore::Result result = ReturnStore::save(Session::db(), purchaseReturnSide(), r);
+    const ReturnStore::Result result = ReturnStore::save(Session::db(), purchaseNoteSide(), r);
     if (!result.ok) {
         messages().error(QStringLiteral("Gagal disimpan!! kode: ") + result.error);
         return false;
@@ -383,7 +383,7 @@ bool TFormEditItemReturBarangBeli::deleteReturn()
     if (m_nomor == 0 || !messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
         return false;
     const int row = m_list->currentRow();
-    const ReturnStore::Result result = ReturnStore::remove(Session::db(), purchaseReturnSide(), entered());
+    const ReturnStore::Result result = ReturnStore::remove(Session::db(), purchaseNoteSide(), entered());
     if (!result.ok) {
         messages().error(QStringLiteral("Gagal dihapus!!!\n") + result.error);
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "linetable.h"
-#include "purchasereturn.h"
+#include "purchasenoteside.h"
+#include "returnstore.h"
 
 #include <QDialog>
 

@@ -1,5 +1,7 @@
 #include "purchasecorrection.h"
 
+#include "notecorrection.h"
+#include "purchasenoteside.h"
 #include "sqlstatement.h"
 
 #include <QSet>
@@ -18,11 +20,6 @@ Result failed(const QString &error)
     return r;
 }
 
-QString notFound(const QString &id)
-{
-    return QStringLiteral("Nota pembelian %1 tidak ditemukan (mungkin sudah dihapus)").arg(id);
-}
-
 // The note as stored, its header locked until the transaction ends.
 struct StoredNote {
     QString supplierName;
@@ -39,7 +36,7 @@ std::optional<StoredNote> lockStored(const QSqlDatabase &db, const QString &id, 
         return std::nullopt;
     }
     if (!header.query().next()) {
-        *error = notFound(id);
+        *error = purchaseNoteSide().gone(id);
         return std::nullopt;
     }
     StoredNote note;
@@ -66,39 +63,15 @@ std::optional<StoredNote> lockStored(const QSqlDatabase &db, const QString &id, 
     return note;
 }
 
-// Takes back the stored returned-goods effects, then deletes the header.
-bool undoAndDelete(const QSqlDatabase &db, const QString &id, const StoredNote &stored, QString *error)
+// Takes back the stored returned-goods effects: the one thing of a
+// purchase note the program wrote itself rather than its triggers.
+bool takeBackReturned(const QSqlDatabase &db, const QString &id, const StoredNote &stored, QString *error)
 {
     for (const StoredLine &l : stored.returned) {
         if (!PurchaseStore::undoReturned(db, id, l, !stored.regular.isEmpty(), stored.supplierName, error))
             return false;
     }
-    SqlStatement del(db, QStringLiteral("DELETE FROM HPembelian WHERE IDPembelian = :id"));
-    del.bind(QStringLiteral("id"), id);
-    if (!del.exec()) {
-        *error = del.errorText();
-        return false;
-    }
-    if (del.query().numRowsAffected() != 1) {
-        *error = notFound(id);
-        return false;
-    }
     return true;
-}
-
-NoteLineValue lineFrom(const QSqlQuery &q)
-{
-    NoteLineValue v;
-    v.idTypeBarang = q.value(QStringLiteral("IDTypeBarang")).toInt();
-    v.idSatuan = q.value(QStringLiteral("IDSatuan")).toInt();
-    v.kode = q.value(QStringLiteral("KodeBarang")).toString();
-    v.namaBarang = q.value(QStringLiteral("TypeBarang")).toString();
-    v.satuan = q.value(QStringLiteral("Satuan")).toString();
-    v.hargaSat = Decimal::fromDb(q.value(QStringLiteral("HargaSat")));
-    v.qty = Decimal::fromDb(q.value(QStringLiteral("Qty")));
-    v.diskonPersen = Decimal::fromDb(q.value(QStringLiteral("DiskonPersen")));
-    v.diskonRp = Decimal::fromDb(q.value(QStringLiteral("DiskonRp")));
-    return v;
 }
 
 } // namespace
@@ -112,7 +85,7 @@ std::optional<PurchaseNote> load(const QSqlDatabase &db, const QString &id, QStr
         return std::nullopt;
     }
     if (!header.query().next()) {
-        *error = notFound(id);
+        *error = purchaseNoteSide().gone(id);
         return std::nullopt;
     }
     auto value = [&](const char *column) { return header.value(QString::fromLatin1(column)); };
@@ -142,35 +115,29 @@ std::optional<PurchaseNote> load(const QSqlDatabase &db, const QString &id, QStr
 
 std::optional<QVector<StoredNoteLine>> loadLines(const QSqlDatabase &db, const QString &id, QString *error)
 {
-    SqlStatement lines(db, QStringLiteral(
-        "SELECT d.*, b.KodeBarang, b.TypeBarang, s.Satuan FROM DPembelian d "
-        "JOIN MasterTypeBarang b ON b.IDTypeBarang = d.IDTypeBarang JOIN MasterSatuan s ON s.IDSatuan = d.IDSatuan "
-        "WHERE d.IDPembelian = :id ORDER BY b.TypeBarang"));
-    lines.bind(QStringLiteral("id"), id);
-    if (!lines.exec()) {
-        *error = lines.errorText();
+    const auto stored = NoteCorrection::readLines(db, purchaseNoteSide(), id, NoteCorrection::Lines::All,
+                                                  QStringLiteral("b.TypeBarang"), error);
+    if (!stored)
         return std::nullopt;
-    }
     QVector<StoredNoteLine> result;
-    while (lines.query().next()) {
-        StoredNoteLine l;
-        l.line = PurchaseLine(lineFrom(lines.query()));
-        l.line.recompute();
-        l.returned = lines.value(QStringLiteral("FlagBonus")).toString() != QLatin1String("0");
-        result << l;
+    for (const NoteCorrection::StoredLine &l : *stored) {
+        StoredNoteLine line;
+        line.line = PurchaseLine(l.value);
+        line.line.recompute();
+        line.returned = l.flagBonus;
+        result << line;
     }
     return result;
 }
 
 PurchaseStore::Result correct(const QSqlDatabase &db, const QString &id, const PurchaseNote &note)
 {
-    return inOneTransaction<Result>(db, [&] {
-        QString error;
-        const auto stored = lockStored(db, id, &error);
-        if (!stored || !undoAndDelete(db, id, *stored, &error))
-            return failed(error);
-        return PurchaseStore::writeAs(db, note, id);
-    });
+    const auto takeBack = [&](QString *error) {
+        const auto stored = lockStored(db, id, error);
+        return stored && takeBackReturned(db, id, *stored, error);
+    };
+    return NoteCorrection::rewrite<Result>(db, purchaseNoteSide(), id, takeBack,
+                                           [&] { return PurchaseStore::writeAs(db, note, id); });
 }
 
 PurchaseStore::Result remove(const QSqlDatabase &db, const QString &id)
@@ -184,7 +151,8 @@ PurchaseStore::Result remove(const QSqlDatabase &db, const QString &id)
         check.bind(QStringLiteral("id"), id);
         if (!check.exec())
             return failed(check.errorText());
-        if (!undoAndDelete(db, id, *stored, &error))
+        if (!takeBackReturned(db, id, *stored, &error)
+            || !NoteCorrection::deleteHeader(db, purchaseNoteSide(), id, &error))
             return failed(error);
         // The unit's purchase price goes back to the latest line that remains.
         QSet<QPair<int, int>> units;

@@ -14,7 +14,8 @@
 // then, not as a window loaded it earlier: a note changed elsewhere since
 // is undone from its stored lines, and a note deleted elsewhere is refused
 // ("tidak ditemukan") and never written again. On any error nothing
-// remains changed.
+// remains changed. The rewrite is the correction shared with sales
+// (NoteCorrection); what is the purchases' own is the returned goods.
 namespace PurchaseCorrection {
 
 // The stored note as the correction window shows it: header, regular and

@@ -1,17 +1,18 @@
-#include "purchasereturn.h"
+#include "purchasenoteside.h"
 
 #include "purchasetables.h"
 
-const ReturnSide &purchaseReturnSide()
+const NoteSide &purchaseNoteSide()
 {
-    static const ReturnSide side = [] {
-        ReturnSide s;
+    static const NoteSide side = [] {
+        NoteSide s;
+        s.goneText = QStringLiteral("Nota pembelian %1 tidak ditemukan (mungkin sudah dihapus)");
         s.tables = &purchaseTables();
         // Columns Tanggal ("dd-Month-yyyy"), TglAsli ("dd/mm/yyyy"), Nomor,
         // ReturDengan, Keterangan. Urut puts the new-return row first; the
         // returns follow by their date (not by its day-of-month text) and
         // number.
-        s.listSql = QStringLiteral(
+        s.returnListSql = QStringLiteral(
             "SELECT Tanggal, TglAsli, Nomor, ReturDengan, Keterangan FROM ("
             " SELECT 1 AS Urut, DATE_FORMAT(Tanggal, '%d-%M-%Y') AS Tanggal, DATE_FORMAT(Tanggal, '%d/%m/%Y') AS TglAsli,"
             " Tanggal AS TanggalUrut, Nomor AS NomorUrut, CAST(Nomor AS CHAR) AS Nomor,"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "returnstore.h"
+#include "noteside.h"
 
-// The purchase side of the returns (ReturBeli): goods sent back to the
-// supplier on one line of a saved purchase note. The server moves the
-// stock of a return on a regular line (server.sql); the row stores
-// JumlahBaik 0.
-const ReturnSide &purchaseReturnSide();
+// The purchase side of the pieces sales and purchases share (NoteSide): its
+// tables; a corrected note gone meanwhile; returns (ReturBeli) that store
+// JumlahBaik 0. The server moves the stock of a return on a regular line
+// (server.sql).
+const NoteSide &purchaseNoteSide();

@@ -156,7 +156,7 @@ void TFormEditItemReturBarangJual::showEvent(QShowEvent *event)
 
 bool TFormEditItemReturBarangJual::readList()
 {
-    SqlStatement st(Session::db(), salesReturnSide().listSql);
+    SqlStatement st(Session::db(), salesNoteSide().returnListSql);
     st.bind({{QStringLiteral("IDPenjualan"), m_id},
              {QStringLiteral("IDTypeBarang"), m_line.idTypeBarang},
              {QStringLiteral("IDSatuan"), m_line.idSatuan}});
@@ -201,7 +201,7 @@ void TFormEditItemReturBarangJual::showSelected()
         key.idSatuan = m_line.idSatuan;
         key.tanggal = QDate::fromString(m_list->currentValue(QStringLiteral("Tanggal")).toString(), QStringLiteral("dd/MM/yyyy"));
         key.nomor = m_nomor;
-        stored = ReturnStore::read(Session::db(), salesReturnSide(), key, &error);
+        stored = ReturnStore::read(Session::db(), salesNoteSide(), key, &error);
         if (!stored) {
             if (!error.isEmpty())
                 messages().error(error);
@@ -255,11 +255,11 @@ NoteReturn TFormEditItemReturBarangJual::entered() const
 void TFormEditItemReturBarangJual::saveReturn()
 {
     const NoteReturn r = entered();
-    if (const QString refused = ReturnStore::check(salesReturnSide(), r.normalised()); !refused.isEmpty()) {
+    if (const QString refused = ReturnStore::check(salesNoteSide(), r.normalised()); !refused.isEmpty()) {
         messages().error(refused);
         return;
     }
-    const ReturnStore::Result result = ReturnStore::save(Session::db(), salesReturnSide(), r);
+    const ReturnStore::Result result = ReturnStore::save(Session::db(), salesNoteSide(), r);
     if (!result.ok) {
         messages().error(QStringLiteral("Gagal disimpan!!!\n") + result.error);
         return;
@@ -274,7 +274,7 @@ void TFormEditItemReturBarangJual::deleteReturn()
 {
     if (m_nomor == 0 || !messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
         return;
-    const ReturnStore::Result result = ReturnStore::remove(Session::db(), salesReturnSide(), entered());
+    const ReturnStore::Result result = ReturnStore::remove(Session::db(), salesNoteSide(), entered());
     if (!result.ok) {
         messages().error(QStringLiteral("Gagal dihapus!!!\n") + result.error);
         return;

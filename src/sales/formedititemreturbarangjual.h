@@ -1,7 +1,8 @@
 #pragma once
 
 #include "linetable.h"
-#include "salesreturn.h"
+#include "salesnoteside.h"
+#include "returnstore.h"
 
 #include <QDialog>
 

@@ -16,7 +16,7 @@
 #include "session.h"
 #include "settingawal.h"
 #include "sharedwindow.h"
-#include "storedsalesnote.h"
+#include "salescorrection.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -67,11 +67,11 @@ bool TFormKoreksiPenjualan::loadNote(const QString &idPenjualan)
     QString error;
     const auto order = SettingAwal::read(Session::db(), &error).value_or(SettingAwal()).pengurutannotajual
             == QLatin1String("Urut Kategori")
-        ? StoredSalesNote::SoldOrder::ByName
-        : StoredSalesNote::SoldOrder::ByEntry;
-    const auto stored = StoredSalesNote::load(Session::db(), idPenjualan, order, &error);
+        ? SalesCorrection::SoldOrder::ByName
+        : SalesCorrection::SoldOrder::ByEntry;
+    const auto stored = SalesCorrection::load(Session::db(), idPenjualan, order, &error);
     if (!stored) {
-        messages().error(error.isEmpty() ? SalesStore::noteGone(idPenjualan) : error);
+        messages().error(error.isEmpty() ? SalesCorrection::noteGone(idPenjualan) : error);
         return false;
     }
     m_id = idPenjualan;
@@ -114,7 +114,7 @@ NoteWindow::SaveResult TFormKoreksiPenjualan::storeNote()
     SalesNote n = note();
     n.remarkForCash = true;
     n.jenisNota = m_jenisNota;
-    const SalesStore::Result r = SalesStore::correct(Session::db(), m_id, n);
+    const SalesStore::Result r = SalesCorrection::correct(Session::db(), m_id, n);
     return r.ok ? SaveResult::saved(r.idPenjualan) : SaveResult::failed(r.error);
 }
 

@@ -6,7 +6,7 @@
 // note chooser, changed and written again under its system number (F9, F10
 // with the note print), or deleted (F8). It is the sales window with the
 // correction's differences (TFormPenjualan::Kind); saving and deleting go
-// through SalesStore::correct and SalesStore::remove. Prev and Next move
+// through SalesCorrection::correct and SalesCorrection::remove. Prev and Next move
 // the chooser's list; a tax note there opens the tax correction instead.
 class TFormKoreksiPenjualan : public TFormPenjualan
 {

@@ -11,7 +11,7 @@
 #include "salescorrectionkeys.h"
 #include "session.h"
 #include "sharedwindow.h"
-#include "storedsalesnote.h"
+#include "salescorrection.h"
 
 #include <QBoxLayout>
 #include <QDateEdit>
@@ -70,9 +70,9 @@ void TFormKoreksiPenjualanDenganPajak::showEvent(QShowEvent *event)
 bool TFormKoreksiPenjualanDenganPajak::loadNote(const QString &idPenjualan)
 {
     QString error;
-    const auto stored = StoredSalesNote::load(Session::db(), idPenjualan, StoredSalesNote::SoldOrder::ByEntry, &error);
+    const auto stored = SalesCorrection::load(Session::db(), idPenjualan, SalesCorrection::SoldOrder::ByEntry, &error);
     if (!stored) {
-        messages().error(error.isEmpty() ? SalesStore::noteGone(idPenjualan) : error);
+        messages().error(error.isEmpty() ? SalesCorrection::noteGone(idPenjualan) : error);
         return false;
     }
     m_stored = SalesStore::loadInvoice(Session::db(), idPenjualan, &error);
@@ -110,7 +110,7 @@ SalesStore::Result TFormKoreksiPenjualanDenganPajak::write(const SalesNote &note
 {
     SalesNote corrected = note;
     corrected.jenisNota = m_jenisNota;
-    return SalesStore::correct(Session::db(), m_id, corrected, invoice);
+    return SalesCorrection::correct(Session::db(), m_id, corrected, invoice);
 }
 
 void TFormKoreksiPenjualanDenganPajak::noteSaved(const QString &)

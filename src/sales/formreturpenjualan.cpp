@@ -10,7 +10,7 @@
 #include "salesstore.h"
 #include "session.h"
 #include "sharedwindow.h"
-#include "storedsalesnote.h"
+#include "salescorrection.h"
 #include "windowkeys.h"
 
 #include <QDateEdit>
@@ -106,9 +106,9 @@ void TFormReturPenjualan::showEvent(QShowEvent *event)
 bool TFormReturPenjualan::loadNote(const QString &idPenjualan)
 {
     QString error;
-    const auto stored = StoredSalesNote::load(Session::db(), idPenjualan, StoredSalesNote::SoldOrder::ByName, &error);
+    const auto stored = SalesCorrection::load(Session::db(), idPenjualan, SalesCorrection::SoldOrder::ByName, &error);
     if (!stored) {
-        messages().error(error.isEmpty() ? SalesStore::noteGone(idPenjualan) : error);
+        messages().error(error.isEmpty() ? SalesCorrection::noteGone(idPenjualan) : error);
         return false;
     }
     m_id = idPenjualan;

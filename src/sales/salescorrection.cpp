@@ -1,41 +1,27 @@
-#include "storedsalesnote.h"
+#include "salescorrection.h"
 
+#include "notecorrection.h"
+#include "salesnoteside.h"
 #include "sqlstatement.h"
 
-namespace StoredSalesNote {
+namespace SalesCorrection {
 
 namespace {
 
-bool readLines(const QSqlDatabase &db, const QString &id, bool returned, SoldOrder order, QVector<SalesLine> *lines,
-               QString *error)
+bool readLines(const QSqlDatabase &db, const QString &id, NoteCorrection::Lines which, SoldOrder order,
+               QVector<SalesLine> *lines, QString *error)
 {
-    SqlStatement st(db, QStringLiteral(
-        "SELECT d.IDTypeBarang, IFNULL(b.KodeBarang, '') AS KodeBarang, IFNULL(b.TypeBarang, '') AS TypeBarang, "
-        "d.IDSatuan, IFNULL(s.Satuan, '') AS Satuan, d.HargaSat, d.Qty, d.DiskonPersen, d.DiskonRp, d.Tax "
-        "FROM DPenjualan d LEFT JOIN MasterTypeBarang b ON b.IDTypeBarang = d.IDTypeBarang "
-        "LEFT JOIN MasterSatuan s ON s.IDSatuan = d.IDSatuan "
-        "WHERE d.IDPenjualan = :IDPenjualan AND d.FlagBonus = :FlagBonus ORDER BY %1")
-                            .arg(returned || order == SoldOrder::ByName ? QStringLiteral("b.TypeBarang, d.IDDPenjualan")
-                                                                        : QStringLiteral("d.IDDPenjualan")));
-    st.bind({{QStringLiteral("IDPenjualan"), id}, {QStringLiteral("FlagBonus"), returned ? QStringLiteral("1") : QStringLiteral("0")}});
-    if (!st.exec()) {
-        *error = st.errorText();
+    const bool byName = which == NoteCorrection::Lines::FlagBonus || order == SoldOrder::ByName;
+    const auto stored = NoteCorrection::readLines(db, salesNoteSide(), id, which,
+                                                  byName ? QStringLiteral("b.TypeBarang, d.IDDPenjualan")
+                                                         : QStringLiteral("d.IDDPenjualan"),
+                                                  error);
+    if (!stored)
         return false;
-    }
-    while (st.query().next()) {
-        SalesLine l;
-        l.idTypeBarang = st.value(QStringLiteral("IDTypeBarang")).toInt();
-        l.kode = st.value(QStringLiteral("KodeBarang")).toString();
-        l.namaBarang = st.value(QStringLiteral("TypeBarang")).toString();
-        l.idSatuan = st.value(QStringLiteral("IDSatuan")).toInt();
-        l.satuan = st.value(QStringLiteral("Satuan")).toString();
-        l.hargaSat = Decimal::fromDb(st.value(QStringLiteral("HargaSat")));
-        l.qty = Decimal::fromDb(st.value(QStringLiteral("Qty")));
-        l.diskonPersen = Decimal::fromDb(st.value(QStringLiteral("DiskonPersen")));
-        l.diskonRp = Decimal::fromDb(st.value(QStringLiteral("DiskonRp")));
-        l.tax = Decimal::fromDb(st.value(QStringLiteral("Tax")));
-        l.recompute();
-        lines->append(l);
+    for (const NoteCorrection::StoredLine &l : *stored) {
+        SalesLine line(l.value);
+        line.recompute();
+        lines->append(line);
     }
     return true;
 }
@@ -76,10 +62,38 @@ std::optional<SalesNote> load(const QSqlDatabase &db, const QString &idPenjualan
     n.total = dec("Total");
     n.totalExpedisi = dec("totalexpedisi");
     n.grandTotal = dec("GrandTotal");
-    if (!readLines(db, idPenjualan, false, order, &n.lines, error)
-        || !readLines(db, idPenjualan, true, order, &n.returned, error))
+    if (!readLines(db, idPenjualan, NoteCorrection::Lines::Regular, order, &n.lines, error)
+        || !readLines(db, idPenjualan, NoteCorrection::Lines::FlagBonus, order, &n.returned, error))
         return std::nullopt;
     return n;
 }
 
-} // namespace StoredSalesNote
+SalesStore::Result correct(const QSqlDatabase &db, const QString &idPenjualan, const SalesNote &note,
+                           const std::optional<SalesStore::Invoice> &invoice)
+{
+    // Nothing of the stored note is the program's own to take back: the
+    // header's trigger reverses every line.
+    return NoteCorrection::rewrite<SalesStore::Result>(db, salesNoteSide(), idPenjualan, {}, [&] {
+        return SalesStore::writeWithInvoice(db, note, invoice, idPenjualan);
+    });
+}
+
+SalesStore::Result remove(const QSqlDatabase &db, const QString &idPenjualan)
+{
+    return inOneTransaction<SalesStore::Result>(db, [&] {
+        SalesStore::Result r;
+        if (!execSql(db, QStringLiteral("CALL HapusNotaJual(:IDPenjualan)"),
+                     {{QStringLiteral("IDPenjualan"), idPenjualan}}, &r.error))
+            return r;
+        r.ok = true;
+        r.idPenjualan = idPenjualan;
+        return r;
+    });
+}
+
+QString noteGone(const QString &idPenjualan)
+{
+    return salesNoteSide().gone(idPenjualan);
+}
+
+} // namespace SalesCorrection

@@ -2,6 +2,7 @@
 
 #include "formpilihnotapenjualan.h"
 #include "messages.h"
+#include "salescorrection.h"
 #include "salesstore.h"
 #include "session.h"
 #include "sharedwindow.h"
@@ -12,7 +13,7 @@ bool deleteNote(const QString &idPenjualan)
 {
     if (!messages().askYesNo(QStringLiteral("Apakah yakin akan dihapus?")))
         return false;
-    const SalesStore::Result r = SalesStore::remove(Session::db(), idPenjualan);
+    const SalesStore::Result r = SalesCorrection::remove(Session::db(), idPenjualan);
     if (!r.ok)
         messages().error(QStringLiteral("Gagal dihapus!!!\n") + r.error);
     return r.ok;

@@ -7,7 +7,7 @@
 // What both sales correction windows do alike with F8 and Prev/Next.
 namespace SalesCorrectionKeys {
 
-// "Apakah yakin akan dihapus?"; Yes deletes the note (SalesStore::remove),
+// "Apakah yakin akan dihapus?"; Yes deletes the note (SalesCorrection::remove),
 // showing "Gagal dihapus!!!" with the server's reason when refused. True
 // when it was deleted.
 bool deleteNote(const QString &idPenjualan);

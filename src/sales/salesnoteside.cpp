@@ -1,17 +1,18 @@
-#include "salesreturn.h"
+#include "salesnoteside.h"
 
 #include "salestables.h"
 
-const ReturnSide &salesReturnSide()
+const NoteSide &salesNoteSide()
 {
-    static const ReturnSide side = [] {
-        ReturnSide s;
+    static const NoteSide side = [] {
+        NoteSide s;
+        s.goneText = QStringLiteral("Nota penjualan %1 tidak ditemukan (sudah dihapus)");
         s.tables = &salesTables();
-        s.goodQuantity = true;
+        s.returnsGoodQuantity = true;
         // Columns TanggalTampil ("dd-mm-yy"), Tanggal ("dd/mm/yyyy"),
         // Nomor, Pembawa, JenisGanti (the list text), Keterangan; the first
         // row has Nomor "***" and Pembawa "-".
-        s.listSql = QStringLiteral(
+        s.returnListSql = QStringLiteral(
             "SELECT * FROM ("
             "SELECT '' AS TanggalTampil, '' AS Tanggal, '***' AS Nomor, '-' AS Pembawa, '** Input Baru **' AS JenisGanti, "
             "'' AS Keterangan, 0 AS Urut, NULL AS TanggalUrut, 0 AS NomorUrut "

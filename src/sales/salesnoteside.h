@@ -1,9 +1,9 @@
 #pragma once
 
-#include "returnstore.h"
+#include "noteside.h"
 
-// The sales side of the returns (ReturJual): goods a customer brought back
-// on one line of a saved sales note, with who brought them and how much is
-// still good. The server moves the stock from the rows (server.sql,
-// GerakStokReturJual).
-const ReturnSide &salesReturnSide();
+// The sales side of the pieces sales and purchases share (NoteSide): its
+// tables; a corrected note gone meanwhile; returns (ReturJual) that record
+// who brought the goods and how much is still good. The server moves the
+// stock from the return rows (server.sql, GerakStokReturJual).
+const NoteSide &salesNoteSide();

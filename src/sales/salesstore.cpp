@@ -177,21 +177,19 @@ bool writeInvoice(const QSqlDatabase &db, const QString &idPenjualan, const std:
                    error);
 }
 
-namespace {
-
-Result withInvoice(const QSqlDatabase &db, const SalesNote &note, Result written, const std::optional<Invoice> &invoice)
+Result writeWithInvoice(const QSqlDatabase &db, const SalesNote &note, const std::optional<Invoice> &invoice,
+                        const QString &idPenjualan)
 {
+    const Result written = write(db, note, idPenjualan);
     QString error;
     if (written.ok && note.taxNote && !writeInvoice(db, written.idPenjualan, invoice, &error))
         return failed(error);
     return written;
 }
 
-} // namespace
-
 Result save(const QSqlDatabase &db, const SalesNote &note, const std::optional<Invoice> &invoice)
 {
-    return inOneTransaction<Result>(db, [&] { return withInvoice(db, note, write(db, note), invoice); },
+    return inOneTransaction<Result>(db, [&] { return writeWithInvoice(db, note, invoice); },
                                     [&](const Result &written) {
                                         // After a commit cut off: the note is there under its number.
                                         return rowStored(db, QStringLiteral("SELECT 1 FROM HPenjualan WHERE "
@@ -199,42 +197,6 @@ Result save(const QSqlDatabase &db, const SalesNote &note, const std::optional<I
                                                          {{QStringLiteral("id"), written.idPenjualan},
                                                           {QStringLiteral("IDUser"), note.idUser}});
                                     });
-}
-
-Result correct(const QSqlDatabase &db, const QString &idPenjualan, const SalesNote &note,
-               const std::optional<Invoice> &invoice)
-{
-    return inOneTransaction<Result>(db, [&] {
-        // The header's trigger deletes and reverses the lines; payments,
-        // returns and the invoice row stay. No row deleted: the note was
-        // deleted on another workstation, and is not written again.
-        SqlStatement remove(db, QStringLiteral("DELETE FROM HPenjualan WHERE IDPenjualan=:IDPenjualan"));
-        remove.bind(QStringLiteral("IDPenjualan"), idPenjualan);
-        if (!remove.exec())
-            return failed(remove.errorText());
-        if (remove.query().numRowsAffected() < 1)
-            return failed(noteGone(idPenjualan));
-        return withInvoice(db, note, write(db, note, idPenjualan), invoice);
-    });
-}
-
-Result remove(const QSqlDatabase &db, const QString &idPenjualan)
-{
-    return inOneTransaction<Result>(db, [&] {
-        QString error;
-        if (!execSql(db, QStringLiteral("CALL HapusNotaJual(:IDPenjualan)"),
-                     {{QStringLiteral("IDPenjualan"), idPenjualan}}, &error))
-            return failed(error);
-        Result r;
-        r.ok = true;
-        r.idPenjualan = idPenjualan;
-        return r;
-    });
-}
-
-QString noteGone(const QString &idPenjualan)
-{
-    return QStringLiteral("Nota penjualan %1 tidak ditemukan (sudah dihapus)").arg(idPenjualan);
 }
 
 std::optional<Invoice> loadInvoice(const QSqlDatabase &db, const QString &idPenjualan, QString *error)

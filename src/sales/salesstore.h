@@ -11,7 +11,8 @@
 #include <optional>
 
 // Saves sales notes. The window builds a SalesNote and calls save(); the
-// benchmarks, the load driver and the correction window call the same code.
+// benchmarks, the load driver and the correction (SalesCorrection) call
+// the same code.
 namespace SalesStore {
 
 struct Result {
@@ -46,6 +47,10 @@ Result save(const QSqlDatabase &db, const SalesNote &note, const std::optional<I
 // given (a correction), else under a new number from BuatNotaJual.
 Result write(const QSqlDatabase &db, const SalesNote &note, const QString &idPenjualan = QString());
 
+// write() and, for a tax note, its invoice row (writeInvoice), within the
+// caller's transaction.
+Result writeWithInvoice(const QSqlDatabase &db, const SalesNote &note, const std::optional<Invoice> &invoice,
+                        const QString &idPenjualan = QString());
 // A tax note's invoice row written again within the caller's transaction:
 // deleted, then inserted unless `invoice` is empty.
 bool writeInvoice(const QSqlDatabase &db, const QString &idPenjualan, const std::optional<Invoice> &invoice,
@@ -53,21 +58,6 @@ bool writeInvoice(const QSqlDatabase &db, const QString &idPenjualan, const std:
 // The note's invoice row; nullopt when it has none (or on an error, *error set).
 std::optional<Invoice> loadInvoice(const QSqlDatabase &db, const QString &idPenjualan, QString *error);
 
-// Writes `note` again under `idPenjualan`, in one transaction: the stored
-// header is deleted (its trigger deletes the lines, reversing them as kinds
-// 7 and 9 dated now, and the daily report rows; payments, returns and the
-// invoice row stay), then header and lines go in as save() writes them
-// (kinds 2 and 4 dated by the note) and, for a tax note, its invoice row.
-// The server sets a credit note's Sisa net of the payments already recorded
-// and refuses a correction that would leave it below 0. A note deleted on
-// another workstation meanwhile is refused (noteGone) and never written
-// again.
-Result correct(const QSqlDatabase &db, const QString &idPenjualan, const SalesNote &note,
-               const std::optional<Invoice> &invoice = std::nullopt);
-// Deletes the note with its invoice row (HapusNotaJual): refused with the
-// server's reason while payments or returns refer to it, or when it is gone.
-Result remove(const QSqlDatabase &db, const QString &idPenjualan);
-QString noteGone(const QString &idPenjualan);
 
 // The steps of write() after the number, each into a table of the sales
 // tables' shape (the benchmark times them one by one and writes the same

@@ -16,11 +16,13 @@
 #include "profitloss.h"
 #include "purchasecorrection.h"
 #include "purchaseimport.h"
-#include "purchasereturn.h"
+#include "purchasenoteside.h"
 #include "purchasestore.h"
 #include "receivables.h"
+#include "returnstore.h"
+#include "salescorrection.h"
 #include "salesimport.h"
-#include "salesreturn.h"
+#include "salesnoteside.h"
 #include "salesstore.h"
 #include "session.h"
 #include "splitstore.h"
@@ -371,13 +373,13 @@ private Q_SLOTS:
             [](QString *error) { return savedSale(salesNote({salesLine(7, 1, "1.500", "4")}, {}, true), error); },
             "INSERT ON DPenjualan", "NEW.Qty = 3.33",
             [](const QString &id) {
-                return outcome(SalesStore::correct(Session::db(), id,
+                return outcome(SalesCorrection::correct(Session::db(), id,
                     salesNote({salesLine(7, 1, "1.500", "1"), salesLine(8, 1, "800", "3,33")}, {}, true)));
             }};
         QTest::newRow("retur jual") << FaultCase{
             [](QString *error) { return savedSale(salesNote({salesLine(8, 1, "800", "5")}), error); },
             "INSERT ON ReturJual", "NEW.Jumlah = 3.33",
-            [](const QString &id) { return outcome(ReturnStore::save(Session::db(), salesReturnSide(), salesReturn(id))); }};
+            [](const QString &id) { return outcome(ReturnStore::save(Session::db(), salesNoteSide(), salesReturn(id))); }};
         QTest::newRow("nota beli") << FaultCase{
             nothing, "INSERT ON DPembelian", "NEW.Qty = 3.33",
             [](const QString &) {
@@ -411,7 +413,7 @@ private Q_SLOTS:
         QTest::newRow("retur beli") << FaultCase{
             [](QString *error) { return savedPurchase(purchaseNote({purchaseLine(8, 1, "500", "5")}), error); },
             "INSERT ON ReturBeli", "NEW.Jumlah = 3.33",
-            [](const QString &id) { return outcome(ReturnStore::save(Session::db(), purchaseReturnSide(), purchaseReturn(id))); }};
+            [](const QString &id) { return outcome(ReturnStore::save(Session::db(), purchaseNoteSide(), purchaseReturn(id))); }};
         QTest::newRow("bayar piutang") << FaultCase{
             [](QString *error) { return twoOpenNotes(true, error); }, "INSERT ON DBayarPiutang", "NEW.Uang = 3333",
             [](const QString &keys) { return outcome(PaymentStore::save(Session::db(), receivablesSide(), payment(keys))); }};
@@ -469,7 +471,7 @@ private Q_SLOTS:
             },
             "INSERT ON KartuStok",
             "NEW.Jenis = 7 AND NEW.IDTypeBarang = 8 AND EXISTS (SELECT 1 FROM KartuStok WHERE Jenis = 7 AND IDTypeBarang = 7)",
-            [](const QString &id) { return outcome(SalesStore::remove(Session::db(), id)); }};
+            [](const QString &id) { return outcome(SalesCorrection::remove(Session::db(), id)); }};
         // The purchase prices are recomputed last (a price-only update,
         // after the lines' reversals).
         QTest::newRow("hapus nota beli") << FaultCase{

@@ -20,13 +20,13 @@ namespace ReturnStore {
 namespace {
 
 // The columns that identify a return; an update sets the others.
-QStringList keyColumns(const ReturnSide &side)
+QStringList keyColumns(const NoteSide &side)
 {
     return {side.tables->key, QStringLiteral("IDTypeBarang"), QStringLiteral("IDSatuan"), QStringLiteral("Tanggal"),
             QStringLiteral("Nomor")};
 }
 
-QString keyWhere(const ReturnSide &side)
+QString keyWhere(const NoteSide &side)
 {
     QStringList terms;
     for (const QString &column : keyColumns(side))
@@ -35,7 +35,7 @@ QString keyWhere(const ReturnSide &side)
 }
 
 // Every field under its column's name; a statement takes the ones it has.
-void bindRow(SqlStatement &st, const ReturnSide &side, const NoteReturn &r)
+void bindRow(SqlStatement &st, const NoteSide &side, const NoteReturn &r)
 {
     st.bind({{side.tables->key, r.idNota},
              {QStringLiteral("Nomor"), r.nomor},
@@ -54,7 +54,7 @@ void bindRow(SqlStatement &st, const ReturnSide &side, const NoteReturn &r)
              {QStringLiteral("Keterangan"), r.keterangan}});
 }
 
-QString updateStatement(const ReturnSide &side)
+QString updateStatement(const NoteSide &side)
 {
     const QStringList key = keyColumns(side);
     QStringList sets;
@@ -75,19 +75,19 @@ Result failed(const QString &error)
 
 } // namespace
 
-QString check(const ReturnSide &side, const NoteReturn &r)
+QString check(const NoteSide &side, const NoteReturn &r)
 {
     if (r.takesReplacement() && (r.idTypeBarangGanti <= 0 || r.idSatuanGanti <= 0))
         return kNoReplacement;
-    if (side.goodQuantity && r.jumlahBaik > r.jumlah)
+    if (side.returnsGoodQuantity && r.jumlahBaik > r.jumlah)
         return kGoodAboveReturned;
     return QString();
 }
 
-Result save(const QSqlDatabase &db, const ReturnSide &side, const NoteReturn &entered)
+Result save(const QSqlDatabase &db, const NoteSide &side, const NoteReturn &entered)
 {
     NoteReturn r = entered.normalised();
-    if (!side.goodQuantity) {
+    if (!side.returnsGoodQuantity) {
         r.pembawa.clear();
         r.jumlahBaik = Decimal();
     }
@@ -115,7 +115,7 @@ Result save(const QSqlDatabase &db, const ReturnSide &side, const NoteReturn &en
     });
 }
 
-Result remove(const QSqlDatabase &db, const ReturnSide &side, const NoteReturn &key)
+Result remove(const QSqlDatabase &db, const NoteSide &side, const NoteReturn &key)
 {
     return inOneTransaction<Result>(db, [&] {
         SqlStatement st(db, QStringLiteral("DELETE FROM ") + side.tables->returns.name + keyWhere(side));
@@ -129,7 +129,7 @@ Result remove(const QSqlDatabase &db, const ReturnSide &side, const NoteReturn &
     });
 }
 
-std::optional<NoteReturn> read(const QSqlDatabase &db, const ReturnSide &side, const NoteReturn &key, QString *error)
+std::optional<NoteReturn> read(const QSqlDatabase &db, const NoteSide &side, const NoteReturn &key, QString *error)
 {
     SqlStatement st(db, QStringLiteral("SELECT * FROM ") + side.tables->returns.name + keyWhere(side));
     bindRow(st, side, key);
@@ -147,7 +147,7 @@ std::optional<NoteReturn> read(const QSqlDatabase &db, const ReturnSide &side, c
     r.idSatuan = value(QStringLiteral("IDSatuan")).toInt();
     r.idUser = value(QStringLiteral("IDUser")).toString();
     r.tanggal = value(QStringLiteral("Tanggal")).toDate();
-    if (side.goodQuantity) {
+    if (side.returnsGoodQuantity) {
         r.pembawa = value(QStringLiteral("Pembawa")).toString();
         r.jumlahBaik = Decimal::fromDb(value(QStringLiteral("JumlahBaik")));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "decimal.h"
-#include "tradetables.h"
+#include "noteside.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -40,21 +40,6 @@ struct NoteReturn {
     NoteReturn normalised() const;
 };
 
-// What differs between the two sides' returns. Each side states it once,
-// beside its store (salesReturnSide(), purchaseReturnSide()).
-struct ReturnSide {
-    // The side's tables: the returns table with its columns, the note key.
-    const TradeTables *tables = nullptr;
-    // Sales: the customer brings the goods (Pembawa) and part of them may
-    // still be good (JumlahBaik, never above Jumlah). Purchases store
-    // JumlahBaik 0.
-    bool goodQuantity = false;
-    // The return dialog's list of one line's returns, the "** Input Baru **"
-    // row first, then the returns by date and number; bound by the note
-    // key's name, IDTypeBarang and IDSatuan.
-    QString listSql;
-};
-
 // Writes the returns of either side. Each call is one transaction: on any
 // error nothing stays written and the result carries the refusal or the
 // server's text. The dialogs, the tests and the benchmarks call the same
@@ -67,7 +52,7 @@ inline const QString kGoodAboveReturned = QStringLiteral("Jumlah baik melebihi j
 // The refusal before anything is written (kinds 2 and 4 without a chosen
 // replacement; on the sales side a good quantity above the returned one),
 // or an empty text.
-QString check(const ReturnSide &side, const NoteReturn &r);
+QString check(const NoteSide &side, const NoteReturn &r);
 
 struct Result {
     bool ok = false;
@@ -79,12 +64,12 @@ struct Result {
 // the one identified by note, item, unit, date and number; refused by
 // check() first. An update of a return deleted on another workstation
 // meanwhile is refused, never reported as saved.
-Result save(const QSqlDatabase &db, const ReturnSide &side, const NoteReturn &r);
+Result save(const QSqlDatabase &db, const NoteSide &side, const NoteReturn &r);
 // Deletes the return identified by note, item, unit, date and number (the
 // server reverses the stock it moved).
-Result remove(const QSqlDatabase &db, const ReturnSide &side, const NoteReturn &key);
+Result remove(const QSqlDatabase &db, const NoteSide &side, const NoteReturn &key);
 // The row identified by note, item, unit, date and number; nullopt when
 // there is none (no error) or on a server error (*error set).
-std::optional<NoteReturn> read(const QSqlDatabase &db, const ReturnSide &side, const NoteReturn &key, QString *error);
+std::optional<NoteReturn> read(const QSqlDatabase &db, const NoteSide &side, const NoteReturn &key, QString *error);
 
 } // namespace ReturnStore
