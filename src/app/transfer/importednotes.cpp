@@ -1,5 +1,7 @@
 #include "importednotes.h"
 
+#include "purchasetables.h"
+#include "salestables.h"
 #include "sqlstatement.h"
 
 #include <optional>
@@ -73,9 +75,9 @@ Claim claim(const QSqlDatabase &db, Kind kind, const QString &sender, const QStr
 
     // Known: is its note still here, under this sender's key or one without
     // a sender (any sender's, when this file's is not known)? The table
-    // names come from this code.
-    const QString header = kind == Kind::Sales ? QStringLiteral("HPenjualan h ON h.IDPenjualan")
-                                               : QStringLiteral("HPembelian h ON h.IDPembelian");
+    // names come from the side's description.
+    const TradeTables &notes = kind == Kind::Sales ? salesTables() : purchaseTables();
+    const QString header = QStringLiteral("%1 h ON h.%2").arg(notes.header.name, notes.key);
     SqlStatement known(db, QStringLiteral("SELECT COUNT(h.IDUser) FROM NotaImport n LEFT JOIN %1 = n.IDNota "
                                           "WHERE %2 AND (:Pengirim = '' OR n.Pengirim IN (:Pengirim, '')) FOR UPDATE")
                                .arg(header, identityCondition(QStringLiteral("n."))));
