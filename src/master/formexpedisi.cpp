@@ -15,24 +15,26 @@
 
 namespace {
 
-KeywordListWindow::Definition definition()
+MasterListWindow::Definition definition()
 {
-    KeywordListWindow::Definition d(RegionStore::expeditions());
+    MasterListWindow::Definition d(RegionStore::expeditions());
     d.objectName = QStringLiteral("TFormExpedisi");
     d.caption = QStringLiteral("  Master Expedisi");
     d.listSql = QStringLiteral(" select * from masterexpedisi where expedisi like :expedisi order by expedisi ");
-    d.keywords << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci"), QStringLiteral("Kata Kunci"),
+    d.keywords << MasterListWindow::Keyword{QStringLiteral("EditKataKunci"), QStringLiteral("Kata Kunci"),
                                              {QStringLiteral("expedisi")}};
     d.columns << GridColumn::text(QStringLiteral("expedisi"), QStringLiteral("Expedisi"), 300);
-    d.nameField = QStringLiteral("expedisi");
+    d.name.unique.field = QStringLiteral("expedisi");
     d.addCaption = QStringLiteral("Tambah Expedisi [Enter]");
+    d.menu = false;
+    d.deleteKey = MasterListWindow::DeleteKey::CtrlDel;
     return d;
 }
 
 } // namespace
 
 TFormExpedisi::TFormExpedisi(QWidget *parent)
-    : KeywordListWindow(definition(), parent), m_name(new QLineEdit(this)),
+    : MasterListWindow(definition(), parent), m_name(new QLineEdit(this)),
       m_keterangan(memoEdit(this, QStringLiteral("EditKeterangan"), 512)), m_edit(new TFormEditExpedisi(this))
 {
     m_name->setObjectName(QStringLiteral("EditExpedisi"));
@@ -42,11 +44,6 @@ TFormExpedisi::TFormExpedisi(QWidget *parent)
     form->addRow(QStringLiteral("Keterangan"), m_keterangan);
     entryLayout()->addLayout(form);
     addPopupEntry(QStringLiteral("MenuTambahRute"), QStringLiteral("Tambah Rute"), [this] { TambahRute(); });
-}
-
-void TFormExpedisi::prepareShow(const QString &)
-{
-    clearEntries();
 }
 
 void TFormExpedisi::clearEntries()
@@ -60,16 +57,18 @@ QWidget *TFormExpedisi::firstEntry() const
     return m_name;
 }
 
-std::optional<QString> TFormExpedisi::insertRecord()
+std::optional<MasterValues> TFormExpedisi::checkAndInsert()
 {
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
         messages().error(QStringLiteral("Expedisi Kosong"));
         return std::nullopt;
     }
-    if (!writeNew({{QStringLiteral("expedisi"), name}, {QStringLiteral("keterangan"), m_keterangan->toPlainText()}}))
+    const MasterValues values{{QStringLiteral("expedisi"), name},
+                              {QStringLiteral("keterangan"), m_keterangan->toPlainText()}};
+    if (!writeNew(values))
         return std::nullopt;
-    return name;
+    return values;
 }
 
 bool TFormExpedisi::editRecord(const QSqlRecord &row)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keywordlistwindow.h"
+#include "masterlistwindow.h"
 
 class QPlainTextEdit;
 class QLineEdit;
@@ -8,7 +8,7 @@ class TFormEditExpedisi;
 
 // "  Master Expedisi": the expedition companies with their notes. Its
 // pop-up opens the route window on the current expedition.
-class TFormExpedisi : public KeywordListWindow
+class TFormExpedisi : public MasterListWindow
 {
     Q_OBJECT
 public:
@@ -20,11 +20,10 @@ public:
     void TambahRute();
 
 protected:
-    std::optional<QString> insertRecord() override;
+    std::optional<MasterValues> checkAndInsert() override;
     void clearEntries() override;
     QWidget *firstEntry() const override;
     bool editRecord(const QSqlRecord &row) override;
-    void prepareShow(const QString &preset) override;
 
 private:
     QLineEdit *m_name;

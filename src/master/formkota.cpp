@@ -15,21 +15,23 @@
 
 namespace {
 
-KeywordListWindow::Definition definition()
+MasterListWindow::Definition definition()
 {
-    KeywordListWindow::Definition d(RegionStore::cities());
+    MasterListWindow::Definition d(RegionStore::cities());
     d.objectName = QStringLiteral("TFormKota");
     d.caption = QStringLiteral("  Master Kota");
     d.listSql = QStringLiteral(
         " select idkota, kota, provinsi  from masterkota m, masterprovinsi mp  where m.idprovinsi=mp.idprovinsi  "
         "and (m.kota like :katakunci or mp.provinsi like :katakunci ) ");
-    d.keywords << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci"), QStringLiteral("Kata Kunci"),
+    d.keywords << MasterListWindow::Keyword{QStringLiteral("EditKataKunci"), QStringLiteral("Kata Kunci"),
                                              {QStringLiteral("katakunci")}};
     d.columns << GridColumn::text(QStringLiteral("kota"), QStringLiteral("Kota"), 220)
               << GridColumn::text(QStringLiteral("provinsi"), QStringLiteral("Provinsi"), 220);
-    d.nameField = QStringLiteral("kota");
+    d.name.unique.field = QStringLiteral("kota");
     d.addCaption = QStringLiteral("Tambah Kota [Enter]");
     d.clearKeywordOnShow = true;
+    d.menu = false;
+    d.deleteKey = MasterListWindow::DeleteKey::CtrlDel;
     return d;
 }
 
@@ -45,7 +47,7 @@ QVariant provinceKey(const QString &provinsi)
 }
 
 TFormKota::TFormKota(QWidget *parent)
-    : KeywordListWindow(definition(), parent), m_name(new QLineEdit(this)), m_provinsi(new QComboBox(this)),
+    : MasterListWindow(definition(), parent), m_name(new QLineEdit(this)), m_provinsi(new QComboBox(this)),
       m_edit(new TFormEditMasterKota(this))
 {
     m_name->setObjectName(QStringLiteral("EditKota"));
@@ -57,9 +59,8 @@ TFormKota::TFormKota(QWidget *parent)
     entryLayout()->addLayout(form);
 }
 
-void TFormKota::prepareShow(const QString &)
+void TFormKota::prepareShow()
 {
-    clearEntries();
     StatementChooser::fill(m_provinsi, QStringLiteral(" select provinsi from masterprovinsi order by provinsi"),
                             QStringLiteral("provinsi"), QStringLiteral("provinsi"));
     StatementChooser::selectText(m_provinsi, keyword(0)->text(), true);
@@ -75,7 +76,7 @@ QWidget *TFormKota::firstEntry() const
     return m_name;
 }
 
-std::optional<QString> TFormKota::insertRecord()
+std::optional<MasterValues> TFormKota::checkAndInsert()
 {
     if (m_provinsi->currentIndex() < 0) {
         messages().error(QStringLiteral("Provinsi Kosong"));
@@ -91,9 +92,10 @@ std::optional<QString> TFormKota::insertRecord()
         messages().error(QStringLiteral("Provinsi Kosong"));
         return std::nullopt;
     }
-    if (!writeNew({{QStringLiteral("kota"), name}, {QStringLiteral("idprovinsi"), idprovinsi}}))
+    const MasterValues values{{QStringLiteral("kota"), name}, {QStringLiteral("idprovinsi"), idprovinsi}};
+    if (!writeNew(values))
         return std::nullopt;
-    return name;
+    return values;
 }
 
 bool TFormKota::editRecord(const QSqlRecord &row)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keywordlistwindow.h"
+#include "masterlistwindow.h"
 
 class QComboBox;
 class QLineEdit;
@@ -8,7 +8,7 @@ class TFormEditMasterKota;
 
 // "  Master Kota": the cities with their provinces, found by a key word over
 // city and province. The province window opens it on one province.
-class TFormKota : public KeywordListWindow
+class TFormKota : public MasterListWindow
 {
     Q_OBJECT
 public:
@@ -17,11 +17,11 @@ public:
     TFormEditMasterKota *editDialog() const { return m_edit; }
 
 protected:
-    std::optional<QString> insertRecord() override;
+    std::optional<MasterValues> checkAndInsert() override;
     void clearEntries() override;
     QWidget *firstEntry() const override;
     bool editRecord(const QSqlRecord &row) override;
-    void prepareShow(const QString &preset) override;
+    void prepareShow() override;
 
 private:
     QLineEdit *m_name;

@@ -15,9 +15,9 @@
 
 namespace {
 
-KeywordListWindow::Definition definition()
+MasterListWindow::Definition definition()
 {
-    KeywordListWindow::Definition d(RegionStore::provinces());
+    MasterListWindow::Definition d(RegionStore::provinces());
     d.objectName = QStringLiteral("TFormProvinsi");
     d.caption = QStringLiteral("  Master Provinsi");
     d.listSql = QStringLiteral(
@@ -25,8 +25,10 @@ KeywordListWindow::Definition definition()
         "order by provinsi");
     d.columns << GridColumn::text(QStringLiteral("provinsi"), QStringLiteral("Provinsi"), 300)
               << GridColumn::number(QStringLiteral("JKOTA"), QStringLiteral("Jumlah Kota"), 100);
-    d.nameField = QStringLiteral("provinsi");
+    d.name.unique.field = QStringLiteral("provinsi");
     d.addCaption = QStringLiteral("Tambah Provinsi [Enter]");
+    d.menu = false;
+    d.deleteKey = MasterListWindow::DeleteKey::CtrlDel;
     d.editOnDoubleClick = false;
     return d;
 }
@@ -34,7 +36,7 @@ KeywordListWindow::Definition definition()
 } // namespace
 
 TFormProvinsi::TFormProvinsi(QWidget *parent)
-    : KeywordListWindow(definition(), parent), m_name(new QLineEdit(this)), m_edit(new TFormEditMasterProvinsi(this))
+    : MasterListWindow(definition(), parent), m_name(new QLineEdit(this)), m_edit(new TFormEditMasterProvinsi(this))
 {
     m_name->setObjectName(QStringLiteral("EditProvinsi"));
     limitTyping(m_name, 30);
@@ -43,11 +45,6 @@ TFormProvinsi::TFormProvinsi(QWidget *parent)
     entryLayout()->addLayout(form);
     addPopupEntry(QStringLiteral("MenuTambahKotaLangsung"), QStringLiteral("Tambah Kota Langsung"),
                   [this] { TambahKotaLangsung(); });
-}
-
-void TFormProvinsi::prepareShow(const QString &)
-{
-    clearEntries();
 }
 
 void TFormProvinsi::clearEntries()
@@ -60,7 +57,7 @@ QWidget *TFormProvinsi::firstEntry() const
     return m_name;
 }
 
-std::optional<QString> TFormProvinsi::insertRecord()
+std::optional<MasterValues> TFormProvinsi::checkAndInsert()
 {
     const QString name = m_name->text().trimmed();
     if (name.isEmpty())
@@ -73,9 +70,10 @@ std::optional<QString> TFormProvinsi::insertRecord()
         messages().error(QStringLiteral("Nama Provinsi sudah ada!!!"));
         return std::nullopt;
     }
-    if (!writeNew({{QStringLiteral("provinsi"), name}}))
+    const MasterValues values{{QStringLiteral("provinsi"), name}};
+    if (!writeNew(values))
         return std::nullopt;
-    return name;
+    return values;
 }
 
 bool TFormProvinsi::editRecord(const QSqlRecord &row)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "keywordlistwindow.h"
+#include "masterlistwindow.h"
 
 class QLineEdit;
 class TFormEditMasterProvinsi;
 
 // "  Master Provinsi": the provinces with their number of cities. Its
 // pop-up opens the city window on the current province.
-class TFormProvinsi : public KeywordListWindow
+class TFormProvinsi : public MasterListWindow
 {
     Q_OBJECT
 public:
@@ -19,11 +19,10 @@ public:
     void TambahKotaLangsung();
 
 protected:
-    std::optional<QString> insertRecord() override;
+    std::optional<MasterValues> checkAndInsert() override;
     void clearEntries() override;
     QWidget *firstEntry() const override;
     bool editRecord(const QSqlRecord &row) override;
-    void prepareShow(const QString &preset) override;
 
 private:
     QLineEdit *m_name;

@@ -12,17 +12,17 @@
 
 namespace {
 
-KeywordListWindow::Definition definition()
+MasterListWindow::Definition definition()
 {
-    KeywordListWindow::Definition d(RegionStore::routes());
+    MasterListWindow::Definition d(RegionStore::routes());
     d.objectName = QStringLiteral("TFormRute");
     d.caption = QStringLiteral("  Master Rute");
     d.listSql = RouteList::sql() + QStringLiteral(
         "where expedisi like :katakunci1 and (kotaasal like :katakunci2 or kotatujuan like :katakunci2) "
         "order by expedisi, kotaasal, kotatujuan");
-    d.keywords << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci1"), QStringLiteral("Expedisi"),
+    d.keywords << MasterListWindow::Keyword{QStringLiteral("EditKataKunci1"), QStringLiteral("Expedisi"),
                                              {QStringLiteral("katakunci1")}}
-               << KeywordListWindow::Keyword{QStringLiteral("EditKataKunci2"), QStringLiteral("Kota"),
+               << MasterListWindow::Keyword{QStringLiteral("EditKataKunci2"), QStringLiteral("Kota"),
                                              {QStringLiteral("katakunci2")}};
     GridColumn hpk = GridColumn::text(QStringLiteral("hpk"), QStringLiteral("Harga(Kg)"), 90);
     hpk.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -31,7 +31,11 @@ KeywordListWindow::Definition definition()
               << GridColumn::text(QStringLiteral("kotatujuan"), QStringLiteral("Kota Tujuan"), 130) << hpk
               << GridColumn::text(QStringLiteral("lama"), QStringLiteral("Lama"), 90);
     d.addCaption = QStringLiteral("Tambah Expedisi [Enter]");
+    d.menu = false;
     d.listKeys = false;
+    d.deleteKey = MasterListWindow::DeleteKey::None;
+    // The entry row keeps what the user typed between showings.
+    d.clearEntriesOnShow = false;
     d.editOnDoubleClick = false;
     d.size = QSize(680, 640);
     return d;
@@ -52,16 +56,16 @@ MasterValues routeValues(const RouteFields::Values &v)
 } // namespace
 
 TFormRute::TFormRute(QWidget *parent)
-    : KeywordListWindow(definition(), parent), m_fields(new RouteFields(this)), m_edit(new TFormEditRute(this))
+    : MasterListWindow(definition(), parent), m_fields(new RouteFields(this)), m_edit(new TFormEditRute(this))
 {
     entryLayout()->addWidget(m_fields);
 }
 
-void TFormRute::prepareShow(const QString &preset)
+void TFormRute::prepareShow()
 {
     m_fields->refillExpeditions();
-    if (!preset.isEmpty())
-        m_fields->selectExpedition(preset);
+    if (!showingPreset().isEmpty())
+        m_fields->selectExpedition(showingPreset());
 }
 
 void TFormRute::clearEntries()
@@ -74,14 +78,15 @@ QWidget *TFormRute::firstEntry() const
     return m_fields->expedition();
 }
 
-std::optional<QString> TFormRute::insertRecord()
+std::optional<MasterValues> TFormRute::checkAndInsert()
 {
     const auto values = m_fields->read();
     if (!values)
         return std::nullopt;
-    if (!writeNew(routeValues(*values)))
+    const MasterValues route = routeValues(*values);
+    if (!writeNew(route))
         return std::nullopt;
-    return QString(); // the list stays where it is
+    return route; // no name: the list stays where it is
 }
 
 void TFormRute::afterAdd()

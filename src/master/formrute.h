@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keywordlistwindow.h"
+#include "masterlistwindow.h"
 
 class RouteFields;
 class TFormEditRute;
@@ -9,7 +9,7 @@ class TFormEditRute;
 // a city key word (origin or destination). The entry row keeps the
 // expedition and the origin after an add, ready for the next destination.
 // Only Esc is bound; editing and deleting go through the pop-up menu.
-class TFormRute : public KeywordListWindow
+class TFormRute : public MasterListWindow
 {
     Q_OBJECT
 public:
@@ -19,12 +19,12 @@ public:
     TFormEditRute *editDialog() const { return m_edit; }
 
 protected:
-    std::optional<QString> insertRecord() override;
+    std::optional<MasterValues> checkAndInsert() override;
     void afterAdd() override;
     void clearEntries() override;
     QWidget *firstEntry() const override;
     bool editRecord(const QSqlRecord &row) override;
-    void prepareShow(const QString &preset) override;
+    void prepareShow() override;
 
 private:
     RouteFields *m_fields;

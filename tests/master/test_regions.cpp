@@ -31,12 +31,12 @@ QString names(const QString &sql)
     return scalar("select ifnull(group_concat(n order by n separator ','),'') from (" + sql + ") x");
 }
 
-QString current(KeywordListWindow &w, const char *field)
+QString current(MasterListWindow &w, const char *field)
 {
     return w.list()->currentValue(QLatin1String(field)).toString();
 }
 
-void select(KeywordListWindow &w, const char *field, const QString &value)
+void select(MasterListWindow &w, const char *field, const QString &value)
 {
     const int row = w.list()->findRow(QLatin1String(field), value);
     QVERIFY2(row >= 0, qPrintable(value));
@@ -44,14 +44,14 @@ void select(KeywordListWindow &w, const char *field, const QString &value)
 }
 
 // Ctrl+Del on the list (in a text field the keys edit the text).
-void ctrlDel(KeywordListWindow &w)
+void ctrlDel(MasterListWindow &w)
 {
     w.list()->setFocus();
     QTest::keyClick(w.list(), Qt::Key_Delete, Qt::ControlModifier);
 }
 
 // A double click on the current row of the list.
-void doubleClick(KeywordListWindow &w)
+void doubleClick(MasterListWindow &w)
 {
     Q_EMIT w.list()->doubleClicked(w.list()->currentIndex());
 }

@@ -9,7 +9,8 @@
 
 namespace ListActions {
 
-void addEditDeleteMenu(QWidget *owner, DataGrid *grid, std::function<void()> edit, std::function<void()> remove)
+QMenu *addEditDeleteMenu(QWidget *owner, DataGrid *grid, std::function<void()> edit, std::function<void()> remove,
+                         bool editOnDoubleClick)
 {
     auto *popup = new QMenu(owner);
     popup->addAction(QStringLiteral("Edit Data..."), owner, edit)->setObjectName(QStringLiteral("MenuEditData"));
@@ -17,7 +18,9 @@ void addEditDeleteMenu(QWidget *owner, DataGrid *grid, std::function<void()> edi
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(grid, &QWidget::customContextMenuRequested, popup,
                      [grid, popup](const QPoint &pos) { popup->popup(grid->viewport()->mapToGlobal(pos)); });
-    QObject::connect(grid, &QAbstractItemView::doubleClicked, owner, [edit] { edit(); });
+    if (editOnDoubleClick)
+        QObject::connect(grid, &QAbstractItemView::doubleClicked, owner, [edit] { edit(); });
+    return popup;
 }
 
 bool confirmAndDelete(DataGrid *grid, const QString &deleteSql, const QString &keyField,

@@ -5,14 +5,18 @@
 #include <functional>
 
 class DataGrid;
+class QMenu;
 class QWidget;
 
 // What the lists of the master windows and the search dialog share: the
 // pop-up menu "Edit Data..." / "Hapus Data" (with the double click as
-// edit), and the confirmed delete of the current record.
+// edit, unless a list edits through the menu only), and the confirmed
+// delete of the current record.
 namespace ListActions {
 
-void addEditDeleteMenu(QWidget *owner, DataGrid *grid, std::function<void()> edit, std::function<void()> remove);
+// The menu, for entries of the owner's own above "Edit Data..." (MenuEditData).
+QMenu *addEditDeleteMenu(QWidget *owner, DataGrid *grid, std::function<void()> edit, std::function<void()> remove,
+                         bool editOnDoubleClick = true);
 
 // On a non-empty list: asks "Apakah yakin akan dihapus?", deletes the
 // current record with `deleteSql` bound by `keyField`, reopens the list

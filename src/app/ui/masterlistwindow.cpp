@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "listactions.h"
+#include "numberedits.h"
 #include "runstatement.h"
 #include "messages.h"
 #include "session.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,24 +25,39 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
 {
     setObjectName(definition.objectName);
     setWindowTitle(definition.caption);
-    resize(760, 560);
+    resize(definition.size);
+
+    for (const Keyword &k : definition.keywords) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(k.objectName);
+        limitTyping(edit, 30);
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(k.label, this));
+        row->addWidget(edit, 1);
+        m_listColumn->addLayout(row);
+        connect(edit, &QLineEdit::textChanged, this, &MasterListWindow::reopenList);
+        m_keywords << edit;
+    }
+
     m_grid->setObjectName(QStringLiteral("Daftar"));
     m_grid->setColumns(definition.columns);
-    onDeleteKey(m_grid, [this] { deleteCurrent(); });
+    m_popup = ListActions::addEditDeleteMenu(this, m_grid, [this] { editCurrent(); }, [this] { deleteCurrent(); },
+                                             definition.editOnDoubleClick);
 
-    auto *menuBar = new QMenuBar(this);
-    QMenu *menu = menuBar->addMenu(QStringLiteral("Menu"));
-    m_autoPosition = menu->addAction(QStringLiteral("Posisi Otomatis"));
-    m_autoPosition->setObjectName(QStringLiteral("MenuPosisiOtomatis"));
-    m_autoPosition->setCheckable(true);
-    m_autoPosition->setChecked(true);
-    QAction *search = menu->addAction(QStringLiteral("Pencarian..."), this, &MasterListWindow::showSearch);
-    search->setObjectName(QStringLiteral("MenuPencarian"));
-    search->setShortcut(definition.searchKey);
-    search->setShortcutContext(Qt::WindowShortcut);
-    addAction(search);
-
-    ListActions::addEditDeleteMenu(this, m_grid, [this] { editCurrent(); }, [this] { deleteCurrent(); });
+    QMenuBar *menuBar = nullptr;
+    if (definition.menu) {
+        menuBar = new QMenuBar(this);
+        QMenu *menu = menuBar->addMenu(QStringLiteral("Menu"));
+        m_autoPosition = menu->addAction(QStringLiteral("Posisi Otomatis"));
+        m_autoPosition->setObjectName(QStringLiteral("MenuPosisiOtomatis"));
+        m_autoPosition->setCheckable(true);
+        m_autoPosition->setChecked(true);
+        QAction *search = menu->addAction(QStringLiteral("Pencarian..."), this, &MasterListWindow::showSearch);
+        search->setObjectName(QStringLiteral("MenuPencarian"));
+        search->setShortcut(definition.searchKey);
+        search->setShortcutContext(Qt::WindowShortcut);
+        addAction(search);
+    }
 
     auto *add = makeButton(this, QStringLiteral("TombolTambah"), definition.addCaption, ButtonRole::Default);
     connect(add, &QPushButton::clicked, this, &MasterListWindow::addRecord);
@@ -64,38 +81,87 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
     body->addLayout(m_listColumn, 1);
     body->addLayout(m_entries);
     auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
+    if (menuBar)
+        layout->setMenuBar(menuBar);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
 
-    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Delete), [] {});
+    switch (definition.deleteKey) {
+    case DeleteKey::Del:
+        onDeleteKey(m_grid, [this] { deleteCurrent(); });
+        bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Delete), [] {});
+        break;
+    case DeleteKey::CtrlDel:
+        bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { deleteCurrent(); });
+        break;
+    case DeleteKey::None:
+        break;
+    }
+}
+
+QAction *MasterListWindow::addPopupEntry(const QString &objectName, const QString &text, std::function<void()> action)
+{
+    auto *entry = new QAction(text, m_popup);
+    entry->setObjectName(objectName);
+    connect(entry, &QAction::triggered, this, [action = std::move(action)] { action(); });
+    m_popup->insertAction(m_popup->findChild<QAction *>(QStringLiteral("MenuEditData")), entry);
+    return entry;
+}
+
+QWidget *MasterListWindow::firstEntry() const
+{
+    return nameEdit();
 }
 
 bool MasterListWindow::autoPosition() const
 {
-    return m_autoPosition->isChecked();
+    return !m_autoPosition || m_autoPosition->isChecked();
 }
 
 void MasterListWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    m_showingPreset = m_preset;
+    m_preset.clear();
+    if (!m_keywords.isEmpty()) {
+        const QSignalBlocker quiet(m_keywords.first());
+        if (!m_showingPreset.isEmpty())
+            m_keywords.first()->setText(m_showingPreset);
+        else if (m_definition.clearKeywordOnShow)
+            m_keywords.first()->clear();
+    }
     prepareShow();
-    clearEntries();
-    nameEdit()->setFocus();
+    if (m_definition.clearEntriesOnShow)
+        clearEntries();
+    if (QWidget *first = firstEntry())
+        first->setFocus();
     reopenList();
 }
 
 bool MasterListWindow::reopenList()
 {
     SqlStatement st(Session::db(), m_definition.listSql);
+    for (int i = 0; i < m_keywords.size(); ++i)
+        for (const QString &parameter : m_definition.keywords.at(i).parameters)
+            st.bind(parameter, likeContaining(m_keywords.at(i)->text()));
     bindListParameters(st);
     return openOrShow(m_grid, st);
+}
+
+bool MasterListWindow::refilter()
+{
+    const int row = m_grid->currentRow();
+    if (!reopenList())
+        return false;
+    m_grid->setCurrentRow(row);
+    return true;
 }
 
 void MasterListWindow::clearForm()
 {
     clearEntries();
-    nameEdit()->setFocus();
+    if (QWidget *first = firstEntry())
+        first->setFocus();
 }
 
 void MasterListWindow::setEditDialog(MasterEditDialog *dialog)
@@ -129,56 +195,79 @@ bool MasterListWindow::findDuplicate(const MasterValues &values, QVariant *holde
 
 bool MasterListWindow::insertRecord(MasterValues &values)
 {
+    return writeNew(values);
+}
+
+bool MasterListWindow::writeNew(const MasterValues &values)
+{
     return writtenOrShow(MasterStore::insert(Session::db(), m_definition, values));
 }
 
-void MasterListWindow::addRecord()
+bool MasterListWindow::writeEdited(const QVariant &key, const MasterValues &values)
+{
+    return writtenOrShow(MasterStore::update(Session::db(), m_definition, key, values));
+}
+
+std::optional<MasterValues> MasterListWindow::checkAndInsert()
 {
     MasterValues values = entryValues();
     if (!checkEntries(values))
-        return;
+        return std::nullopt;
     const NameRule &rule = m_definition.name;
     const QString name = values.value(rule.unique.field).toString();
     if (name.isEmpty() && !m_definition.emptyNameMessage.isEmpty()) {
         messages().error(m_definition.emptyNameMessage);
-        return;
+        return std::nullopt;
     }
     if (name.size() < rule.minLength) {
         if (!rule.shortMessage.isEmpty())
             messages().error(rule.shortMessage);
-        return;
+        return std::nullopt;
     }
     QVariant holder;
     if (!findDuplicate(values, &holder))
-        return;
+        return std::nullopt;
     if (holder.isValid()) {
         showDuplicate(rule.unique.addMessage, holder);
-        return;
+        return std::nullopt;
     }
     if (!confirmName(values))
-        return;
+        return std::nullopt;
     for (const UniqueCheck &check : std::as_const(m_definition.otherUnique)) {
         if (!findHolder(check, values.value(check.field).toString(), &holder))
-            return;
+            return std::nullopt;
         if (holder.isValid()) {
             messages().error(check.addMessage);
-            return;
+            return std::nullopt;
         }
     }
-    if (!completeValues(values, true))
-        return;
-    if (!insertRecord(values))
+    if (!completeValues(values, true) || !insertRecord(values))
+        return std::nullopt;
+    return values;
+}
+
+void MasterListWindow::addRecord()
+{
+    const std::optional<MasterValues> added = checkAndInsert();
+    if (!added)
         return;
     reopenList();
     if (autoPosition()) {
-        if (values.contains(m_definition.keyField))
-            positionOnKey(values.value(m_definition.keyField));
-        else
+        const QString name = added->value(m_definition.name.unique.field).toString();
+        if (added->contains(m_definition.keyField))
+            positionOnKey(added->value(m_definition.keyField));
+        else if (!name.isEmpty())
             positionOnName(name);
     }
+    afterAdd();
+    recordAdded(*added);
+}
+
+void MasterListWindow::afterAdd()
+{
     clearEntries();
-    nameEdit()->setFocus();
-    recordAdded(values);
+    if (QWidget *first = firstEntry())
+        first->setFocus();
 }
 
 void MasterListWindow::editCurrent()
@@ -186,10 +275,13 @@ void MasterListWindow::editCurrent()
     if (m_grid->isEmpty())
         return;
     const QVariant key = m_grid->currentValue(m_definition.keyField);
+    const int row = m_grid->currentRow();
     if (!editRecord(m_grid->currentRecord()))
         return;
     reopenList();
-    if (autoPosition())
+    if (!m_autoPosition)
+        m_grid->setCurrentRow(row);
+    else if (autoPosition())
         positionOnKey(key);
 }
 
@@ -202,7 +294,7 @@ bool MasterListWindow::editRecord(const QSqlRecord &row)
         return false;
     if (!completeValues(*values, false))
         return false;
-    return writtenOrShow(MasterStore::update(Session::db(), m_definition, row.value(m_definition.keyField), *values));
+    return writeEdited(row.value(m_definition.keyField), *values);
 }
 
 void MasterListWindow::deleteCurrent()
@@ -215,7 +307,8 @@ void MasterListWindow::showSearch()
     auto &dialog = sharedWindow<TFormPencarian>();
     dialog.configure(m_definition.search);
     dialog.exec();
-    nameEdit()->setFocus();
+    if (QWidget *first = firstEntry())
+        first->setFocus();
     reopenList();
 }
 
@@ -235,13 +328,17 @@ void MasterListWindow::positionOn(const QString &field, const QVariant &value, Q
         return;
     m_grid->setUpdatesEnabled(false);
     const int found = m_grid->findRow(field, value, std::max(0, m_grid->currentRow()), cs);
-    m_grid->setCurrentRow(found >= 0 ? found : m_grid->rowCountAll() - 1);
+    if (found >= 0)
+        m_grid->setCurrentRow(found);
+    else if (m_autoPosition)
+        m_grid->setCurrentRow(m_grid->rowCountAll() - 1);
     m_grid->setUpdatesEnabled(true);
 }
 
 void MasterListWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!moveByNavigationKey(m_grid, event))
-        QDialog::keyPressEvent(event);
+    if (m_definition.listKeys && moveByNavigationKey(m_grid, event))
+        return;
+    QDialog::keyPressEvent(event);
 }
 
