@@ -140,6 +140,26 @@ QString plainFromDb(const QVariant &value)
     return plain(Decimal::fromDb(value));
 }
 
+QString numberText(const Decimal &value)
+{
+    return FormatAngka(plain(value));
+}
+
+QString moneyText(const Decimal &value)
+{
+    return FormatUang(plain(value));
+}
+
+QString numberTextFromDb(const QVariant &value)
+{
+    return FormatAngka(plainFromDb(value));
+}
+
+QString moneyTextFromDb(const QVariant &value)
+{
+    return FormatUang(plainFromDb(value));
+}
+
 std::optional<Decimal> parse(const QString &text)
 {
     QString t = HapusTitik(text).trimmed();

@@ -30,6 +30,13 @@ QString FormatUang(const QString &text);
 QString plainFromDb(const QVariant &value);
 QString plain(const Decimal &value);
 
+// A value as the edits and line lists show it: FormatAngka or FormatUang of
+// its plain text ("1.234,5", "1.234,50"). NULL shows as "0" and "0,00".
+QString numberText(const Decimal &value);
+QString moneyText(const Decimal &value);
+QString numberTextFromDb(const QVariant &value);
+QString moneyTextFromDb(const QVariant &value);
+
 // Reads number text back: HapusTitik, then "," as decimal sign. An empty or
 // malformed text is not a number.
 std::optional<Decimal> parse(const QString &text);
