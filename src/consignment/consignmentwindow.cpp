@@ -7,16 +7,12 @@
 #include "consignmentstore.h"
 #include "enterkeys.h"
 #include "entryfields.h"
-#include "formedititembarangkembalititipan.h"
-#include "formedititembarangtitipan.h"
-#include "formedititembarangtitipanterjual.h"
 #include "linetable.h"
 #include "messages.h"
 #include "notetotals.h"
 #include "numbertext.h"
 #include "picklists.h"
 #include "session.h"
-#include "sharedwindow.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -55,7 +51,7 @@ ConsignmentWindow::ConsignmentWindow(const ConsignmentKind &kind, bool correctio
       m_valueSum(sumLabel(this, QStringLiteral("LabelJumlahNilai"))),
       m_shareSum(sumLabel(this, QStringLiteral("LabelJumlahBagi")))
 {
-    if (kind.discountFields)
+    if (kind.discountColumns)
         m_totals = new NoteTotals(this);
     upperCaseTyping(m_agentCode);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
@@ -100,6 +96,7 @@ void ConsignmentWindow::buildLayout()
     auto *saveButton = makeButton(this, QStringLiteral("TombolSimpan"), QStringLiteral("Simpan Nota [F9]"));
     auto *printButton = makeButton(this, QStringLiteral("TombolSimpanPrint"), QStringLiteral("Simpan Nota Print"));
     auto *closeButton = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form [Esc]"));
+    m_closeButton = closeButton;
     connect(pickAgentButton, &QPushButton::clicked, this, &ConsignmentWindow::pickAgent);
     connect(saveButton, &QPushButton::clicked, this, [this] { saveNote(false); });
     connect(printButton, &QPushButton::clicked, this, [this] { saveNote(true); });
@@ -115,11 +112,11 @@ void ConsignmentWindow::buildLayout()
     header->addWidget(m_date, 0, 1);
     header->addWidget(label(QStringLiteral("Nomor Bukti"), m_noBukti), 1, 0);
     header->addWidget(m_noBukti, 1, 1);
-    QLabel *agentNumberLabel = label(QStringLiteral("No. Bukti Supp"), m_noBuktiAgen);
-    header->addWidget(agentNumberLabel, 2, 0);
+    m_agentNumberLabel = label(QStringLiteral("No. Bukti Supp"), m_noBuktiAgen);
+    header->addWidget(m_agentNumberLabel, 2, 0);
     header->addWidget(m_noBuktiAgen, 2, 1);
-    agentNumberLabel->setVisible(m_kind.agentNumberShown);
-    m_noBuktiAgen->setVisible(m_kind.agentNumberShown);
+    m_agentNumberLabel->hide();
+    m_noBuktiAgen->hide();
     header->addWidget(label(QStringLiteral("User Aktif"), m_user), 3, 0);
     header->addWidget(m_user, 3, 1);
     header->addWidget(label(QStringLiteral("Kode Agen"), m_agentCode), 0, 2);
@@ -139,19 +136,14 @@ void ConsignmentWindow::buildLayout()
     sums->addWidget(m_valueSum, 1, 1);
     sums->addWidget(new QLabel(QStringLiteral("Jumlah Bagi"), this), 2, 0);
     sums->addWidget(m_shareSum, 2, 1);
-    auto *side = new QVBoxLayout;
-    side->addLayout(sums);
+    m_side = new QVBoxLayout;
+    m_side->addLayout(sums);
     if (m_totals)
-        side->addWidget(m_totals);
-    if (m_kind.onePrice) {
-        auto *onePrice = makeButton(this, QStringLiteral("TombolSet1Harga"), QStringLiteral("Set 1 Harga"));
-        connect(onePrice, &QPushButton::clicked, this, &ConsignmentWindow::setOnePrice);
-        side->addWidget(onePrice);
-    }
-    side->addStretch(1);
+        m_side->addWidget(m_totals);
+    m_side->addStretch(1);
     auto *body = new QHBoxLayout;
     body->addWidget(m_grid, 1);
-    body->addLayout(side);
+    body->addLayout(m_side);
 
     auto *status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar"));
@@ -186,6 +178,18 @@ void ConsignmentWindow::bindKeys()
         addKey(Qt::Key_F8, [this] { deleteNote(); });
 }
 
+void ConsignmentWindow::showAgentNumber()
+{
+    m_agentNumberLabel->show();
+    m_noBuktiAgen->show();
+}
+
+void ConsignmentWindow::addSideButton(QPushButton *button)
+{
+    m_side->insertWidget(m_side->count() - 1, button); // above the stretch
+    setTabOrder(m_closeButton, button);
+}
+
 void ConsignmentWindow::setEntry(QWidget *entry, QLineEdit *code)
 {
     m_entry = entry;
@@ -212,7 +216,7 @@ bool ConsignmentWindow::lookUpAgent()
 {
     m_agent.reset();
     const QString code = m_agentCode->text();
-    if (!code.isEmpty() && (!m_kind.agentCodeOfFive || code.size() == 5)) {
+    if (agentCodeComplete(code)) {
         QString error;
         if (!ConsignmentQueries::agent(Session::db(), code, &m_agent, &error))
             messages().error(error);
@@ -234,7 +238,7 @@ ConsignmentNote ConsignmentWindow::note(bool withTime) const
     n.idAgen = m_agent ? m_agent->idAgen : m_agentCode->text();
     n.tanggal = QDateTime(m_date->date(), withTime ? QTime::currentTime() : QTime(0, 0));
     n.noBuktiToko = m_noBukti->text();
-    n.noBuktiAgen = m_kind.agentNumberShown ? m_noBuktiAgen->text() : QString();
+    n.noBuktiAgen = m_noBuktiAgen->isHidden() ? QString() : m_noBuktiAgen->text();
     n.diskonRp = m_totals ? m_totals->discountAmount() : Decimal();
     n.lines = m_lines->values();
     return n;
@@ -264,9 +268,10 @@ bool ConsignmentWindow::checkNote()
 
 NoteWindow::SaveResult ConsignmentWindow::storeNote()
 {
-    if (m_print && m_kind.printSortsByName)
+    const bool keepTimeAndNameOrder = m_print && printedSaveKeepsTimeAndNameOrder();
+    if (keepTimeAndNameOrder)
         m_lines->sortByName();
-    const ConsignmentNote n = note(m_print && m_kind.printSavesTime);
+    const ConsignmentNote n = note(keepTimeAndNameOrder);
     const ConsignmentStore::Result r = m_correction ? ConsignmentStore::replace(Session::db(), m_kind, m_noteId, n)
                                                     : ConsignmentStore::save(Session::db(), m_kind, n);
     return r.ok ? SaveResult::saved(r.id) : SaveResult::failed(r.error);
@@ -378,26 +383,9 @@ void ConsignmentWindow::showSums()
         m_totals->setTotal(m_lines->valueSum());
 }
 
-void ConsignmentWindow::editLine(int row)
-{
-    const auto focus = m_kind.editStartsInQty ? TFormEditItemBarangTitipan::FirstFocus::Qty
-                                              : TFormEditItemBarangTitipan::FirstFocus::Price;
-    switch (m_kind.id) {
-    case ConsignmentKind::Id::Delivery:
-        sharedWindow<TFormEditItemBarangTitipan>().editLine(m_lines, row, focus);
-        break;
-    case ConsignmentKind::Id::Sold:
-        sharedWindow<TFormEditItemBarangTitipanTerjual>().editLine(m_lines, row, focus);
-        break;
-    case ConsignmentKind::Id::Returned:
-        sharedWindow<TFormEditItemBarangKembaliTitipan>().editLine(m_lines, row, focus);
-        break;
-    }
-}
-
 void ConsignmentWindow::pickAgent()
 {
-    const std::optional<QSqlRecord> row = PickLists::agent(m_kind.agentMarkups);
+    const std::optional<QSqlRecord> row = PickLists::agent(agentListShowsMarkups());
     if (!row) {
         EnterKeys::focus(m_agentCode);
         return;
@@ -413,14 +401,6 @@ void ConsignmentWindow::pickForFocus()
         pickAgent();
     else if (m_entry && focus && (focus == m_entry || m_entry->isAncestorOf(focus)))
         pickForEntry();
-}
-
-void ConsignmentWindow::setOnePrice()
-{
-    const std::optional<QString> answer =
-        messages().input(QStringLiteral("Masukkan Value"), QStringLiteral("Nilai:"), QStringLiteral("0"));
-    if (answer)
-        m_lines->setOnePrice(*answer);
 }
 
 void ConsignmentWindow::confirmClose()

@@ -15,15 +15,18 @@ class NoteTotals;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
 
 // The entry window every consignment note kind shares (delivery, sold,
 // returned), driven by its ConsignmentKind: the header (date, "Nomor
-// Bukti", the agent's number where the kind shows it, "Kode Agen" with the
-// agent's name and address, the user), the kind's entry row (built by the
-// subclass), the line list VDaftar (ConsignmentLines) in DBGrid1, the
-// three sums, the discount fields where the kind has them, "Set 1 Harga"
-// where it has it, and the buttons.
+// Bukti", the agent's number where the window shows it, "Kode Agen" with
+// the agent's name and address, the user), the window's entry row (built by
+// the subclass), the line list VDaftar (ConsignmentLines) in DBGrid1, the
+// three sums, the discount fields where the kind's note keeps a discount,
+// the window's own buttons beside the sums, and the buttons.
+// The subclass states what its window does differently through the
+// overrides and calls below.
 //
 // Keys: F3 picks for the focused code (the agent list in "Kode Agen", the
 // kind's list in the entry), F9 saves, F10 asks "Apakah akan
@@ -89,6 +92,12 @@ protected:
     LineTableView *grid() const { return m_grid; }
     // nullptr where the kind has no discount fields.
     NoteTotals *totals() const { return m_totals; }
+    // "No. Bukti Supp", saved as NoBuktiAgen: hidden (and saved empty)
+    // unless the window calls this in its constructor.
+    void showAgentNumber();
+    // A button of the window's own beside the sums, in the tab order after
+    // "Tutup Form [Esc]" as if the shared layout had made it.
+    void addSideButton(QPushButton *button);
     const std::optional<ConsignmentQueries::Agent> &foundAgent() const { return m_agent; }
 
     // --- What each kind states ---
@@ -101,8 +110,17 @@ protected:
     virtual void agentPicked(const QSqlRecord &row) { Q_UNUSED(row) }
     // Every agent found by the lookup (typed or picked).
     virtual void agentFound(const ConsignmentQueries::Agent &agent) { Q_UNUSED(agent) }
-    // Opens the line dialog on `row` (where the kind's dialog starts).
-    virtual void editLine(int row);
+    // Opens the window's line dialog on `row`.
+    virtual void editLine(int row) = 0;
+    // Whether a typed agent code is looked up: by default any code that is
+    // not empty.
+    virtual bool agentCodeComplete(const QString &code) const { return !code.isEmpty(); }
+    // The agent pick list shows the agents' markups besides the name.
+    virtual bool agentListShowsMarkups() const { return false; }
+    // "Simpan Nota Print" stores the date with the time of day and writes
+    // the lines in item-name order; otherwise every save stores the date
+    // alone and the lines as listed.
+    virtual bool printedSaveKeepsTimeAndNameOrder() const { return false; }
 
     // NoteWindow
     bool checkNote() override;
@@ -119,7 +137,6 @@ private:
     void showSums();
     void pickAgent();
     void pickForFocus();
-    void setOnePrice();
     void confirmClose();
     void loadNote();
 
@@ -135,6 +152,9 @@ private:
     QLineEdit *m_agentAddress;
     QLineEdit *m_user;
     QVBoxLayout *m_entrySlot;
+    QVBoxLayout *m_side = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_agentNumberLabel = nullptr;
     QWidget *m_entry = nullptr;
     QLineEdit *m_entryCode = nullptr;
     LineTableView *m_grid;

@@ -1,6 +1,3 @@
 #include "formkoreksititipankembali.h"
 
-TFormKoreksiTitipanKembali::TFormKoreksiTitipanKembali(QWidget *parent)
-    : HoldingNoteWindow(ConsignmentKind::returned(), true, parent)
-{
-}
+TFormKoreksiTitipanKembali::TFormKoreksiTitipanKembali(QWidget *parent) : TFormKembaliTitipan(true, parent) {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "holdingnotewindow.h"
+#include "formkembalititipan.h"
 
-// "  Modul KembaliTitipan".
-class TFormKoreksiTitipanKembali : public HoldingNoteWindow
+// "  Modul KembaliTitipan": a stored return note loaded, corrected and
+// saved anew under a new number, or deleted (ConsignmentWindow's correction).
+class TFormKoreksiTitipanKembali : public TFormKembaliTitipan
 {
     Q_OBJECT
 public:

@@ -1,6 +1,3 @@
 #include "formkoreksititipanterjual.h"
 
-TFormKoreksiTitipanTerjual::TFormKoreksiTitipanTerjual(QWidget *parent)
-    : HoldingNoteWindow(ConsignmentKind::sold(), true, parent)
-{
-}
+TFormKoreksiTitipanTerjual::TFormKoreksiTitipanTerjual(QWidget *parent) : TFormTitipanTerjual(true, parent) {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "holdingnotewindow.h"
+#include "formtitipanterjual.h"
 
-// "  Modul Koreksi TitipanTerjual".
-class TFormKoreksiTitipanTerjual : public HoldingNoteWindow
+// "  Modul Koreksi TitipanTerjual": a stored sold note loaded, corrected and
+// saved anew under a new number, or deleted (ConsignmentWindow's correction).
+class TFormKoreksiTitipanTerjual : public TFormTitipanTerjual
 {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "consignmentqueries.h"
 #include "enterkeys.h"
 #include "entryfields.h"
+#include "formedititembarangtitipan.h"
 #include "itemlineentry.h"
 #include "linetable.h"
 #include "messages.h"
@@ -13,6 +14,7 @@
 #include "picklists.h"
 #include "session.h"
 #include "settingawal.h"
+#include "sharedwindow.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -37,6 +39,9 @@ TFormTitipan::TFormTitipan(bool correction, QWidget *parent)
       m_share(entryEdit(this, QStringLiteral("EditPersenBagi"), 5)), m_hje(new QLabel(this)), m_hjg(new QLabel(this)),
       m_stock(new QLabel(this))
 {
+    auto *onePrice = makeButton(this, QStringLiteral("TombolSet1Harga"), QStringLiteral("Set 1 Harga"));
+    connect(onePrice, &QPushButton::clicked, this, &TFormTitipan::setOnePrice);
+    addSideButton(onePrice);
     m_entryBox->setObjectName(QStringLiteral("GroupItem"));
     m_hje->setObjectName(QStringLiteral("EditHJE"));
     m_hjg->setObjectName(QStringLiteral("EditHJG"));
@@ -102,6 +107,19 @@ void TFormTitipan::agentFound(const ConsignmentQueries::Agent &agent)
         return;
     m_markupAmount = agent.tambahanRupiah;
     m_markupPercent = agent.tambahanPersen;
+}
+
+void TFormTitipan::editLine(int row)
+{
+    sharedWindow<TFormEditItemBarangTitipan>().editLine(lines(), row, TFormEditItemBarangTitipan::FirstFocus::Price);
+}
+
+void TFormTitipan::setOnePrice()
+{
+    const std::optional<QString> answer =
+        messages().input(QStringLiteral("Masukkan Value"), QStringLiteral("Nilai:"), QStringLiteral("0"));
+    if (answer)
+        lines()->setOnePrice(*answer);
 }
 
 void TFormTitipan::agentPicked(const QSqlRecord &row)

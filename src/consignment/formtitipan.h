@@ -20,9 +20,10 @@ class QLabel;
 // Leaving the unit list on an item and unit already listed opens that line
 // in the line dialog instead of adding a second one; Enter in Qty adds the
 // line (share "0"; a line's share is set in the dialog), Shift+Enter goes
-// back to the price. "Simpan Nota [F9]" stores the date alone, "Simpan
-// Nota Print" the date with the time of day, the lines in item-name order,
-// and shows the printed note.
+// back to the price. "Set 1 Harga" asks one price for every line. The line
+// dialog starts in the price. "Simpan Nota [F9]" stores the date alone,
+// "Simpan Nota Print" the date with the time of day, the lines in item-name
+// order, and shows the printed note.
 class TFormTitipan : public ConsignmentWindow
 {
     Q_OBJECT
@@ -49,12 +50,16 @@ protected:
     void clearEntry() override;
     void pickForEntry() override;
     void agentPicked(const QSqlRecord &row) override;
+    void editLine(int row) override;
+    bool agentListShowsMarkups() const override { return true; }
+    bool printedSaveKeepsTimeAndNameOrder() const override { return true; }
 
 private:
     void codeChanged(const QString &code);
     void lookUpCode();
     void priceUnit();
     void addLine();
+    void setOnePrice();
 
     ItemLineEntry *m_entry;
     QGroupBox *m_entryBox;

@@ -1,6 +1,5 @@
 #include "holdingnotewindow.h"
 
-#include "balikinputan.h"
 #include "buttons.h"
 #include "consignmentlines.h"
 #include "enterkeys.h"
@@ -11,7 +10,6 @@
 #include "messages.h"
 #include "numberedits.h"
 #include "numbertext.h"
-#include "session.h"
 #include "sharedwindow.h"
 
 #include <QComboBox>
@@ -25,9 +23,6 @@
 namespace {
 
 const QString kZero = QStringLiteral("0");
-
-QString numberText(const Decimal &value) { return NumberText::FormatAngka(NumberText::plain(value)); }
-QString moneyText(const Decimal &value) { return NumberText::FormatUang(NumberText::plain(value)); }
 
 } // namespace
 
@@ -48,16 +43,11 @@ HoldingNoteWindow::HoldingNoteWindow(const ConsignmentKind &kind, bool correctio
     }
     auto *pickButton = makeButton(this, QStringLiteral("TombolCariBarang"), QStringLiteral("F3"));
     connect(pickButton, &QPushButton::clicked, this, &HoldingNoteWindow::pickForEntry);
-    auto *row = new QHBoxLayout(box);
-    row->addWidget(m_entry, 1);
-    row->addWidget(pickButton, 0, Qt::AlignBottom);
-    if (kind.reverseInput) {
-        auto *reverse = makeButton(this, QStringLiteral("TombolBalikInputan"),
-                                   QStringLiteral("Balik Inputan Barang Sisa dan yang tidak diiputkan"));
-        connect(reverse, &QPushButton::clicked, this, &HoldingNoteWindow::reverseInput);
-        row->addWidget(reverse, 0, Qt::AlignBottom);
-    }
+    m_entryRow = new QHBoxLayout(box);
+    m_entryRow->addWidget(m_entry, 1);
+    m_entryRow->addWidget(pickButton, 0, Qt::AlignBottom);
     setEntry(box, m_entry->code());
+    showAgentNumber();
 
     EnterKeys *keys = enterKeys();
     if (correction) {
@@ -77,6 +67,11 @@ HoldingNoteWindow::HoldingNoteWindow(const ConsignmentKind &kind, bool correctio
     keys->onEnter(m_entry->qty(), [this] { addLine(); });
     keys->shiftEnterTo(m_entry->qty(), m_entry->price());
     clearNote();
+}
+
+void HoldingNoteWindow::addEntryButton(QPushButton *button)
+{
+    m_entryRow->addWidget(button, 0, Qt::AlignBottom);
 }
 
 void HoldingNoteWindow::showEvent(QShowEvent *event)
@@ -129,7 +124,7 @@ void HoldingNoteWindow::lookUpCode()
 void HoldingNoteWindow::pickForEntry()
 {
     if (agentCode().isEmpty()) {
-        messages().error(isCorrection() ? QStringLiteral("Agen belum dipilih") : kind().noAgentForPick);
+        messages().error(isCorrection() ? QStringLiteral("Agen belum dipilih") : noAgentForPick());
         EnterKeys::focus(agentField());
         return;
     }
@@ -159,9 +154,10 @@ void HoldingNoteWindow::pickForEntry()
         return;
     }
     m_entry->name()->setText(holding->typeBarang);
-    m_entry->price()->setText(moneyText(holding->harga));
-    m_entry->qty()->setText(isCorrection() || kind().pickProposesStock ? numberText(holding->stok) : kZero);
-    m_share->setText(numberText(holding->persenBagi));
+    m_entry->price()->setText(NumberText::moneyText(holding->harga));
+    m_entry->qty()->setText(isCorrection() || pickProposesWholeHolding() ? NumberText::numberText(holding->stok)
+                                                                         : kZero);
+    m_share->setText(NumberText::numberText(holding->persenBagi));
     if (isCorrection())
         m_entry->units()->setFocus();
     else
@@ -189,33 +185,4 @@ void HoldingNoteWindow::addLine()
     lines()->append(line);
     clearEntry();
     EnterKeys::focus(m_entry->code());
-}
-
-void HoldingNoteWindow::reverseInput()
-{
-    if (agentCode().isEmpty()) {
-        messages().error(QStringLiteral("Kode Agen Belum Dipilih"));
-        EnterKeys::focus(agentField());
-        return;
-    }
-    QVector<ConsignmentQueries::NoteRow> rows;
-    QString error;
-    // A correction reverses from the holding as it is without the note
-    // being corrected: that note's sales go back with it on saving.
-    if (!ConsignmentQueries::holding(Session::db(), agentCode(), isCorrection() ? noteId() : QString(), &rows,
-                                     &error)) {
-        messages().error(error);
-        return;
-    }
-    QVector<ConsignmentLines::Line> holding;
-    for (const ConsignmentQueries::NoteRow &r : rows)
-        holding.append({r.idTypeBarang, r.kode, r.namaBarang, r.idSatuan, r.satuan, moneyText(r.hargaSat),
-                        numberText(r.qty), numberText(r.persenBagi)});
-    QVector<ConsignmentLines::Line> typed;
-    for (int i = 0; i < lines()->count(); ++i)
-        typed.append(lines()->line(i));
-    const QVector<ConsignmentLines::Line> sold = BalikInputan::soldFromRemaining(typed, holding);
-    lines()->clear();
-    for (const ConsignmentLines::Line &l : sold)
-        lines()->append(l);
 }

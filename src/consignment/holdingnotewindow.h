@@ -3,15 +3,19 @@
 #include "consignmentwindow.h"
 
 class ItemLineEntry;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 
 // The entry windows of the notes taken from an agent's holding (sold,
-// returned) and their corrections. The entry row is filled from the
-// agent-stock pick list (F3 or its button; the kind's message while "Kode
-// Agen" is empty): an item and unit already listed opens that line in the
+// returned) and their corrections. Both show the agent's number ("No. Bukti
+// Supp") and look an agent code up only at five characters. The entry row
+// is filled from the agent-stock pick list (F3 or its button; the window's
+// message while "Kode Agen" is empty): an item and unit already listed opens
+// that line in the
 // line dialog, otherwise the row takes the holding's code, name, unit,
-// price and share, the quantity "0" (sold) or the whole holding
-// (returned), and the price is focused. The entry's code and unit are
+// price and share, the quantity "0" or, where the window proposes it, the
+// whole holding, and the price is focused. The entry's code and unit are
 // read-only there.
 //
 // In a correction the code can be typed too (looked up at five
@@ -21,24 +25,30 @@ class QLineEdit;
 // unit list on a listed item and unit opens that line instead.
 //
 // Enter in Qty adds the line ("Kode barang tidak ditemukan" without an
-// item); the sold kinds have "Balik Inputan Barang Sisa dan yang tidak
-// diiputkan" (BalikInputan over the agent's holding; in a correction the
-// holding with the corrected note's quantities added back).
+// item).
 class HoldingNoteWindow : public ConsignmentWindow
 {
     Q_OBJECT
 public:
     ItemLineEntry *entry() const { return m_entry; }
     QLineEdit *shareField() const { return m_share; }
-    // "Balik Inputan": the typed lines replaced by what was sold.
-    void reverseInput();
 
 protected:
     HoldingNoteWindow(const ConsignmentKind &kind, bool correction, QWidget *parent);
 
+    // A button of the window's own at the end of the entry row.
+    void addEntryButton(QPushButton *button);
+    // Shown when the pick list is asked for while "Kode Agen" is empty (a
+    // correction says "Agen belum dipilih").
+    virtual QString noAgentForPick() const = 0;
+    // A new line picked from the holding proposes the whole holding as its
+    // quantity (a correction always does); otherwise "0".
+    virtual bool pickProposesWholeHolding() const { return false; }
+
     void showEvent(QShowEvent *event) override;
     void clearEntry() override;
     void pickForEntry() override;
+    bool agentCodeComplete(const QString &code) const override { return code.size() == 5; }
 
 private:
     void codeChanged(const QString &code);
@@ -47,5 +57,6 @@ private:
 
     ItemLineEntry *m_entry;
     QLineEdit *m_share;
+    QHBoxLayout *m_entryRow;
     bool m_lookUp = false;
 };
