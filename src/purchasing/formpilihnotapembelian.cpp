@@ -2,28 +2,21 @@
 
 #include "formkoreksipembelian.h"
 #include "formreturpembelian.h"
+#include "purchasetables.h"
 #include "sharedwindow.h"
 
 NotePicker::Definition TFormPilihNotaPembelian::definition()
 {
-    Definition d;
+    Definition d = tradeNotes(purchaseTables(),
+                              QStringLiteral("DATE_FORMAT(h.Tanggal, '%d-%m-%y') AS TanggalNota, h.IDPembelian, "
+                                             "h.NoBuktiToko, h.NoBuktiSupplier, IFNULL(p.NamaLengkap, '') AS NamaLengkap"));
     d.objectName = QStringLiteral("TFormPilihNotaPembelian");
     d.caption = QStringLiteral("  Pilih Nota Pembelian");
-    d.partnersSql = QStringLiteral(
-        "SELECT IDSupplier AS Kode, NamaLengkap AS Nama FROM MasterSupplier WHERE Flag = '0' ORDER BY NamaLengkap");
     d.allPartnersEntry = QStringLiteral(" <Tampilkan Semua Supplier>");
     d.namelessEntry = QStringLiteral("[Supplier tanpa nama]");
-    d.namelessCode = QStringLiteral("00000");
-    d.listSql = QStringLiteral(
-        "SELECT DATE_FORMAT(h.Tanggal, '%d-%m-%y') AS TanggalNota, h.IDPembelian, h.NoBuktiToko, h.NoBuktiSupplier, "
-        "IFNULL(s.NamaLengkap, '') AS NamaLengkap FROM HPembelian h "
-        "LEFT JOIN MasterSupplier s ON s.IDSupplier = h.IDSupplier WHERE 1=1");
-    d.dateColumn = QStringLiteral("h.Tanggal");
-    d.partnerColumn = QStringLiteral("h.IDSupplier");
     d.searches = {{QStringLiteral("No. Bukti Toko"), QStringLiteral("EditNoBuktiToko"), QStringLiteral("h.NoBuktiToko"), 20},
                   {QStringLiteral("No. Bukti Supp"), QStringLiteral("EditNoBuktiSupp"), QStringLiteral("h.NoBuktiSupplier"), 20}};
     d.order = QStringLiteral("ORDER BY h.Tanggal DESC, h.IDPembelian, h.NoBuktiToko, h.NoBuktiSupplier");
-    d.keyField = QStringLiteral("IDPembelian");
     d.columns = {GridColumn::text(QStringLiteral("TanggalNota"), QStringLiteral("Tanggal"), 70),
                  GridColumn::text(QStringLiteral("IDPembelian"), QStringLiteral("No. Sistem"), 90),
                  GridColumn::text(QStringLiteral("NoBuktiToko"), QStringLiteral("No. Bukti Toko"), 120),

@@ -5,6 +5,7 @@
 #include "formpreviewfakturpajak.h"
 #include "formreturpenjualan.h"
 #include "messages.h"
+#include "salestables.h"
 #include "sharedwindow.h"
 
 namespace {
@@ -19,25 +20,18 @@ QString currentFlag()
 
 NotePicker::Definition TFormPilihNotaPenjualan::definition()
 {
-    Definition d;
+    Definition d = tradeNotes(
+        salesTables(),
+        QStringLiteral("DATE_FORMAT(h.Tanggal, '%d-%m-%y') AS Tanggal, h.IDPenjualan, h.NoBuktiToko, "
+                       "CASE h.JenisNota WHEN 0 THEN 'Nota Umum Besar' WHEN 1 THEN 'Nota Umum Kecil' "
+                       "WHEN 2 THEN 'Nota Staples Besar' WHEN 3 THEN 'Nota Staples Kecil' ELSE 'Nota Lepas' END "
+                       "AS JenisNota, h.flag AS Flag, IFNULL(p.NamaLengkap, '') AS Customer"));
     d.objectName = QStringLiteral("TFormPilihNotaPenjualan");
     d.caption = QStringLiteral("  Pilih Nota Penjualan");
-    d.partnersSql = QStringLiteral(
-        "Select IDCustomer AS Kode, NamaLengkap AS Nama From MasterCustomer Where Flag='0' Order By NamaLengkap asc");
     d.allPartnersEntry = QStringLiteral(" <Tampilkan Semua Customer>");
     d.namelessEntry = QStringLiteral("[Customer tanpa nama]");
-    d.namelessCode = QStringLiteral("00000");
-    d.listSql = QStringLiteral(
-        "SELECT DATE_FORMAT(h.Tanggal, '%d-%m-%y') AS Tanggal, h.IDPenjualan, h.NoBuktiToko, "
-        "CASE h.JenisNota WHEN 0 THEN 'Nota Umum Besar' WHEN 1 THEN 'Nota Umum Kecil' WHEN 2 THEN 'Nota Staples Besar' "
-        "WHEN 3 THEN 'Nota Staples Kecil' ELSE 'Nota Lepas' END AS JenisNota, h.flag AS Flag, "
-        "IFNULL(c.NamaLengkap, '') AS Customer FROM HPenjualan h "
-        "LEFT JOIN MasterCustomer c ON c.IDCustomer = h.IDCustomer WHERE 1=1");
-    d.dateColumn = QStringLiteral("h.Tanggal");
-    d.partnerColumn = QStringLiteral("h.IDCustomer");
     d.searches = {{QStringLiteral("No. Bukti"), QStringLiteral("EditNoBukti"), QStringLiteral("h.NoBuktiToko"), 20}};
     d.order = QStringLiteral("ORDER BY h.Tanggal DESC, h.IDPenjualan, h.NoBuktiToko, h.JenisNota");
-    d.keyField = QStringLiteral("IDPenjualan");
     d.columns = {GridColumn::text(QStringLiteral("Tanggal"), QStringLiteral("Tanggal"), 70),
                  GridColumn::text(QStringLiteral("IDPenjualan"), QStringLiteral("No. Sistem"), 90),
                  GridColumn::text(QStringLiteral("NoBuktiToko"), QStringLiteral("No. Bukti Toko"), 120),

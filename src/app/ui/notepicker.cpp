@@ -152,6 +152,20 @@ NotePicker::Filter NotePicker::filter() const
     return f;
 }
 
+NotePicker::Definition NotePicker::tradeNotes(const TradeTables &tables, const QString &select)
+{
+    Definition d;
+    d.partnersSql = QStringLiteral("SELECT %1 AS Kode, NamaLengkap AS Nama FROM %2 WHERE Flag = '0' ORDER BY NamaLengkap")
+                        .arg(tables.partnerKey, tables.partnerTable);
+    d.namelessCode = QStringLiteral("00000");
+    d.listSql = QStringLiteral("SELECT %1 FROM %2 h LEFT JOIN %3 p ON p.%4 = h.%4 WHERE 1=1")
+                    .arg(select, tables.header.name, tables.partnerTable, tables.partnerKey);
+    d.dateColumn = QStringLiteral("h.Tanggal");
+    d.partnerColumn = QStringLiteral("h.") + tables.partnerKey;
+    d.keyField = tables.key;
+    return d;
+}
+
 std::pair<QString, QVariantMap> NotePicker::listStatement(const Definition &d, const Filter &f)
 {
     QString sql = d.listSql;

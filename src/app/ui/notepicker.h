@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datagrid.h"
+#include "tradetables.h"
 
 #include <QDate>
 #include <QDialog>
@@ -77,6 +78,14 @@ public:
         bool activeDayLock = true;
         QString closeCaption = QStringLiteral("Tutup [Esc]");
     };
+
+    // A picker of one trade side's notes (sales or purchases) as far as its
+    // tables tell: the named partners (Kode, Nama; Flag '0', by name), the
+    // partner without name "00000", the rows `select` (over the header `h`
+    // and its partner `p`) of the header LEFT JOIN the partner, filtered by
+    // h.Tanggal and the partner key, handing the note's key to the opener.
+    // The picker adds its texts, searches, order, columns and modes.
+    static Definition tradeNotes(const TradeTables &tables, const QString &select);
 
     // What a listing filters by.
     struct Filter {
