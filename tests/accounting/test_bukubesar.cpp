@@ -7,6 +7,7 @@
 #include "datagrid.h"
 #include "formbukubesar.h"
 #include "generalledgerwindows.h"
+#include "ledgerrows.h"
 #include "ledgersheetview.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -28,6 +29,9 @@ using namespace Ledger;
 
 namespace {
 
+using LedgerRows::fill;
+using LedgerRows::shownRows;
+
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 bool run(const QString &sql) { return execSql(Session::db(), sql); }
@@ -46,26 +50,6 @@ void chooseAccount(TFormBukuBesar &w, const QString &name)
     const int i = accounts->findText(name);
     QVERIFY2(i >= 0, qPrintable(name));
     accounts->setCurrentIndex(i);
-}
-
-void fill(LedgerSheet &sheet, const QList<QStringList> &rows)
-{
-    sheet.clear();
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            sheet.setText(r + 1, c, rows.at(r).at(c));
-}
-
-QStringList shownRows(LedgerSheet &sheet)
-{
-    QStringList rows;
-    for (int r = 1; r <= kLastRow && !sheet.isRowEmpty(r); ++r) {
-        QStringList cells;
-        for (int c = 0; c < sheet.columnCount(); ++c)
-            cells << sheet.text(r, c);
-        rows << cells.join('|');
-    }
-    return rows;
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "cashbookprint.h"
 #include "formbukukas.h"
 #include "generalledgerwindows.h"
+#include "ledgerrows.h"
 #include "ledgersheetview.h"
+#include "pdftext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -26,16 +28,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Ledger;
 
 namespace {
+
+using LedgerRows::fill;
+using LedgerRows::shownRows;
 
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
@@ -45,26 +48,6 @@ QString stored()
 {
     return scalar("SELECT IFNULL(GROUP_CONCAT(CONCAT_WS('|', NomorUrut, IDPerkiraan, Tanggal, Keterangan, Debet, Kredit) "
                   "ORDER BY Tanggal, NomorUrut SEPARATOR ' / '), '') FROM Kas");
-}
-
-void fill(LedgerSheet &sheet, const QList<QStringList> &rows)
-{
-    sheet.clear();
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            sheet.setText(r + 1, c, rows.at(r).at(c));
-}
-
-QStringList shownRows(LedgerSheet &sheet)
-{
-    QStringList rows;
-    for (int r = 1; r <= kLastRow && !sheet.isRowEmpty(r); ++r) {
-        QStringList cells;
-        for (int c = 0; c < sheet.columnCount(); ++c)
-            cells << sheet.text(r, c);
-        rows << cells.join('|');
-    }
-    return rows;
 }
 
 void typeKeys(const QString &text)
@@ -288,12 +271,8 @@ private Q_SLOTS:
         const QString pdf = dir.filePath("kas.pdf");
         QString error;
         QVERIFY2(rendered->savePdf(pdf, &error), qPrintable(error));
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is installed by scripts/deps.sh");
-        QProcess p;
-        p.start(pdftotext, {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished(20000));
-        const QString pdfText = QString::fromUtf8(p.readAllStandardOutput());
+        const QString pdfText = pdfFileText(pdf, &error);
+        QVERIFY2(!pdfText.isNull(), qPrintable(error));
         QVERIFY2(pdfText.contains("3.234.567,50") && pdfText.contains("Listrik Februari"), qPrintable(pdfText));
 
         messages.clear();

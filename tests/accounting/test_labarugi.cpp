@@ -9,6 +9,7 @@
 
 #include "formlabarugi.h"
 #include "formlabarugiomzet.h"
+#include "pdftext.h"
 #include "profitloss.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -21,9 +22,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -288,10 +287,8 @@ private Q_SLOTS:
         OutputDir dir;
         QString error;
         QVERIFY2(rendered->savePdf(dir.filePath("labarugi.pdf"), &error), qPrintable(error));
-        QProcess p;
-        p.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", dir.filePath("labarugi.pdf"), "-"});
-        QVERIFY(p.waitForFinished(20000));
-        const QString pdf = QString::fromUtf8(p.readAllStandardOutput());
+        const QString pdf = pdfFileText(dir.filePath("labarugi.pdf"), &error);
+        QVERIFY2(!pdf.isNull(), qPrintable(error));
         QVERIFY2(pdf.contains("Laba/Rugi Bersih") && pdf.contains("550.000,00"), qPrintable(pdf));
     }
 

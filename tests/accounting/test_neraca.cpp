@@ -11,6 +11,7 @@
 #include "biffreader.h"
 #include "formneraca.h"
 #include "neracagrid.h"
+#include "pdftext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -22,9 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,10 +83,7 @@ QString pdfText(const Report &report, const QString &pdf)
     QString error;
     if (!rendered->savePdf(pdf, &error))
         return "pdf: " + error;
-    QProcess p;
-    p.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return pdfFileText(pdf);
 }
 
 // The asset side of the fixture on a month without stored amounts.

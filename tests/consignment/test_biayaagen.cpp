@@ -8,6 +8,7 @@
 #include "consignmentwindows.h"
 #include "datagrid.h"
 #include "formbiayaagen.h"
+#include "ledgerrows.h"
 #include "ledgersheetview.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -27,6 +28,9 @@ using namespace Ledger;
 
 namespace {
 
+using LedgerRows::fill;
+using LedgerRows::shownRows;
+
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 bool run(const QString &sql) { return execSql(Session::db(), sql); }
@@ -35,26 +39,6 @@ QString stored()
 {
     return scalar("SELECT IFNULL(GROUP_CONCAT(CONCAT_WS('|', KodeAgen, Tanggal, Keterangan, Debet, Kredit) "
                   "ORDER BY KodeAgen, Tanggal, Keterangan SEPARATOR ' / '), '') FROM BiayaAgen");
-}
-
-void fill(LedgerSheet &sheet, const QList<QStringList> &rows)
-{
-    sheet.clear();
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            sheet.setText(r + 1, c, rows.at(r).at(c));
-}
-
-QStringList shownRows(LedgerSheet &sheet)
-{
-    QStringList rows;
-    for (int r = 1; r <= kLastRow && !sheet.isRowEmpty(r); ++r) {
-        QStringList cells;
-        for (int c = 0; c < sheet.columnCount(); ++c)
-            cells << sheet.text(r, c);
-        rows << cells.join('|');
-    }
-    return rows;
 }
 
 QLineEdit *codeField(QWidget *w) { return Driver::find<QLineEdit>(w, "EditKodeAgen"); }

@@ -17,6 +17,7 @@
 #include "linegrid.h"
 #include "linetable.h"
 #include "numbertext.h"
+#include "pdftext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sharedwindow.h"
@@ -30,9 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -283,12 +282,8 @@ private Q_SLOTS:
         const QString pdf = dir.filePath("titipan.pdf");
         QString error;
         QVERIFY2(rendered->savePdf(pdf, &error), qPrintable(error));
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is installed by scripts/deps.sh");
-        QProcess p;
-        p.start(pdftotext, {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished(20000));
-        const QString pdfText = QString::fromUtf8(p.readAllStandardOutput());
+        const QString pdfText = pdfFileText(pdf, &error);
+        QVERIFY2(!pdfText.isNull(), qPrintable(error));
         QCOMPARE(lineWith(pdfText, "NETTO"), QStringLiteral("NETTO 42.570"));
         QCOMPARE(lineWith(pdfText, "TEH BOTOL"), QStringLiteral("2 MINUMAN TEH BOTOL 4 11.000,00 44.000"));
         QCOMPARE(lineWith(pdfText, "Kepada Yth"), QStringLiteral("No. Nota : TP00000001 Kepada Yth : AGEN SATU"));

@@ -5,6 +5,7 @@
 #include "formlaporanpelanggan.h"
 #include "formlaporansupplier.h"
 #include "masterreportwindow.h"
+#include "pdftext.h"
 #include "reportswindows.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -14,8 +15,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,10 +109,8 @@ private Q_SLOTS:
             QTemporaryDir dir;
             QString error;
             QVERIFY2(rendered->savePdf(dir.filePath("master.pdf"), &error), qPrintable(error));
-            QProcess p;
-            p.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", dir.filePath("master.pdf"), "-"});
-            QVERIFY(p.waitForFinished(20000));
-            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            const QString text = pdfFileText(dir.filePath("master.pdf"), &error);
+            QVERIFY2(!text.isNull(), qPrintable(error));
             QVERIFY2(text.contains(partner == MasterReports::Partner::Supplier ? "Jl. Merdeka 1, Solo" : "Jl. Merdeka 3")
                          && text.contains("Jumlah: 1"),
                      qPrintable(text));

@@ -9,6 +9,7 @@
 #include "formlaporanrekappembelianpertanggal.h"
 #include "formlaporanrekappenjualanpertanggal.h"
 #include "messages.h"
+#include "pdftext.h"
 #include "pricedetaildialog.h"
 #include "pricereports.h"
 #include "reportperiod.h"
@@ -23,11 +24,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,10 +87,7 @@ QString pdfTextOf(const RenderedReport &report, const QString &name)
     QString error;
     if (!report.savePdf(pdf, &error))
         return QStringLiteral("savePdf: ") + error;
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return pdfFileText(pdf);
 }
 
 QString pdfTextOf(const ReportResult<Report> &report, const QString &name)

@@ -26,6 +26,7 @@
 #include "payables.h"
 #include "paymentqueries.h"
 #include "notajualdataset.h"
+#include "pdftext.h"
 #include "pricereports.h"
 #include "receivables.h"
 #include "session.h"
@@ -35,8 +36,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,14 +130,8 @@ QStringList pdfLines(const RenderedReport &rendered, QString *error)
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     if (!rendered.savePdf(pdf, error))
         return {};
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) {
-        *error = QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
-        return {};
-    }
     QStringList lines;
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+    for (const QString &line : pdfFileText(pdf, error).split('\n')) {
         if (!line.trimmed().isEmpty())
             lines << line.simplified();
     }

@@ -5,6 +5,7 @@
 // unit, every template rendered, and golden text of one template of each
 // kind.
 
+#include "pdftext.h"
 #include "reportdataset.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -13,9 +14,7 @@
 #include "tradefixture.h"
 #include "transactionreports.h"
 
-#include <QProcess>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -236,11 +235,10 @@ private Q_SLOTS:
         QVERIFY2(rendered->savePdf(pdf, &error), qPrintable(error));
         if (!dir.autoRemove())
             qInfo() << "kept" << pdf;
-        QProcess p;
-        p.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished(20000));
+        const QString text = pdfFileText(pdf, &error);
+        QVERIFY2(!text.isNull(), qPrintable(error));
         QStringList lines;
-        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        for (const QString &line : text.split('\n'))
             lines << line.simplified();
         QVERIFY2(lines.contains("ID Cust : Semua") && lines.contains("Periode : 01/03/2024 - 31/03/2024"), qPrintable(lines.join('\n')));
         QVERIFY(lines.contains("Kode Nama Barang Kategori Satuan Terjual Retur S. Jual S. Retur"));

@@ -10,6 +10,7 @@
 #include "formpreviewnotajual.h"
 #include "notajualdataset.h"
 #include "numbertext.h"
+#include "pdftext.h"
 #include "salesfixture.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -19,9 +20,7 @@
 #include "windowdriver.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -280,12 +279,8 @@ private Q_SLOTS:
         QString error;
         QVERIFY(m_window->shownReport());
         QVERIFY2(m_window->shownReport()->savePdf(pdf, &error), qPrintable(error));
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is installed by scripts/deps.sh");
-        QProcess p;
-        p.start(pdftotext, {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished(20000));
-        const QString pdfText = QString::fromUtf8(p.readAllStandardOutput());
+        const QString pdfText = pdfFileText(pdf, &error);
+        QVERIFY2(!pdfText.isNull(), qPrintable(error));
         for (const char *expected : {"NOTA PENJUALAN", "PJB0007/01/26", "**AQUA 600", "(6.000,00)", "512,35", "22.099,94",
                                      "17.099,94"})
             QVERIFY2(pdfText.contains(QString::fromLatin1(expected)), qPrintable(pdfText));

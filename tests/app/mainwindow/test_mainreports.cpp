@@ -2,12 +2,11 @@
 // layout with its group and grand total, the empty and error messages.
 
 #include "mainreports.h"
+#include "pdftext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "testdatabase.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,12 +100,8 @@ private Q_SLOTS:
         const QString pdf = dir.filePath("nilai.pdf");
         QString error;
         QVERIFY2(rendered->savePdf(pdf, &error), qPrintable(error));
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is installed by scripts/deps.sh");
-        QProcess p;
-        p.start(pdftotext, {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished(20000));
-        const QString pdfText = QString::fromUtf8(p.readAllStandardOutput());
+        const QString pdfText = pdfFileText(pdf, &error);
+        QVERIFY2(!pdfText.isNull(), qPrintable(error));
         QVERIFY2(pdfText.contains("40.006,25"), qPrintable(pdfText));
         QVERIFY(pdfText.contains("GrandTotal :"));
     }
