@@ -41,8 +41,9 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
 
     m_grid->setObjectName(QStringLiteral("Daftar"));
     m_grid->setColumns(definition.columns);
-    m_popup = ListActions::addEditDeleteMenu(this, m_grid, [this] { editCurrent(); }, [this] { deleteCurrent(); },
-                                             definition.editOnDoubleClick);
+    if (definition.popupMenu)
+        m_popup = ListActions::addEditDeleteMenu(this, m_grid, [this] { editCurrent(); }, [this] { deleteCurrent(); },
+                                                 definition.editOnDoubleClick);
 
     QMenuBar *menuBar = nullptr;
     if (definition.menu) {
@@ -59,7 +60,7 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
         addAction(search);
     }
 
-    auto *add = makeButton(this, QStringLiteral("TombolTambah"), definition.addCaption, ButtonRole::Default);
+    auto *add = makeButton(this, definition.addObjectName, definition.addCaption, ButtonRole::Default);
     connect(add, &QPushButton::clicked, this, &MasterListWindow::addRecord);
     if (!definition.addKey.isEmpty())
         bindKey(this, definition.addKey, [this] { addRecord(); });

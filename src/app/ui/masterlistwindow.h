@@ -68,6 +68,7 @@ public:
         // on add after the name and in the edit dialog before it.
         QList<UniqueCheck> otherUnique;
         QString addCaption;        // "Tambah Jabatan  [Enter]"
+        QString addObjectName = QStringLiteral("TombolTambah");
         bool clearButton = false;  // "Bersihkan Form"
         // The menu "Menu". Without it the list always moves to an added
         // record (staying where it is when none matches) and keeps its row
@@ -78,6 +79,8 @@ public:
         DeleteKey deleteKey = DeleteKey::Del;
         // Up/Down move the list by one record, PgUp/PgDn by ten.
         bool listKeys = true;
+        // The list's pop-up menu; a double click edits.
+        bool popupMenu = true;
         bool editOnDoubleClick = true;
         // The entries are cleared at every showing.
         bool clearEntriesOnShow = true;
@@ -98,7 +101,9 @@ public:
     // The actions, public so that tests and menus can run them.
     void addRecord();
     void editCurrent();
-    void deleteCurrent();
+    // By default: asks "Apakah yakin akan dihapus?", deletes the current
+    // record with the table's delete and returns to the same row number.
+    virtual void deleteCurrent();
     void showSearch();
     void clearForm();
     bool reopenList();
@@ -209,7 +214,7 @@ private:
     DataGrid *m_grid;
     QVBoxLayout *m_entries;
     QVBoxLayout *m_listColumn;
-    QMenu *m_popup;
+    QMenu *m_popup = nullptr;
     QAction *m_autoPosition = nullptr;
     MasterEditDialog *m_editDialog = nullptr;
     QString m_preset;
