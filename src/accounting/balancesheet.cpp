@@ -45,7 +45,7 @@ void appendLines(QList<Row> &rows, const QList<Line> &lines, const QHash<QString
         const auto it = amounts.constFind(key(line));
         rows.append({false, line,
                      it == amounts.constEnd() ? QStringLiteral("0,00")
-                                              : NumberText::FormatUang(NumberText::plain(*it))});
+                                              : NumberText::moneyText(*it)});
     }
 }
 

@@ -222,7 +222,7 @@ void TFormLabaRugi::takeExpensesFromCashBook()
         messages().error(error);
         return;
     }
-    m_biaya->setText(NumberText::FormatUang(NumberText::plain(*expenses)));
+    m_biaya->setText(NumberText::moneyText(*expenses));
 }
 
 ReportResult<Report> TFormLabaRugi::prepareReport() const

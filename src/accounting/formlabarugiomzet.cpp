@@ -27,7 +27,7 @@ const QStringList &columnTitles()
     return titles;
 }
 
-QString money(const Decimal &value) { return NumberText::FormatUang(NumberText::plain(value)); }
+QString money(const Decimal &value) { return NumberText::moneyText(value); }
 
 // The amounts of a row in the order of the columns after "Tanggal".
 QList<Decimal> amounts(const Turnover::Day &day)

@@ -163,9 +163,9 @@ void TFormNeraca::build()
 void TFormNeraca::refreshTotals()
 {
     m_totalAssets->setText(
-        NumberText::FormatUang(NumberText::plain(BalanceSheet::total(m_assets->sheetModel()->rowsAsTyped()))));
+        NumberText::moneyText(BalanceSheet::total(m_assets->sheetModel()->rowsAsTyped())));
     m_totalLiabilities->setText(
-        NumberText::FormatUang(NumberText::plain(BalanceSheet::total(m_liabilities->sheetModel()->rowsAsTyped()))));
+        NumberText::moneyText(BalanceSheet::total(m_liabilities->sheetModel()->rowsAsTyped())));
 }
 
 void TFormNeraca::commitEdits()

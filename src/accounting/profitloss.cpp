@@ -9,7 +9,7 @@ namespace ProfitLoss {
 
 namespace {
 
-QString money(const Decimal &value) { return NumberText::FormatUang(NumberText::plain(value)); }
+QString money(const Decimal &value) { return NumberText::moneyText(value); }
 
 // A shown figure read back.
 Decimal shown(const QString &text) { return NumberText::parseOrZero(text.trimmed()); }
@@ -47,7 +47,7 @@ Loaded load(const QSqlDatabase &db, int year, int month)
     }
     loaded.ok = true;
     if (st.query().next()) {
-        const auto field = [&](int c) { return NumberText::FormatUang(NumberText::plainFromDb(st.query().value(c))); };
+        const auto field = [&](int c) { return NumberText::moneyTextFromDb(st.query().value(c)); };
         loaded.inputs = Inputs{field(0), field(1), field(2), field(3), field(4)};
     }
     return loaded;

@@ -101,8 +101,8 @@ QString reconciliationSql(const AgentChoice &choice)
              held);
 }
 
-QString stockText(const QVariant &stok) { return NumberText::FormatAngka(NumberText::plainFromDb(stok)); }
-QString priceText(const QVariant &harga) { return NumberText::FormatAngka(NumberText::plainFromDb(harga)); }
+QString stockText(const QVariant &stok) { return NumberText::numberTextFromDb(stok); }
+QString priceText(const QVariant &harga) { return NumberText::numberTextFromDb(harga); }
 
 QString correct(const QSqlDatabase &db, const HoldingKey &key, const QString &stok, const QString &harga)
 {

@@ -18,7 +18,7 @@ QVector<ConsignmentLines::Line> soldFromRemaining(const QVector<ConsignmentLines
             if (sold.isZero())
                 keep[i] = false;
             else
-                h.qty = NumberText::FormatAngka(NumberText::plain(sold));
+                h.qty = NumberText::numberText(sold);
             break;
         }
     }

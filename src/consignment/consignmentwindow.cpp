@@ -354,11 +354,11 @@ void ConsignmentWindow::loadNote()
     setAgentCode(stored->idAgen);
     for (const ConsignmentQueries::NoteRow &r : stored->lines)
         m_lines->append({r.idTypeBarang, r.kode, r.namaBarang, r.idSatuan, r.satuan,
-                         NumberText::FormatUang(NumberText::plain(r.hargaSat)),
-                         NumberText::FormatAngka(NumberText::plain(r.qty)),
-                         NumberText::FormatAngka(NumberText::plain(r.persenBagi))});
+                         NumberText::moneyText(r.hargaSat),
+                         NumberText::numberText(r.qty),
+                         NumberText::numberText(r.persenBagi)});
     if (m_totals)
-        m_totals->amountEdit()->setText(NumberText::FormatAngka(NumberText::plain(stored->diskonRp)));
+        m_totals->amountEdit()->setText(NumberText::numberText(stored->diskonRp));
 }
 
 bool ConsignmentWindow::deleteNote()

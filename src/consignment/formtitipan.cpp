@@ -200,7 +200,7 @@ void TFormTitipan::priceUnit()
     Decimal price = unit->harga;
     m_hje->setText(NoteMath::moneyText(price));
     m_hjg->setText(NoteMath::moneyText(unit->hargaGrosir));
-    m_stock->setText(NumberText::FormatAngka(NumberText::plain(unit->stok)));
+    m_stock->setText(NumberText::numberText(unit->stok));
     // Rounded half to even: a stock of 0,5 still warns.
     if (unit->stok.rounded(0, Decimal::Rounding::HalfEven) < Decimal(1))
         messages().information(QStringLiteral("Stok barang kurang dari 1"));

@@ -54,7 +54,7 @@ bool TFormUpdateItemPecah::editLine(SplitLineModel *lines, int row)
     m_kategori->setText(line.kategoriBarang);
     m_asal->setText(line.satuan);
     m_pecah->setText(line.satuanPecah);
-    m_jumlah->setText(NumberText::FormatAngka(NumberText::plain(line.jumlah)));
+    m_jumlah->setText(NumberText::numberText(line.jumlah));
     if (exec() != QDialog::Accepted)
         return false;
     const Decimal jumlah = NumberText::parseOrZero(m_jumlah->text());

@@ -24,11 +24,6 @@ constexpr std::array<FieldInfo, SplitLineModel::FieldCount> kFields = {{
     {"JumlahPecah", "Qty Pecah"},
 }};
 
-QString quantity(const Decimal &value)
-{
-    return NumberText::FormatAngka(NumberText::plain(value));
-}
-
 } // namespace
 
 bool SplitLineModel::isShown(Field field)
@@ -113,10 +108,10 @@ QVariant SplitLineModel::data(const QModelIndex &index, int role) const
     case NamaBarang: return l.namaBarang();
     case IDSatuan: return QString::number(l.idSatuan);
     case Satuan: return l.satuan;
-    case Jumlah: return quantity(l.jumlah);
+    case Jumlah: return NumberText::numberText(l.jumlah);
     case IDSatuanPecah: return QString::number(l.idSatuanPecah);
     case SatuanPecah: return l.satuanPecah;
-    case JumlahPecah: return quantity(l.jumlahPecah);
+    case JumlahPecah: return NumberText::numberText(l.jumlahPecah);
     case FieldCount: break;
     }
     return {};

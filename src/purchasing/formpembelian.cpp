@@ -279,7 +279,7 @@ void TFormPembelian::applySettings()
 void TFormPembelian::linesChanged()
 {
     m_totals->setTotal(m_lines->sum(LineTable::Subtotal) - m_returned->sum(LineTable::SubtotalSblmPajak));
-    m_qtyLabel->setText(NumberText::FormatAngka(NumberText::plain(m_lines->sum(LineTable::Qty))));
+    m_qtyLabel->setText(NumberText::numberText(m_lines->sum(LineTable::Qty)));
 }
 
 bool TFormPembelian::hasUnsavedLines() const

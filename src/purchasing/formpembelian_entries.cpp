@@ -116,7 +116,7 @@ void TFormPembelian::addReturnedAtOnce()
     const int row = m_returned->findLine(m_returnEntry->item()->idTypeBarang, unit->idSatuan);
     if (row >= 0) {
         const Decimal qty = m_returned->decimal(row, LineTable::Qty) + Decimal(1);
-        m_returned->setText(row, LineTable::Qty, NumberText::FormatAngka(NumberText::plain(qty)));
+        m_returned->setText(row, LineTable::Qty, NumberText::numberText(qty));
     } else {
         m_returnEntry->qty()->setText(QStringLiteral("1"));
         m_returned->append(m_returnEntry->line());
@@ -164,7 +164,7 @@ void TFormPembelian::proposeHangingGoods()
         m_returnEntry->code()->setText(good.kodeBarang);
         if (!m_returnEntry->lookUpCode() || !m_returnEntry->chooseUnit(good.idSatuan))
             continue;
-        m_returnEntry->qty()->setText(NumberText::FormatAngka(NumberText::plain(good.gantung)));
+        m_returnEntry->qty()->setText(NumberText::numberText(good.gantung));
         addReturnLine();
     }
 }

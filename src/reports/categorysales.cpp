@@ -10,11 +10,6 @@ namespace CategorySales {
 
 namespace {
 
-QString amountText(const Decimal &value)
-{
-    return NumberText::FormatAngka(NumberText::plain(value));
-}
-
 QString textCell(const QString &text)
 {
     return QStringLiteral(" <td> ") + WebPage::escape(text) + QStringLiteral(" </td>");
@@ -22,7 +17,7 @@ QString textCell(const QString &text)
 
 QString numberCell(const Decimal &value)
 {
-    return QStringLiteral(" <td align=right> ") + amountText(value) + QStringLiteral(" </td>");
+    return QStringLiteral(" <td align=right> ") + NumberText::numberText(value) + QStringLiteral(" </td>");
 }
 
 bool readCategories(const QSqlDatabase &db, Table &table, QString *error)

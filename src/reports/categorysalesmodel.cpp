@@ -55,7 +55,7 @@ QString CategorySalesModel::numberAt(const Row &row, int column) const
         value = row.totalDiscount();
     else
         value = t.groupDiscount(row, c - 2 * categories - 2);
-    return NumberText::FormatUang(NumberText::plain(value));
+    return NumberText::moneyText(value);
 }
 
 QVariant CategorySalesModel::data(const QModelIndex &index, int role) const

@@ -19,11 +19,6 @@ QString numberCell(const QString &text)
     return QStringLiteral(" <td align=right> ") + WebPage::escape(text) + QStringLiteral(" </td>");
 }
 
-QString grouped(const Decimal &value)
-{
-    return NumberText::FormatAngka(NumberText::plain(value));
-}
-
 } // namespace
 
 QString fileName(TradeSide side, const QString &businessName, const ReportPeriod &period)
@@ -57,18 +52,19 @@ WebPage page(TradeSide side, const QString &businessName, const std::optional<QS
     for (const Row &r : rows) {
         QString line = QStringLiteral(" <tr>") + cell(r.kode) + cell(r.nama) + cell(r.kategori) + cell(r.satuan)
                      + numberCell(NumberText::plainFromDb(r.qty)) + numberCell(NumberText::plainFromDb(r.qtyRetur))
-                     + numberCell(grouped(Decimal::fromDb(r.subTotal)))
-                     + numberCell(grouped(Decimal::fromDb(r.subTotalRetur)));
+                     + numberCell(NumberText::numberTextFromDb(r.subTotal))
+                     + numberCell(NumberText::numberTextFromDb(r.subTotalRetur));
         if (sales)
-            line += numberCell(grouped(Decimal::fromDb(r.stok)));
+            line += numberCell(NumberText::numberTextFromDb(r.stok));
         page.addLine(line + QStringLiteral(" </tr>"));
         qty += Decimal::fromDb(r.qty);
         qtyRetur += Decimal::fromDb(r.qtyRetur);
         subTotal += Decimal::fromDb(r.subTotal);
         subTotalRetur += Decimal::fromDb(r.subTotalRetur);
     }
-    page.addLine(QStringLiteral(" <tr> <td colspan=4>Grand Total : </td>") + numberCell(grouped(qty))
-                 + numberCell(grouped(qtyRetur)) + numberCell(grouped(subTotal)) + numberCell(grouped(subTotalRetur))
+    page.addLine(QStringLiteral(" <tr> <td colspan=4>Grand Total : </td>") + numberCell(NumberText::numberText(qty))
+                 + numberCell(NumberText::numberText(qtyRetur)) + numberCell(NumberText::numberText(subTotal))
+                 + numberCell(NumberText::numberText(subTotalRetur))
                  + QStringLiteral(" </tr>"));
     page.addLine(QStringLiteral("</table>"));
     return page;

@@ -73,8 +73,8 @@ bool PriceDetailDialog::load(const Item &item, const ReportPeriod &period)
     m_kategori->setText(item.kategori);
     m_typeBarang->setText(item.typeBarang);
     m_satuan->setText(item.satuan);
-    m_terMurah->setText(NumberText::FormatUang(NumberText::plain(item.terMurah)));
-    m_terMahal->setText(NumberText::FormatUang(NumberText::plain(item.terMahal)));
+    m_terMurah->setText(NumberText::moneyText(item.terMurah));
+    m_terMahal->setText(NumberText::moneyText(item.terMahal));
     const std::pair<DataGrid *, Decimal> grids[] = {{m_cheapest, item.terMurah}, {m_dearest, item.terMahal}};
     for (const auto &[grid, price] : grids) {
         if (!openReportQuery(grid, PriceReports::notesAt(m_side, item.idTypeBarang, item.idSatuan, period, price)))

@@ -90,7 +90,7 @@ bool SummaryReportWindow::tampilkan()
         messages().error(error);
         return false;
     }
-    m_total->setText(NumberText::FormatUang(NumberText::plain(*total)));
+    m_total->setText(NumberText::moneyText(*total));
     m_shown = period;
     m_list->setFocus();
     return true;

@@ -214,8 +214,8 @@ void TFormEditItemReturBarangJual::showSelected()
     m_date->setDate(stored ? r.tanggal : QDate::currentDate());
     m_pembawa->setText(r.pembawa);
     m_keterangan->setText(r.keterangan);
-    m_jumlah->setText(NumberText::FormatAngka(NumberText::plain(r.jumlah)));
-    m_baik->setText(NumberText::FormatAngka(NumberText::plain(r.jumlahBaik)));
+    m_jumlah->setText(NumberText::numberText(r.jumlah));
+    m_baik->setText(NumberText::numberText(r.jumlahBaik));
     m_kind->setCurrentIndex(r.jenisGanti);
     kindChosen(r.jenisGanti);
     m_money1->setText(NoteMath::moneyText(r.jenisGanti == NoteReturn::Money ? r.uang : Decimal()));
@@ -225,7 +225,7 @@ void TFormEditItemReturBarangJual::showSelected()
         code.bind(QStringLiteral("id"), r.idTypeBarangGanti);
         if (code.execFirst())
             entry->selectById(r.idTypeBarangGanti, r.idSatuanGanti, code.query().value(0).toString());
-        entry->qty()->setText(NumberText::FormatAngka(NumberText::plain(r.jumlahGanti)));
+        entry->qty()->setText(NumberText::numberText(r.jumlahGanti));
     }
 }
 

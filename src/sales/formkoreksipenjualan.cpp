@@ -89,7 +89,7 @@ bool TFormKoreksiPenjualan::loadNote(const QString &idPenjualan)
     lookUpCustomer();
     m_routeId = stored->idRutePengiriman;
     m_shippingText->setText(stored->keteranganExpedisi);
-    m_shippingTimes->setText(NumberText::FormatAngka(NumberText::plain(stored->kaliExpedisi)));
+    m_shippingTimes->setText(NumberText::numberText(stored->kaliExpedisi));
     m_shippingPrice->setText(NoteMath::moneyText(stored->hargaExpedisiPer));
     if (stored->kredit) {
         m_credit->setCredit(true);

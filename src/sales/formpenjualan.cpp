@@ -401,7 +401,7 @@ void TFormPenjualan::shippingChanged()
 void TFormPenjualan::linesChanged()
 {
     m_totals->setTotal(m_lines->sum(LineTable::SubtotalSblmPajak) - m_returned->sum(LineTable::SubtotalSblmPajak));
-    m_qtyLabel->setText(NumberText::FormatAngka(NumberText::plain(m_lines->sum(LineTable::Qty))));
+    m_qtyLabel->setText(NumberText::numberText(m_lines->sum(LineTable::Qty)));
 }
 
 bool TFormPenjualan::hasUnsavedLines() const
@@ -442,7 +442,7 @@ void TFormPenjualan::saveAndMaybePrint(bool print)
 {
     m_printAfterSave = print;
     save();
-    m_qtyLabel->setText(NumberText::FormatAngka(NumberText::plain(m_lines->sum(LineTable::Qty))));
+    m_qtyLabel->setText(NumberText::numberText(m_lines->sum(LineTable::Qty)));
 }
 
 bool TFormPenjualan::checkNote()

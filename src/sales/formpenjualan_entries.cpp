@@ -29,11 +29,6 @@ namespace {
 const QString kNotFound = QStringLiteral("Kode barang tidak ditemukan");
 const QString kEntryCaption = QStringLiteral(" Item Barang [Ctrl+B] ");
 
-QString amountText(const Decimal &value)
-{
-    return NoteMath::moneyText(value);
-}
-
 } // namespace
 
 // Another scan of an item and unit already listed counts one more on that
@@ -48,7 +43,7 @@ bool TFormPenjualan::raiseExisting(LineTable *table, ItemLineEntry *entry)
         return false;
     const Decimal takenBefore = noteTakes(entry->item()->idTypeBarang, unit->idSatuan);
     const Decimal qty = table->decimal(row, LineTable::Qty) + Decimal(1);
-    table->setText(row, LineTable::Qty, NumberText::FormatAngka(NumberText::plain(qty)));
+    table->setText(row, LineTable::Qty, NumberText::numberText(qty));
     if (table == m_lines)
         sayShortage(*unit, takenBefore, noteTakes(entry->item()->idTypeBarang, unit->idSatuan));
     entry->clear();
@@ -98,9 +93,9 @@ void TFormPenjualan::priceUnit()
         return;
     }
     Decimal price = m_priceLevel == 2 ? unit->hargaGrosir : m_priceLevel == 3 ? unit->harga3 : unit->harga;
-    m_entry->percent()->setText(NumberText::FormatAngka(NumberText::plain(unit->diskon)));
-    m_hjg->setText(amountText(unit->hargaGrosir));
-    m_stock->setText(NumberText::FormatAngka(NumberText::plain(unit->stok)));
+    m_entry->percent()->setText(NumberText::numberText(unit->diskon));
+    m_hjg->setText(NoteMath::moneyText(unit->hargaGrosir));
+    m_stock->setText(NumberText::numberText(unit->stok));
     if (m_kind == Kind::Correction) {
         if (unit->stok.rounded(0) < Decimal(3))
             messages().information(QStringLiteral("Stok barang kurang dari 3"));
@@ -123,7 +118,7 @@ void TFormPenjualan::priceUnit()
         showEntryFigure(last);
     }
     price = price * (m_surchargePercent + Decimal(100)) / Decimal(100) + m_surchargeAmount;
-    m_entry->price()->setText(amountText(price));
+    m_entry->price()->setText(NoteMath::moneyText(price));
 }
 
 bool TFormPenjualan::eventFilter(QObject *watched, QEvent *event)
@@ -231,7 +226,7 @@ void TFormPenjualan::setOnePrice()
     if (!price || price->isZero())
         return;
     for (int row = 0; row < m_lines->count(); ++row)
-        m_lines->setText(row, LineTable::HargaSat, amountText(*price));
+        m_lines->setText(row, LineTable::HargaSat, NoteMath::moneyText(*price));
 }
 
 void TFormPenjualan::showPicture()
@@ -262,7 +257,8 @@ void TFormPenjualan::clearEntryInfo()
 
 void TFormPenjualan::showEntryFigure(const std::optional<Decimal> &figure)
 {
-    m_entryBox->setTitle(figure ? kEntryCaption + QLatin1Char(' ') + amountText(*figure) + QLatin1Char(' ') : kEntryCaption);
+    m_entryBox->setTitle(figure ? kEntryCaption + QLatin1Char(' ') + NoteMath::moneyText(*figure) + QLatin1Char(' ')
+                                : kEntryCaption);
 }
 
 Decimal TFormPenjualan::noteTakes(int idTypeBarang, int idSatuan) const
@@ -287,6 +283,6 @@ void TFormPenjualan::sayShortage(const ItemUnit &unit, const Decimal &takenBefor
     if (m_kind != Kind::Sale || unit.stok - takenBefore < Decimal() || !(unit.stok - takenNow < Decimal()))
         return;
     messages().information(QStringLiteral("Stok barang kurang dari %1 (stok %2)")
-                               .arg(NumberText::FormatAngka(NumberText::plain(takenNow)),
-                                    NumberText::FormatAngka(NumberText::plain(unit.stok))));
+                               .arg(NumberText::numberText(takenNow),
+                                    NumberText::numberText(unit.stok)));
 }

@@ -194,7 +194,7 @@ void TFormPenjualanDenganPajak::readTaxGlobal()
 
 QString TFormPenjualanDenganPajak::lineTax(const QString &kenaPajak) const
 {
-    return kenaPajak != QLatin1String("0") ? NumberText::FormatAngka(NumberText::plain(m_taxGlobal)) + QLatin1Char('%')
+    return kenaPajak != QLatin1String("0") ? NumberText::numberText(m_taxGlobal) + QLatin1Char('%')
                                            : QStringLiteral("0%");
 }
 

@@ -15,7 +15,7 @@ Decimal money(const Decimal &value)
 
 QString moneyText(const Decimal &value)
 {
-    return NumberText::FormatUang(NumberText::plain(money(value)));
+    return NumberText::moneyText(money(value));
 }
 
 Decimal netPrice(const Decimal &price, const Decimal &discountPercent, const Decimal &discountAmount)

@@ -231,7 +231,7 @@ QList<Decimal> LedgerSheet::totals() const
 QString LedgerSheet::totalText(int index) const
 {
     const QList<Decimal> t = totals();
-    return NumberText::FormatUang(NumberText::plain(t.value(index)));
+    return NumberText::moneyText(t.value(index));
 }
 
 void LedgerSheet::insertRow(int row)
@@ -396,7 +396,7 @@ int LedgerSheet::load(const QList<StoredRow> &rows)
                 break;
             case ColumnKind::Amount:
                 if (!stored.amount(c).isZero())
-                    setText(r, c, NumberText::FormatUang(NumberText::plain(stored.amount(c))));
+                    setText(r, c, NumberText::moneyText(stored.amount(c)));
                 break;
             case ColumnKind::Code:
             case ColumnKind::Text:
@@ -432,7 +432,7 @@ int LedgerSheet::putTotalsInFirstRowWithoutDay()
     for (int r = 1; r <= kLastRow; ++r) {
         if (isBlank(text(r, day))) {
             for (int i = 0; i < sums.size(); ++i)
-                setText(r, m_book->totalColumns.at(i), NumberText::FormatUang(NumberText::plain(sums.at(i))));
+                setText(r, m_book->totalColumns.at(i), NumberText::moneyText(sums.at(i)));
             return r;
         }
         for (int i = 0; i < sums.size(); ++i)

@@ -8,12 +8,12 @@ namespace {
 
 QString money(const Decimal &value)
 {
-    return NumberText::FormatUang(NumberText::plain(value));
+    return NumberText::moneyText(value);
 }
 
 QString number(const Decimal &value)
 {
-    return NumberText::FormatAngka(NumberText::plain(value));
+    return NumberText::numberText(value);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ QString cell(const QString &text)
 
 QString amount(const QVariant &value)
 {
-    return QStringLiteral(" <td align=right> ") + NumberText::FormatUang(NumberText::plainFromDb(value))
+    return QStringLiteral(" <td align=right> ") + NumberText::moneyTextFromDb(value)
         + QStringLiteral(" </td>");
 }
 

@@ -38,7 +38,7 @@ GridColumn GridColumn::money(const QString &field, const QString &title, int wid
     GridColumn c = text(field, title, width);
     c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     c.kind = ColumnText::Amount;
-    c.format = [](const QVariant &v) { return NumberText::FormatUang(NumberText::plainFromDb(v)); };
+    c.format = [](const QVariant &v) { return NumberText::moneyTextFromDb(v); };
     return c;
 }
 
@@ -47,7 +47,7 @@ GridColumn GridColumn::number(const QString &field, const QString &title, int wi
     GridColumn c = text(field, title, width);
     c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     c.kind = ColumnText::Quantity;
-    c.format = [](const QVariant &v) { return NumberText::FormatAngka(NumberText::plainFromDb(v)); };
+    c.format = [](const QVariant &v) { return NumberText::numberTextFromDb(v); };
     return c;
 }
 

@@ -103,10 +103,10 @@ void LineTable::setFigures(int row, const LineFigures &figures)
     if (row < 0 || row >= count())
         return;
     Line &line = m_lines[row];
-    line[HargaSat] = NumberText::FormatUang(NumberText::plain(figures.hargaSat));
-    line[Qty] = NumberText::FormatAngka(NumberText::plain(figures.qty));
-    line[DiscPersen] = NumberText::FormatAngka(NumberText::plain(figures.discPersen));
-    line[DiscRp] = NumberText::FormatUang(NumberText::plain(figures.discRp));
+    line[HargaSat] = NumberText::moneyText(figures.hargaSat);
+    line[Qty] = NumberText::numberText(figures.qty);
+    line[DiscPersen] = NumberText::numberText(figures.discPersen);
+    line[DiscRp] = NumberText::moneyText(figures.discRp);
     post(line);
     Q_EMIT dataChanged(index(row, 0), index(row, FieldCount - 1));
     Q_EMIT changed();
@@ -147,7 +147,7 @@ Decimal LineTable::decimal(int row, Field field) const
 
 NoteLine entryLine(const NoteLineValue &saved, SavedTax tax)
 {
-    auto figure = [](const Decimal &value) { return NumberText::FormatAngka(NumberText::plain(value)); };
+    auto figure = [](const Decimal &value) { return NumberText::numberText(value); };
     NoteLine line;
     line.idTypeBarang = saved.idTypeBarang;
     line.kode = saved.kode;

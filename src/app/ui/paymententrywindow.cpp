@@ -121,7 +121,7 @@ Decimal PaymentEntryWindow::savedAmount(const QString &) const
 
 QString PaymentEntryWindow::firstAmount(const Decimal &sisa) const
 {
-    return NumberText::FormatUang(NumberText::plain(sisa));
+    return NumberText::moneyText(sisa);
 }
 
 bool PaymentEntryWindow::loadOpenNotes()
@@ -133,7 +133,7 @@ bool PaymentEntryWindow::loadOpenNotes()
         for (int i = 0; i < rows; ++i)
             total += Decimal::fromDb(m_notes->record(i).value(QStringLiteral("SisaNota")));
     }
-    m_total->setText(NumberText::FormatUang(NumberText::plain(total)));
+    m_total->setText(NumberText::moneyText(total));
     return ok;
 }
 
@@ -211,7 +211,7 @@ void PaymentEntryWindow::editLine(int row)
     const auto note = readNote(line.noSistem);
     if (!note)
         return;
-    const auto amount = askAmount(*note, NumberText::FormatUang(NumberText::plain(line.dibayar)));
+    const auto amount = askAmount(*note, NumberText::moneyText(line.dibayar));
     if (amount)
         m_lines->setAmount(m_lines->find(line.noSistem), *amount);
 }

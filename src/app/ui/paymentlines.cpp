@@ -76,7 +76,7 @@ QVariant PaymentLines::data(const QModelIndex &index, int role) const
     case NoSistem: return l.noSistem;
     case NoBuktiToko: return l.noBuktiToko;
     case SideField: return l.sideField;
-    case Dibayar: return NumberText::FormatUang(NumberText::plain(l.dibayar));
+    case Dibayar: return NumberText::moneyText(l.dibayar);
     default: return {};
     }
 }

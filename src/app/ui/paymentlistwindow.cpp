@@ -143,7 +143,7 @@ bool PaymentListWindow::refresh()
     const PaymentQuery total = PaymentQueries::listTotal(m_side, f);
     SqlStatement st(Session::db(), total.sql);
     total.bindTo(st);
-    m_total->setText(firstRowOrShow(st) ? NumberText::FormatUang(NumberText::plainFromDb(st.value(QStringLiteral("Total"))))
+    m_total->setText(firstRowOrShow(st) ? NumberText::moneyTextFromDb(st.value(QStringLiteral("Total")))
                                         : QString());
     return ok;
 }

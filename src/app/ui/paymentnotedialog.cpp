@@ -18,9 +18,9 @@ QString fieldText(const QVariant &value, PaymentNoteField::Kind kind)
     case PaymentNoteField::Kind::Date:
         return value.isNull() ? QString() : value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case PaymentNoteField::Kind::Money:
-        return NumberText::FormatUang(NumberText::plainFromDb(value));
+        return NumberText::moneyTextFromDb(value);
     case PaymentNoteField::Kind::Number:
-        return NumberText::FormatAngka(NumberText::plainFromDb(value));
+        return NumberText::numberTextFromDb(value);
     case PaymentNoteField::Kind::Text:
         break;
     }
