@@ -28,14 +28,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-const QStringList kKinds = {QStringLiteral("Hanya Kembali Barang"), QStringLiteral("Barang Yang Sama"),
-                            QStringLiteral("Barang Lain"), QStringLiteral("Uang"),
-                            QStringLiteral("Barang Lain + Uang")};
-
-} // namespace
-
 TFormEditItemReturBarangBeli::TFormEditItemReturBarangBeli(QWidget *parent)
     : QDialog(parent), m_kode(shownEdit(this, QStringLiteral("EditKode"))),
       m_nama(shownEdit(this, QStringLiteral("EditNamaBarang"))), m_satuan(shownEdit(this, QStringLiteral("EditSatuan"))),
@@ -52,7 +44,7 @@ TFormEditItemReturBarangBeli::TFormEditItemReturBarangBeli(QWidget *parent)
     limitTyping(m_remark, 255);
     m_remark->setMaximumHeight(60);
     m_kind->setObjectName(QStringLiteral("PilihanGanti"));
-    m_kind->addItems(kKinds);
+    m_kind->addItems(NoteReturn::kindChoices());
     m_list->setObjectName(QStringLiteral("Daftar"));
     m_list->setColumns({GridColumn::text(QStringLiteral("Tanggal"), QStringLiteral("Tanggal"), 130),
                         GridColumn::text(QStringLiteral("Nomor"), QStringLiteral("No."), 50),

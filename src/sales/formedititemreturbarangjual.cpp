@@ -59,8 +59,7 @@ TFormEditItemReturBarangJual::TFormEditItemReturBarangJual(QWidget *parent)
     setObjectName(QStringLiteral("TFormEditItemReturBarangJual"));
     setWindowTitle(QStringLiteral("  Edit Item Retur Barang  Penjualan"));
     m_kind->setObjectName(QStringLiteral("EditJenisGanti"));
-    m_kind->addItems({QStringLiteral("Hanya Kembali Barang"), QStringLiteral("Barang Yang Sama"), QStringLiteral("Barang Lain"),
-                      QStringLiteral("Uang"), QStringLiteral("Barang Lain + Uang")});
+    m_kind->addItems(NoteReturn::kindChoices());
     m_list->setObjectName(QStringLiteral("Daftar"));
     m_list->setColumns({GridColumn::text(QStringLiteral("TanggalTampil"), QStringLiteral("Tanggal"), 70),
                         GridColumn::text(QStringLiteral("Nomor"), QStringLiteral("Nomor"), 60),

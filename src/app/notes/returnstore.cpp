@@ -2,6 +2,12 @@
 
 #include "sqlstatement.h"
 
+QStringList NoteReturn::kindChoices()
+{
+    return {QStringLiteral("Hanya Kembali Barang"), QStringLiteral("Barang Yang Sama"), QStringLiteral("Barang Lain"),
+            QStringLiteral("Uang"), QStringLiteral("Barang Lain + Uang")};
+}
+
 NoteReturn NoteReturn::normalised() const
 {
     NoteReturn r = *this;

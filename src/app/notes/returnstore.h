@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +17,8 @@ struct NoteReturn {
     // How the partner is compensated (JenisGanti), in the order of the
     // dialogs' choices.
     enum Kind { GoodsBack = 0, SameGoods = 1, OtherGoods = 2, Money = 3, OtherGoodsAndMoney = 4 };
+    // The return dialogs' texts of the kinds, in Kind order.
+    static QStringList kindChoices();
 
     int nomor = 0;              // the server's number; 0 for a new return
     QString idNota;             // the note's key (IDPenjualan / IDPembelian)
