@@ -9,7 +9,6 @@
 #include "runstatement.h"
 #include "session.h"
 #include "statementchooser.h"
-#include "windowkeys.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -47,20 +46,36 @@ private:
     std::function<void()> m_handler;
 };
 
+MasterListWindow::Definition definition()
+{
+    MasterListWindow::Definition d;
+    d.objectName = QStringLiteral("TFormHKategori");
+    d.caption = QStringLiteral("  H - Kategori");
+    d.listSql = QStringLiteral("select * from hkategori;");
+    d.columns << GridColumn::text(QStringLiteral("hkategori"), QStringLiteral("HKategori"), 200)
+              << GridColumn::money(QStringLiteral("diskonakhir"), QStringLiteral("Diskon"), 80)
+              << GridColumn::money(QStringLiteral("limitdiskon"), QStringLiteral("Limit"), 110);
+    d.keyField = QStringLiteral("idhkategori");
+    d.addObjectName = QStringLiteral("TombolSimpan");
+    d.addCaption = QStringLiteral("Tambah Hkategori");
+    d.addIsDefault = false;
+    d.clearButton = true;
+    d.menu = false;
+    d.popupMenu = false;
+    d.listKeys = false;
+    d.clearEntriesOnShow = false;
+    d.entriesBesideList = true;
+    d.size = QSize(820, 520);
+    return d;
+}
+
 } // namespace
 
 TFormHKategori::TFormHKategori(QWidget *parent)
-    : QDialog(parent), m_groups(new DataGrid(this)), m_id(new QLineEdit(this)), m_name(new QLineEdit(this)),
+    : MasterListWindow(definition(), parent), m_id(new QLineEdit(this)), m_name(new QLineEdit(this)),
       m_discount(new QLineEdit(this)), m_limit(new QLineEdit(this)), m_category(new QComboBox(this)),
       m_members(new QTableWidget(0, 2, this))
 {
-    setObjectName(QStringLiteral("TFormHKategori"));
-    setWindowTitle(QStringLiteral("  H - Kategori"));
-    resize(820, 520);
-    m_groups->setObjectName(QStringLiteral("Daftar"));
-    m_groups->setColumns({GridColumn::text(QStringLiteral("hkategori"), QStringLiteral("HKategori"), 200),
-                          GridColumn::money(QStringLiteral("diskonakhir"), QStringLiteral("Diskon"), 80),
-                          GridColumn::money(QStringLiteral("limitdiskon"), QStringLiteral("Limit"), 110)});
     m_id->setObjectName(QStringLiteral("EditIDHKategori"));
     m_id->setReadOnly(true);
     m_name->setObjectName(QStringLiteral("EditHKategori"));
@@ -83,16 +98,8 @@ TFormHKategori::TFormHKategori(QWidget *parent)
     m_members->installEventFilter(new MemberDeleteKey(m_members, [this] { removeMember(); }));
 
     auto *add = makeButton(this, QStringLiteral("TombolAdd"), QStringLiteral("Add"));
-    auto *save = makeButton(this, QStringLiteral("TombolSimpan"), QStringLiteral("Tambah Hkategori"));
-    auto *clear = makeButton(this, QStringLiteral("TombolBersihkan"), QStringLiteral("Bersihkan Form"));
-    auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form  [Esc]"));
     connect(add, &QPushButton::clicked, this, &TFormHKategori::TombolAddClick);
-    connect(save, &QPushButton::clicked, this, &TFormHKategori::TombolSimpanClick);
-    connect(clear, &QPushButton::clicked, this, &TFormHKategori::BersihkanForm);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_groups, &DataGrid::currentRowChanged, this, &TFormHKategori::showGroup);
-    onDeleteKey(m_groups, [this] { deleteGroup(); });
-    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_Delete), [] {});
+    connect(list(), &DataGrid::currentRowChanged, this, &TFormHKategori::showGroup);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("ID"), m_id);
@@ -103,31 +110,22 @@ TFormHKategori::TFormHKategori(QWidget *parent)
     chooser->addWidget(m_category, 1);
     chooser->addWidget(add);
     form->addRow(QStringLiteral("Kategori"), chooser);
-    auto *right = new QVBoxLayout;
-    right->addLayout(form);
-    right->addWidget(m_members, 1);
-    auto *body = new QHBoxLayout;
-    body->addWidget(m_groups, 1);
-    body->addLayout(right, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttonRow({save, clear}, {close}));
+    entryLayout()->addLayout(form);
+    entryLayout()->addWidget(m_members, 1);
 }
 
 void TFormHKategori::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    reopenList();
-    BersihkanForm();
+    MasterListWindow::showEvent(event);
+    clearForm();
 }
 
-bool TFormHKategori::reopenList()
+QWidget *TFormHKategori::firstEntry() const
 {
-    SqlStatement st(Session::db(), QStringLiteral("select * from hkategori;"));
-    return openOrShow(m_groups, st);
+    return m_name;
 }
 
-void TFormHKategori::BersihkanForm()
+void TFormHKategori::clearEntries()
 {
     StatementChooser::fill(m_category, QStringLiteral(" select * from masterkategori order by kategori "),
                            QStringLiteral("Kategori"), QStringLiteral("IDKategori"));
@@ -136,14 +134,13 @@ void TFormHKategori::BersihkanForm()
     m_name->clear();
     m_id->clear();
     m_members->setRowCount(0);
-    m_name->setFocus();
 }
 
 void TFormHKategori::showGroup(int row)
 {
-    if (row < 0 || m_groups->isEmpty())
+    if (row < 0 || list()->isEmpty())
         return;
-    const QSqlRecord group = m_groups->record(row);
+    const QSqlRecord group = list()->record(row);
     const QVariant id = group.value(QStringLiteral("idhkategori"));
     m_id->setText(id.toString());
     m_name->setText(group.value(QStringLiteral("hkategori")).toString());
@@ -199,19 +196,19 @@ void TFormHKategori::removeMember()
         m_members->removeRow(row);
 }
 
-void TFormHKategori::TombolSimpanClick()
+std::optional<MasterValues> TFormHKategori::checkAndInsert()
 {
     if (m_members->rowCount() == 0) {
         messages().error(QStringLiteral("Jumlah Kategori detail nol"));
-        return;
+        return std::nullopt;
     }
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
         messages().error(QStringLiteral("HKategori Kosong"));
-        return;
+        return std::nullopt;
     }
     if (!FigureInput::readOrShow(m_discount->text()) || !FigureInput::readOrShow(m_limit->text()))
-        return;
+        return std::nullopt;
     QVariant replaced;
     if (!m_id->text().isEmpty()
         && messages().askOkCancel(QStringLiteral("HKategori dengan nama ") + name
@@ -219,13 +216,12 @@ void TFormHKategori::TombolSimpanClick()
         replaced = m_id->text();
     QString error;
     const QVariant key = saveGroup(replaced, &error);
-    if (!key.isValid())
+    if (!key.isValid()) {
         messages().error(kSaveFailed + error);
-    reopenList();
-    if (key.isValid()) {
-        m_groups->setCurrentRow(m_groups->findRow(QStringLiteral("idhkategori"), key));
-        showGroup(m_groups->currentRow());
+        reopenList();
+        return std::nullopt;
     }
+    return MasterValues{{QStringLiteral("idhkategori"), key}};
 }
 
 QVariant TFormHKategori::saveGroup(const QVariant &replaced, QString *error)
@@ -246,9 +242,9 @@ QVariant TFormHKategori::saveGroup(const QVariant &replaced, QString *error)
 
 void TFormHKategori::deleteGroup()
 {
-    if (m_groups->isEmpty())
+    if (list()->isEmpty())
         return;
-    const QSqlRecord group = m_groups->currentRecord();
+    const QSqlRecord group = list()->currentRecord();
     if (!messages().askOkCancel(QStringLiteral("Menghapus data Hkategori dengan nama ")
                                 + group.value(QStringLiteral("hkategori")).toString() + QStringLiteral(" ?")))
         return;

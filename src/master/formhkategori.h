@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "masterlistwindow.h"
+
 #include <QVariant>
 
-class DataGrid;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -13,25 +13,34 @@ class QTableWidget;
 // groups on the left; the shown group's entries and its member categories
 // on the right. A group is saved whole (its row and members in one
 // transaction), replacing the shown group when the user agrees.
-class TFormHKategori : public QDialog
+class TFormHKategori : public MasterListWindow
 {
     Q_OBJECT
 public:
     explicit TFormHKategori(QWidget *parent = nullptr);
 
-    DataGrid *list() const { return m_groups; }
     QTableWidget *members() const { return m_members; }
 
     // The actions, public so that tests and menus can run them.
     void TombolAddClick();
-    void TombolSimpanClick();
-    void BersihkanForm();
+    void TombolSimpanClick() { addRecord(); }
+    void BersihkanForm() { clearForm(); }
     void deleteGroup();
+    void deleteCurrent() override { deleteGroup(); }
     void removeMember();
-    bool reopenList();
 
 protected:
+    // The entries cleared once the list is open (opening it shows its
+    // first group).
     void showEvent(QShowEvent *event) override;
+    QWidget *firstEntry() const override;
+    // Fills the category chooser and clears the group's entries and members.
+    void clearEntries() override;
+    // Checks the entries and saves the group (asking whether to replace
+    // the shown one); the list is reopened even when the save fails.
+    std::optional<MasterValues> checkAndInsert() override;
+    // The saved group stays shown.
+    void afterAdd() override {}
 
 private:
     void showGroup(int row);
@@ -40,7 +49,6 @@ private:
     // an invalid one with the error text.
     QVariant saveGroup(const QVariant &replaced, QString *error);
 
-    DataGrid *m_groups;
     QLineEdit *m_id;
     QLineEdit *m_name;
     QLineEdit *m_discount;

@@ -60,7 +60,8 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
         addAction(search);
     }
 
-    auto *add = makeButton(this, definition.addObjectName, definition.addCaption, ButtonRole::Default);
+    auto *add = makeButton(this, definition.addObjectName, definition.addCaption,
+                           definition.addIsDefault ? ButtonRole::Default : ButtonRole::Normal);
     connect(add, &QPushButton::clicked, this, &MasterListWindow::addRecord);
     if (!definition.addKey.isEmpty())
         bindKey(this, definition.addKey, [this] { addRecord(); });

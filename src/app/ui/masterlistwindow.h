@@ -69,6 +69,7 @@ public:
         QList<UniqueCheck> otherUnique;
         QString addCaption;        // "Tambah Jabatan  [Enter]"
         QString addObjectName = QStringLiteral("TombolTambah");
+        bool addIsDefault = true;  // the add button is the default button (Enter)
         bool clearButton = false;  // "Bersihkan Form"
         // The menu "Menu". Without it the list always moves to an added
         // record (staying where it is when none matches) and keeps its row
