@@ -38,17 +38,12 @@
 
 namespace {
 
+using Driver::enter;
+
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 QLineEdit *edit(QWidget *w, const char *name) { return Driver::find<QLineEdit>(w, QString::fromLatin1(name)); }
 QString label(QWidget *w, const char *name) { return Driver::find<QLabel>(w, QString::fromLatin1(name))->text(); }
-
-void enter(QWidget *w, const char *name, const QString &text)
-{
-    QLineEdit *field = edit(w, name);
-    Driver::type(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 // A money field as the user reads it once left.
 QString money(QWidget *w, const char *name)

@@ -27,6 +27,8 @@
 
 namespace {
 
+using Driver::setPeriod;
+
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 // Two items with units (BOTOL sorts before DUS), one without; card rows of
@@ -58,12 +60,6 @@ const QDate kMarch31(2024, 3, 31);
 
 QLineEdit *search(QWidget *w) { return Driver::find<QLineEdit>(w, "EditPencarian"); }
 QComboBox *combo(QWidget *w, const char *name) { return Driver::find<QComboBox>(w, QString::fromLatin1(name)); }
-
-void setPeriod(QWidget *w, const QDate &from, const QDate &to)
-{
-    Driver::find<QDateEdit>(w, "EditTanggalAwal")->setDate(from);
-    Driver::find<QDateEdit>(w, "EditTanggalAkhir")->setDate(to);
-}
 
 // Types the search text and picks the first item found with Enter.
 void pick(QWidget *w, const QString &text)

@@ -29,6 +29,8 @@
 
 namespace {
 
+using Driver::setPeriod;
+
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 // AQUA 600 holds 20 BOTOL now; its card after March 2024 has +10 in April
@@ -69,12 +71,6 @@ SET @TanpaGerakStok = 0;
 
 QList<QStringList> shown(const TFormTrackBarang &w) { return LineGridReader::shownRows(w.movementList()); }
 QString total(QWidget *w) { return Driver::find<QLineEdit>(w, "EditTotal")->text(); }
-
-void setPeriod(QWidget *w, const QDate &from, const QDate &to)
-{
-    Driver::find<QDateEdit>(w, "EditTanggalAwal")->setDate(from);
-    Driver::find<QDateEdit>(w, "EditTanggalAkhir")->setDate(to);
-}
 
 bool storeMonth(int month, int year, ScriptedMessages &messages)
 {

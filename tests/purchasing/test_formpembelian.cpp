@@ -28,17 +28,11 @@
 
 namespace {
 
+using Driver::enter;
+
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 QLineEdit *edit(QWidget *w, const char *name) { return Driver::find<QLineEdit>(w, QString::fromLatin1(name)); }
-
-// Types into a field and presses Enter there.
-void enter(QWidget *w, const char *name, const QString &text)
-{
-    QLineEdit *field = edit(w, name);
-    Driver::type(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 void pressEnterOnFocus(QWidget *w, int times = 1)
 {

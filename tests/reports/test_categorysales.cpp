@@ -5,6 +5,7 @@
 // categories than the old table held.
 
 #include "formpenjualanperkategori.h"
+#include "linegrid.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -23,28 +24,7 @@
 
 namespace {
 
-void setPeriod(QWidget *w, const QDate &from, const QDate &to)
-{
-    Driver::find<QDateEdit>(w, "EditTanggalAwal")->setDate(from);
-    Driver::find<QDateEdit>(w, "EditTanggalAkhir")->setDate(to);
-}
-
-QStringList gridText(QTableView *grid)
-{
-    QAbstractItemModel *m = grid->model();
-    QStringList lines;
-    QStringList cells;
-    for (int c = 0; c < m->columnCount(); ++c)
-        cells << m->headerData(c, Qt::Horizontal).toString();
-    lines << cells.join('\t');
-    for (int r = 0; r < m->rowCount(); ++r) {
-        cells.clear();
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(r, c).data().toString();
-        lines << cells.join('\t');
-    }
-    return lines;
-}
+using Driver::setPeriod;
 
 QStringList fileLines(const QString &path)
 {
@@ -154,7 +134,7 @@ private Q_SLOTS:
         setPeriod(&w, QDate(2024, 3, 1), QDate(2024, 3, 31));
         Driver::find<QPushButton>(&w, "TombolShowInGrid")->click();
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
-        QCOMPARE(gridText(w.grid()),
+        QCOMPARE(LineGridReader::modelText(w.grid()),
                  (QStringList{"No\tidcustomer\tnamalengkap\tnomorrekening\tALAT\t Disc 10 / 1000\tBUMBU & <Dapur>\t Disc 5 / 500\tTotal\tTotal Disc\tH DAPUR",
                               "1\t00001\tBudi\tBCA 123\t1.000,00\t0,00\t501,00\t25,05\t1.501,00\t25,05\t30,02",
                               "2\t00003\tCitra\t\t1.001,00\t100,10\t0,00\t0,00\t1.001,00\t100,10\t0,00"}));
@@ -220,7 +200,7 @@ private Q_SLOTS:
         setPeriod(&w, QDate(2024, 3, 1), QDate(2024, 3, 31));
         Driver::find<QPushButton>(&w, "TombolShowInGrid")->click();
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
-        const QStringList lines = gridText(w.grid());
+        const QStringList lines = LineGridReader::modelText(w.grid());
         const QStringList heads = lines.at(0).split('\t');
         QCOMPARE(heads.size(), 4 + 2 * 25 + 2 + 1);
         QCOMPARE(heads.at(4 + 2 * 24), QString("Z25"));

@@ -30,13 +30,9 @@
 
 namespace {
 
-void setDay(QWidget *w, const QDate &day) { Driver::find<QDateEdit>(w, "EditTanggal")->setDate(day); }
+using Driver::setPeriod;
 
-void setPeriod(QWidget *w, const QDate &from, const QDate &to)
-{
-    Driver::find<QDateEdit>(w, "EditTanggalAwal")->setDate(from);
-    Driver::find<QDateEdit>(w, "EditTanggalAkhir")->setDate(to);
-}
+void setDay(QWidget *w, const QDate &day) { Driver::find<QDateEdit>(w, "EditTanggal")->setDate(day); }
 
 void click(QWidget *w, const QString &button) { Driver::find<QPushButton>(w, button)->click(); }
 

@@ -8,6 +8,7 @@
 #include "formlaporandetailpenjualanpertanggal.h"
 #include "formlaporanreturpembelianpertanggal.h"
 #include "formlaporanreturpenjualanpertanggal.h"
+#include "linegrid.h"
 #include "reportswindows.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -24,29 +25,7 @@
 
 namespace {
 
-void setPeriod(QWidget *w, const QDate &from, const QDate &to)
-{
-    Driver::find<QDateEdit>(w, "EditTanggalAwal")->setDate(from);
-    Driver::find<QDateEdit>(w, "EditTanggalAkhir")->setDate(to);
-}
-
-// The grid as the user reads it: headings, then each row, cells by tabs.
-QStringList gridText(DataGrid *grid)
-{
-    QAbstractItemModel *m = grid->model();
-    QStringList lines;
-    QStringList cells;
-    for (int c = 0; c < m->columnCount(); ++c)
-        cells << m->headerData(c, Qt::Horizontal).toString();
-    lines << cells.join('\t');
-    for (int r = 0; r < m->rowCount(); ++r) {
-        cells.clear();
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(r, c).data().toString();
-        lines << cells.join('\t');
-    }
-    return lines;
-}
+using Driver::setPeriod;
 
 } // namespace
 
@@ -109,7 +88,7 @@ private Q_SLOTS:
         setPeriod(&w, QDate(2024, 3, 1), QDate(2024, 3, 31));
         Driver::press(&w, Qt::Key_Return);
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
-        QCOMPARE(gridText(w.list()),
+        QCOMPARE(LineGridReader::modelText(w.list()),
                  (QStringList{"Tanggal\tNama Pelanggan\tNama Barang\tSatuan\tQty\tNama Pembawa\tNo. Sistem\tNo. Nota Jual",
                               "01-03-24\tBudi\tSabun & <Wangi>\tLUSIN\t2\tLangsung\tPJ00000001\tPJB0001/03/24",
                               "05-03-24\tBudi\tSabun & <Wangi>\tLUSIN\t1\tANDI\tPJ00000001\tPJB0001/03/24",
@@ -130,7 +109,7 @@ private Q_SLOTS:
         setPeriod(&w, QDate(2024, 3, 1), QDate(2024, 3, 31));
         Driver::press(&w, Qt::Key_F5);
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
-        QCOMPARE(gridText(w.list()),
+        QCOMPARE(LineGridReader::modelText(w.list()),
                  (QStringList{"Tanggal\tNama Supplier\tNama Barang\tSatuan\tQty\tNo. Sistem\tNo. Bukti Toko\tNo. Bukti Supplier",
                               "10-03-24\tCV Sumber\tSabun & <Wangi>\tPCS\t2\tPB00000001\tPB0001/03/24\tSUP-77"}));
     }

@@ -39,16 +39,11 @@
 
 namespace {
 
+using Driver::enter;
+
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 QLineEdit *edit(QWidget *w, const char *name) { return Driver::find<QLineEdit>(w, QString::fromLatin1(name)); }
 QPushButton *button(QWidget *w, const char *name) { return Driver::find<QPushButton>(w, QString::fromLatin1(name)); }
-
-void enter(QWidget *w, const char *name, const QString &text)
-{
-    QLineEdit *field = edit(w, name);
-    Driver::type(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 QList<QStringList> rows(QWidget *w, const char *grid, const QStringList &fields)
 {

@@ -31,16 +31,11 @@
 
 namespace {
 
+using Driver::enter;
+
 QString scalar(const QString &sql) { return TestDatabase::scalar(sql); }
 
 QLineEdit *edit(QWidget *w, const char *name) { return Driver::find<QLineEdit>(w, QString::fromLatin1(name)); }
-
-void enter(QWidget *w, const char *name, const QString &text)
-{
-    QLineEdit *field = edit(w, name);
-    Driver::type(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 // A money field as the user reads it once left (a focused field shows its
 // figure without grouping).

@@ -84,4 +84,21 @@ int currentRow(const QTableView *grid)
     return index.isValid() ? index.row() : -1;
 }
 
+QStringList modelText(const QTableView *grid)
+{
+    const QAbstractItemModel *m = grid->model();
+    QStringList lines;
+    QStringList cells;
+    for (int c = 0; c < m->columnCount(); ++c)
+        cells << m->headerData(c, Qt::Horizontal).toString();
+    lines << cells.join(QLatin1Char('\t'));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        cells.clear();
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(r, c).data().toString();
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines;
+}
+
 } // namespace LineGridReader

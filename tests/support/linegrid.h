@@ -18,6 +18,9 @@ QList<QStringList> rows(const QTableView *grid, const QStringList &fields);
 QStringList titles(const QTableView *grid);
 // Per line, the texts of the columns shown, left to right.
 QList<QStringList> shownRows(const QTableView *grid);
+// Every column of the grid's model, shown or not: the header line, then a
+// line per row, the cells joined by tabs.
+QStringList modelText(const QTableView *grid);
 // The index of the current line; -1 when none.
 int currentRow(const QTableView *grid);
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -43,6 +44,19 @@ void type(QLineEdit *edit, const QString &text)
 void type(QPlainTextEdit *area, const QString &text)
 {
     typeOver(area, [area] { area->selectAll(); }, text);
+}
+
+void enter(QWidget *root, const QString &name, const QString &text)
+{
+    QLineEdit *field = find<QLineEdit>(root, name);
+    type(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void setPeriod(QWidget *root, const QDate &from, const QDate &to)
+{
+    find<QDateEdit>(root, QStringLiteral("EditTanggalAwal"))->setDate(from);
+    find<QDateEdit>(root, QStringLiteral("EditTanggalAkhir"))->setDate(to);
 }
 
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QTest>
@@ -31,6 +32,12 @@ T *find(QWidget *root, const QString &name)
 // does to a user.
 void type(QLineEdit *edit, const QString &text);
 void type(QPlainTextEdit *area, const QString &text);
+// Types `text` into the edit named `name` inside `root`, then presses Enter
+// on it, as a user fills a field and moves on.
+void enter(QWidget *root, const QString &name, const QString &text);
+// Sets the period of a report or list window: its EditTanggalAwal and
+// EditTanggalAkhir date fields.
+void setPeriod(QWidget *root, const QDate &from, const QDate &to);
 // Presses a key on the widget that has the focus inside `window` (or the window).
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Shows a window as the user sees it (not modal, so the test keeps going).
