@@ -114,6 +114,22 @@ bool ItemLineEntry::lookUpCode()
     return selectItem(*found.item);
 }
 
+bool ItemLineEntry::selectRecord(const QSqlRecord &row)
+{
+    return selectById(row.value(QStringLiteral("IDTypeBarang")).toInt(), row.value(QStringLiteral("IDSatuan")).toInt(),
+                      row.value(QStringLiteral("Kode")).toString());
+}
+
+bool ItemLineEntry::selectPicked(const std::optional<QSqlRecord> &row)
+{
+    const bool chosen = row && selectRecord(*row);
+    if (chosen)
+        m_units->setFocus();
+    else
+        m_code->setFocus();
+    return chosen;
+}
+
 bool ItemLineEntry::selectById(int idTypeBarang, int idSatuan, const QString &code)
 {
     SqlStatement st(Session::db(), QStringLiteral("SELECT * FROM MasterTypeBarang WHERE IDTypeBarang = :id"));

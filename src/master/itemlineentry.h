@@ -5,6 +5,7 @@
 #include "linetable.h"
 
 #include <QHash>
+#include <QSqlRecord>
 #include <QVector>
 #include <QWidget>
 
@@ -39,6 +40,13 @@ public:
     // not found or cancelled in the twin chooser: the selection is cleared
     // and false returned; a server error is shown and false returned.
     bool lookUpCode();
+    // The item and unit of a pick-list row (IDTypeBarang, IDSatuan, Kode),
+    // as selectById.
+    bool selectRecord(const QSqlRecord &row);
+    // selectRecord of what a pick list gave, then the unit list takes the
+    // focus; the code field takes it when nothing was picked or the item
+    // or unit is gone. True when selected.
+    bool selectPicked(const std::optional<QSqlRecord> &row);
     // Selects the item by its key with `idSatuan` chosen (0: the first unit);
     // the code field shows `code`. False when the item or that unit of it is
     // gone, or on an error.

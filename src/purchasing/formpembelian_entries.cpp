@@ -53,13 +53,7 @@ void TFormPembelian::lookUpCode()
 
 void TFormPembelian::pickItem()
 {
-    const auto row = PickLists::itemWithPurchasePrices(true);
-    if (row && m_entry->selectById(row->value(QStringLiteral("IDTypeBarang")).toInt(),
-                                   row->value(QStringLiteral("IDSatuan")).toInt(),
-                                   row->value(QStringLiteral("Kode")).toString()))
-        m_entry->units()->setFocus();
-    else
-        m_entry->code()->setFocus();
+    m_entry->selectPicked(PickLists::itemWithPurchasePrices(true));
 }
 
 void TFormPembelian::showSellingPrices()
@@ -127,13 +121,7 @@ void TFormPembelian::addReturnedAtOnce()
 
 void TFormPembelian::pickReturnItem()
 {
-    const auto row = PickLists::itemWithPurchasePrices(false);
-    if (row && m_returnEntry->selectById(row->value(QStringLiteral("IDTypeBarang")).toInt(),
-                                         row->value(QStringLiteral("IDSatuan")).toInt(),
-                                         row->value(QStringLiteral("Kode")).toString()))
-        m_returnEntry->units()->setFocus();
-    else
-        m_returnEntry->code()->setFocus();
+    m_returnEntry->selectPicked(PickLists::itemWithPurchasePrices(false));
 }
 
 void TFormPembelian::addReturnLine()

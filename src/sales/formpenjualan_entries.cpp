@@ -71,13 +71,7 @@ void TFormPenjualan::lookUpCode()
 
 void TFormPenjualan::pickItem()
 {
-    const auto row = PickLists::itemWithPrices(m_showPrices);
-    if (row && m_entry->selectById(row->value(QStringLiteral("IDTypeBarang")).toInt(),
-                                   row->value(QStringLiteral("IDSatuan")).toInt(),
-                                   row->value(QStringLiteral("Kode")).toString()))
-        m_entry->units()->setFocus();
-    else
-        m_entry->code()->setFocus();
+    m_entry->selectPicked(PickLists::itemWithPrices(m_showPrices));
 }
 
 // The chosen unit's price at the price level, its default discount, the
@@ -186,13 +180,7 @@ void TFormPenjualan::lookUpReturnCode()
 
 void TFormPenjualan::pickReturnItem()
 {
-    const auto row = PickLists::itemForReturnLines(m_showPrices);
-    if (row && m_returnEntry->selectById(row->value(QStringLiteral("IDTypeBarang")).toInt(),
-                                         row->value(QStringLiteral("IDSatuan")).toInt(),
-                                         row->value(QStringLiteral("Kode")).toString()))
-        m_returnEntry->units()->setFocus();
-    else
-        m_returnEntry->code()->setFocus();
+    m_returnEntry->selectPicked(PickLists::itemForReturnLines(m_showPrices));
 }
 
 void TFormPenjualan::addReturnLine()

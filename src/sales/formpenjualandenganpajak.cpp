@@ -299,9 +299,7 @@ void TFormPenjualanDenganPajak::pickForFocus()
     } else if (focus == m_entry->code() || focus == m_bonusEntry->code()) {
         ItemLineEntry *entry = focus == m_entry->code() ? m_entry : m_bonusEntry;
         const auto row = PickLists::itemWithPrices(true);
-        if (row && entry->selectById(row->value(QStringLiteral("IDTypeBarang")).toInt(),
-                                     row->value(QStringLiteral("IDSatuan")).toInt(),
-                                     row->value(QStringLiteral("Kode")).toString())) {
+        if (row && entry->selectRecord(*row)) {
             entry->qty()->setText(QStringLiteral("0"));
             entry->units()->setFocus();
         }
