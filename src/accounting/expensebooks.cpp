@@ -5,7 +5,6 @@
 #include "formbukujurnal.h"
 #include "session.h"
 #include "sharedwindow.h"
-#include "tdm.h"
 #include "windowregistry.h"
 
 
@@ -84,13 +83,6 @@ Ledger::LedgerWindow::SaveOutcome NumberedBookWindow::storeMonth(const QList<Sto
 std::optional<QList<StoredRow>> NumberedBookWindow::readMonth(QString *error)
 {
     return NumberedBookStore::read(Session::db(), m_table, year(), month(), error);
-}
-
-Spreadsheet::SheetFonts NumberedBookWindow::exportFonts() const
-{
-    if (!DM)
-        return {};
-    return {DM->FontJudul, DM->FontIsi};
 }
 
 void registerExpenseBooks()

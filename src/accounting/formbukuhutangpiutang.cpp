@@ -7,7 +7,6 @@
 #include "numbertext.h"
 #include "session.h"
 #include "sharedwindow.h"
-#include "tdm.h"
 #include "windowkeys.h"
 
 #include <QHBoxLayout>
@@ -112,11 +111,4 @@ std::optional<QList<StoredRow>> FormBukuHutangPiutang::readMonth(QString *error)
         rows.append(r);
     }
     return rows;
-}
-
-Spreadsheet::SheetFonts FormBukuHutangPiutang::exportFonts() const
-{
-    if (!DM)
-        return {};
-    return {DM->FontJudul, DM->FontIsi};
 }

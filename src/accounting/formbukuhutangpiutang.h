@@ -35,7 +35,6 @@ protected:
 
     SaveOutcome storeMonth(const QList<Ledger::StoredRow> &rows) override;
     std::optional<QList<Ledger::StoredRow>> readMonth(QString *error) override;
-    Spreadsheet::SheetFonts exportFonts() const override;
 
 private:
     const Side &m_side;
