@@ -4,6 +4,7 @@
 #include "entryfields.h"
 #include "ledgerwindow.h"
 #include "messages.h"
+#include "monthyearfields.h"
 #include "numberedits.h"
 #include "numbertext.h"
 #include "reportpreview.h"
@@ -43,16 +44,8 @@ TFormLabaRugi::TFormLabaRugi(QWidget *parent) : QDialog(parent)
     headingFont.setPointSize(headingFont.pointSize() + 4);
     heading->setFont(headingFont);
 
-    m_month = new QComboBox(this);
-    m_month->setObjectName(QStringLiteral("Bulan"));
-    for (int m = 1; m <= 12; ++m)
-        m_month->addItem(Ledger::LedgerWindow::monthName(m));
-    m_year = new QSpinBox(this);
-    m_year->setObjectName(QStringLiteral("Tahun"));
-    m_year->setRange(2000, 9999);
-    const QDate today = QDate::currentDate();
-    m_month->setCurrentIndex(today.month() - 1);
-    m_year->setValue(std::clamp(today.year(), 2000, 9999));
+    m_month = monthField(this, QStringLiteral("Bulan"));
+    m_year = yearField(this, QStringLiteral("Tahun"));
     connect(m_month, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_settingPeriod)
             load();

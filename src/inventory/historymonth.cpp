@@ -1,21 +1,15 @@
 #include "historymonth.h"
 
+#include "monthyearfields.h"
+
 #include <QComboBox>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QSpinBox>
 
-HistoryMonth::HistoryMonth(QWidget *parent) : QWidget(parent), m_month(new QComboBox(this)), m_year(new QSpinBox(this))
+HistoryMonth::HistoryMonth(QWidget *parent)
+    : QWidget(parent), m_month(monthField(this, QStringLiteral("ComboBulan"))),
+      m_year(yearField(this, QStringLiteral("EditTahun")))
 {
-    m_month->setObjectName(QStringLiteral("ComboBulan"));
-    m_month->addItems({QStringLiteral("Januari"), QStringLiteral("Februari"), QStringLiteral("Maret"),
-                       QStringLiteral("April"), QStringLiteral("Mei"), QStringLiteral("Juni"), QStringLiteral("Juli"),
-                       QStringLiteral("Agustus"), QStringLiteral("September"), QStringLiteral("Oktober"),
-                       QStringLiteral("November"), QStringLiteral("Desember")});
-    m_year->setObjectName(QStringLiteral("EditTahun"));
-    m_year->setRange(2000, 9999);
-    const QDate today = QDate::currentDate();
-    setMonth(today.month(), today.year());
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_month, 1);

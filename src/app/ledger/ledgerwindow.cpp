@@ -3,6 +3,8 @@
 #include "buttons.h"
 #include "ledgersheetview.h"
 #include "messages.h"
+#include "monthnames.h"
+#include "monthyearfields.h"
 #include "tdm.h"
 #include "windowkeys.h"
 
@@ -22,9 +24,7 @@ namespace Ledger {
 
 QString LedgerWindow::monthName(int month)
 {
-    static const char *names[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
-                                  "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
-    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
+    return MonthNames::name(month);
 }
 
 LedgerWindow::LedgerWindow(const Book &book, Loading loading, QWidget *parent)
@@ -33,16 +33,8 @@ LedgerWindow::LedgerWindow(const Book &book, Loading loading, QWidget *parent)
     setObjectName(QStringLiteral("TForm") + book.id);
     setWindowTitle(book.caption);
 
-    m_month = new QComboBox(this);
-    m_month->setObjectName(QStringLiteral("Bulan"));
-    for (int m = 1; m <= 12; ++m)
-        m_month->addItem(monthName(m));
-    m_year = new QSpinBox(this);
-    m_year->setObjectName(QStringLiteral("Tahun"));
-    m_year->setRange(2000, 9999);
-    const QDate today = QDate::currentDate();
-    m_month->setCurrentIndex(today.month() - 1);
-    m_year->setValue(std::clamp(today.year(), 2000, 9999));
+    m_month = monthField(this, QStringLiteral("Bulan"));
+    m_year = yearField(this, QStringLiteral("Tahun"));
     m_sheet.setMonth(year(), month());
 
     m_topBar = new QHBoxLayout;

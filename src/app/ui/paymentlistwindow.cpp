@@ -4,6 +4,8 @@
 #include "buttons.h"
 #include "datagrid.h"
 #include "messages.h"
+#include "monthnames.h"
+#include "monthyearfields.h"
 #include "numbertext.h"
 #include "paymentstore.h"
 #include "paymentwidgets.h"
@@ -27,11 +29,6 @@
 
 namespace {
 
-const QStringList kMonths = {QStringLiteral("Januari"), QStringLiteral("Februari"), QStringLiteral("Maret"),
-                             QStringLiteral("April"),   QStringLiteral("Mei"),      QStringLiteral("Juni"),
-                             QStringLiteral("Juli"),    QStringLiteral("Agustus"),  QStringLiteral("September"),
-                             QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Desember")};
-
 // A box of radio buttons, the first one checked; `names` are their objectNames.
 QGroupBox *radioBox(QWidget *parent, const QString &title, const QStringList &texts, const QStringList &names,
                     QButtonGroup *group)
@@ -51,19 +48,14 @@ QGroupBox *radioBox(QWidget *parent, const QString &title, const QStringList &te
 } // namespace
 
 PaymentListWindow::PaymentListWindow(const PaymentSide &side, QWidget *parent)
-    : QDialog(parent), m_side(side), m_month(new QComboBox(this)), m_year(new QSpinBox(this)),
+    : QDialog(parent), m_side(side), m_month(monthField(this, QStringLiteral("EditBulan"))),
+      m_year(yearField(this, QStringLiteral("EditTahun"))),
       m_allMonths(new QCheckBox(QStringLiteral("Tampil Semua Bulan Dan Tahun"), this)),
       m_status(new QButtonGroup(this)), m_order(new QButtonGroup(this)), m_grid(new DataGrid(this)),
       m_total(new QLabel(this))
 {
     setWindowTitle(side.listCaption);
     resize(1000, 600);
-    m_month->setObjectName(QStringLiteral("EditBulan"));
-    m_month->addItems(kMonths);
-    m_month->setCurrentIndex(QDate::currentDate().month() - 1);
-    m_year->setObjectName(QStringLiteral("EditTahun"));
-    m_year->setRange(2000, 9999);
-    m_year->setValue(QDate::currentDate().year());
     m_allMonths->setObjectName(QStringLiteral("CheckSemuaBulan"));
     m_grid->setObjectName(QStringLiteral("Daftar"));
     m_grid->setColumns(paymentGridColumns(side.listColumns));
@@ -164,7 +156,7 @@ void PaymentListWindow::print()
     const PaymentListFilter f = filter();
     const PaymentQuery rows = PaymentQueries::printRows(m_side, f);
     const QString periode = f.allMonths ? QStringLiteral("Semua Bulan")
-                                        : kMonths.at(f.month - 1) + QLatin1Char(' ') + QString::number(f.year);
+                                        : MonthNames::name(f.month) + QLatin1Char(' ') + QString::number(f.year);
     showReport(prepareTemplateReport(m_side.listTemplate, {
         .queries = {{m_side.listDataset, rows.sql, rows.params}},
         .variables = {{QStringLiteral("periode"), periode}},
