@@ -1,6 +1,7 @@
 // The stock card on a real server: the kind names, the program's writer of
 // a movement and the server procedure every stock trigger calls.
 
+#include "masterdata.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "stockkind.h"
@@ -36,13 +37,12 @@ private Q_SLOTS:
     {
         REQUIRE_DATABASE(m_db);
         QString error;
-        QVERIFY2(m_db.runSql("INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'PCS'),(2,'DUS');"
-                             "INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'Minuman');"
-                             "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) "
-                             "  VALUES (7,1,'AQUA 600','A001');"
-                             "INSERT INTO DSatuan (idtypebarang, idsatuan, ket, berat, stok, hargabeli, harga, diskon, "
-                             "  hargagrosir, gantung, harga3, stokminimal) VALUES (7,1,'',0,10,0,0,0,0,0,0,0);",
-                             &error),
+        QVERIFY2(MasterData()
+                     .unit(1, "PCS").unit(2, "DUS")
+                     .category(1, "Minuman")
+                     .item(7, 1, "AQUA 600", "A001")
+                     .itemUnit(7, 1, {{"Stok", 10}})
+                     .write(&error),
                  qPrintable(error));
     }
     void init()

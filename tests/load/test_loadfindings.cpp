@@ -7,6 +7,7 @@
 //   correction that dropped lines, returned goods worth more than the note
 //   buys) was stored owing less than 0.
 
+#include "masterdata.h"
 #include "purchasecorrection.h"
 #include "purchasestore.h"
 #include "secondconnection.h"
@@ -28,13 +29,15 @@ private Q_SLOTS:
     {
         REQUIRE_DATABASE(m_db);
         QString error;
-        QVERIFY2(m_db.runSql("INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'PCS'),(2,'DUS');"
-                             "INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'Minuman');"
-                             "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) "
-                             "  VALUES (7,1,'AQUA 600','A001');"
-                             "INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Stok) VALUES (7,1,10),(7,2,10);"
-                             "INSERT INTO MasterSupplier (IDSupplier, NamaLengkap, Flag) VALUES ('00001','PT MAJU','0');"
-                             "INSERT INTO KartuStok (IDKartuStok, IDTypeBarang, IDSatuan, Tanggal, Jenis, Masuk, SisaStok) "
+        QVERIFY2(MasterData()
+                     .unit(1, "PCS").unit(2, "DUS")
+                     .category(1, "Minuman")
+                     .item(7, 1, "AQUA 600", "A001")
+                     .itemUnit(7, 1, {{"Stok", 10}}).itemUnit(7, 2, {{"Stok", 10}})
+                     .supplier("00001", "PT MAJU", {{"Flag", "0"}})
+                     .write(&error),
+                 qPrintable(error));
+        QVERIFY2(m_db.runSql("INSERT INTO KartuStok (IDKartuStok, IDTypeBarang, IDSatuan, Tanggal, Jenis, Masuk, SisaStok) "
                              "  VALUES (0,7,1,NOW(),11,10,10);",
                              &error),
                  qPrintable(error));

@@ -3,6 +3,7 @@
 // reversals on the card, payments kept through a correction, the refusals,
 // and the stock a return moves (or not).
 
+#include "masterdata.h"
 #include "purchasecorrection.h"
 #include "purchasefixture.h"
 #include "purchasenoteside.h"
@@ -83,17 +84,14 @@ private Q_SLOTS:
     {
         REQUIRE_DATABASE(m_db);
         QString error;
-        QVERIFY2(m_db.runSql(
-            "INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'PCS'),(2,'DUS');"
-            "INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'MINUMAN');"
-            "INSERT INTO MasterSupplier (IDSupplier, NamaLengkap, Flag) VALUES ('00001','PT SUMBER AIR','0');"
-            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) "
-            "  VALUES (7,1,'AQUA 600','A0001'),(8,1,'TEH BOTOL','T0001'),(9,1,'BISKUIT','B0001');"
-            "INSERT INTO DSatuan (idtypebarang, idsatuan, ket, berat, stok, hargabeli, harga, diskon, "
-            "  hargagrosir, gantung, harga3, stokminimal) VALUES "
-            "  (7,1,'',0,0,0,0,0,0,0,0,0),(7,2,'',0,0,0,0,0,0,0,0,0),(8,1,'',0,0,0,0,0,0,0,0,0),"
-            "  (9,1,'',0,0,0,0,0,0,0,0,0);", &error),
-            qPrintable(error));
+        QVERIFY2(MasterData()
+                     .unit(1, "PCS").unit(2, "DUS")
+                     .category(1, "MINUMAN")
+                     .supplier("00001", "PT SUMBER AIR", {{"Flag", "0"}})
+                     .item(7, 1, "AQUA 600", "A0001").item(8, 1, "TEH BOTOL", "T0001").item(9, 1, "BISKUIT", "B0001")
+                     .itemUnit(7, 1).itemUnit(7, 2).itemUnit(8, 1).itemUnit(9, 1)
+                     .write(&error),
+                 qPrintable(error));
     }
     void init()
     {

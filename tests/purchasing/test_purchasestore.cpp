@@ -2,6 +2,7 @@
 // (header, lines, stock, card rows, daily report rows, HargaBeli, Gantung),
 // a failure that leaves nothing, and what deleting a note reverses.
 
+#include "masterdata.h"
 #include "purchasefixture.h"
 #include "purchasequeries.h"
 #include "purchasestore.h"
@@ -47,16 +48,14 @@ private Q_SLOTS:
     {
         REQUIRE_DATABASE(m_db);
         QString error;
-        QVERIFY2(m_db.runSql(
-            "INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'PCS'),(2,'DUS');"
-            "INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'MINUMAN');"
-            "INSERT INTO MasterSupplier (IDSupplier, NamaLengkap, Flag) VALUES ('00001','PT SUMBER AIR','0');"
-            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) "
-            "  VALUES (7,1,'AQUA 600','A001'),(8,1,'TEH BOTOL','T001');"
-            "INSERT INTO DSatuan (idtypebarang, idsatuan, ket, berat, stok, hargabeli, harga, diskon, "
-            "  hargagrosir, gantung, harga3, stokminimal) VALUES "
-            "  (7,1,'',0,0,0,0,0,0,0,0,0),(7,2,'',0,0,0,0,0,0,0,0,0),(8,1,'',0,0,0,0,0,0,0,0,0);", &error),
-            qPrintable(error));
+        QVERIFY2(MasterData()
+                     .unit(1, "PCS").unit(2, "DUS")
+                     .category(1, "MINUMAN")
+                     .supplier("00001", "PT SUMBER AIR", {{"Flag", "0"}})
+                     .item(7, 1, "AQUA 600", "A001").item(8, 1, "TEH BOTOL", "T001")
+                     .itemUnit(7, 1).itemUnit(7, 2).itemUnit(8, 1)
+                     .write(&error),
+                 qPrintable(error));
     }
     void init()
     {

@@ -3,6 +3,7 @@
 // report rows), refusals, a failure that leaves nothing, a deleted note
 // reversed, and the note numbers and last prices the window proposes.
 
+#include "masterdata.h"
 #include "salesfixture.h"
 #include "salesqueries.h"
 #include "salesstore.h"
@@ -45,18 +46,18 @@ private Q_SLOTS:
     {
         REQUIRE_DATABASE(m_db);
         QString error;
-        QVERIFY2(m_db.runSql(
-            "INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'PCS'),(2,'DUS');"
-            "INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'MINUMAN');"
-            "INSERT INTO MasterCabang (idcabang, namacabang, lastclose) VALUES (12,'CABANG 12','TUTUP');"
-            "INSERT INTO MasterCustomer (IDCustomer, NamaLengkap, Alamat, BatasPelunasan, Flag, idcabang) "
-            "  VALUES ('00001','TOKO BERKAH','Jl. Pasar 3',14,'0',12),('00002','TOKO LAIN','',0,'0',12);"
-            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) "
-            "  VALUES (7,1,'AQUA 600','A001'),(8,1,'TEH BOTOL','T001');"
-            "INSERT INTO DSatuan (idtypebarang, idsatuan, ket, berat, stok, hargabeli, harga, diskon, "
-            "  hargagrosir, gantung, harga3, stokminimal) VALUES "
-            "  (7,1,'',0,0,900,1500,0,1400,0,0,0),(7,2,'',0,0,20000,36000,0,33000,0,0,0),"
-            "  (8,1,'',0,0,500,800,0,750,0,0,0);", &error), qPrintable(error));
+        QVERIFY2(MasterData()
+                     .unit(1, "PCS").unit(2, "DUS")
+                     .category(1, "MINUMAN")
+                     .row("MasterCabang", {{"idcabang", 12}, {"namacabang", "CABANG 12"}, {"lastclose", "TUTUP"}})
+                     .customer("00001", "TOKO BERKAH", {{"Alamat", "Jl. Pasar 3"}, {"BatasPelunasan", 14}, {"Flag", "0"}, {"idcabang", 12}})
+                     .customer("00002", "TOKO LAIN", {{"Alamat", ""}, {"BatasPelunasan", 0}, {"Flag", "0"}, {"idcabang", 12}})
+                     .item(7, 1, "AQUA 600", "A001").item(8, 1, "TEH BOTOL", "T001")
+                     .itemUnit(7, 1, {{"HargaBeli", 900}, {"Harga", 1500}, {"HargaGrosir", 1400}})
+                     .itemUnit(7, 2, {{"HargaBeli", 20000}, {"Harga", 36000}, {"HargaGrosir", 33000}})
+                     .itemUnit(8, 1, {{"HargaBeli", 500}, {"Harga", 800}, {"HargaGrosir", 750}})
+                     .write(&error),
+                 qPrintable(error));
     }
     void init()
     {

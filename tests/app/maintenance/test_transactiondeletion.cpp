@@ -2,6 +2,7 @@
 // the notes with everything that names them, the stock options and the
 // card rule kept on every unit.
 
+#include "masterdata.h"
 #include "session.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
@@ -44,11 +45,11 @@ private Q_SLOTS:
     {
         REQUIRE_DATABASE(m_db);
         QString error;
-        QVERIFY2(m_db.runSql("INSERT INTO MasterSatuan (IDSatuan, Satuan) VALUES (1,'PCS'),(2,'DUS');"
-                             "INSERT INTO MasterKategori (IDKategori, Kategori) VALUES (1,'Minuman');"
-                             "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) VALUES "
-                             "  (7,1,'AQUA 600','A001'),(8,1,'TEH','T001');",
-                             &error),
+        QVERIFY2(MasterData()
+                     .unit(1, "PCS").unit(2, "DUS")
+                     .category(1, "Minuman")
+                     .item(7, 1, "AQUA 600", "A001").item(8, 1, "TEH", "T001")
+                     .write(&error),
                  qPrintable(error));
     }
 
