@@ -13,7 +13,7 @@
 #include "generalledgerwindows.h"
 #include "ledgerrows.h"
 #include "ledgersheetview.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"

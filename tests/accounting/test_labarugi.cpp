@@ -9,7 +9,7 @@
 
 #include "formlabarugi.h"
 #include "formlabarugiomzet.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "profitloss.h"
 #include "scriptedmessages.h"
 #include "session.h"

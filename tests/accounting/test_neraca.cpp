@@ -11,7 +11,7 @@
 #include "biffreader.h"
 #include "formneraca.h"
 #include "neracagrid.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sqlstatement.h"

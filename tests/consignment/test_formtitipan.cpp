@@ -17,7 +17,7 @@
 #include "linegrid.h"
 #include "linetable.h"
 #include "numbertext.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "sharedwindow.h"
@@ -83,15 +83,6 @@ QString longDate(const QDate &date)
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(QString::fromLatin1(months[date.month() - 1]))
         .arg(date.year());
-}
-
-// The line of `text` that holds `word`, blanks squeezed.
-QString lineWith(const QString &text, const QString &word)
-{
-    for (const QString &l : text.split(QLatin1Char('\n')))
-        if (l.contains(word))
-            return l.simplified();
-    return QStringLiteral("<no line with %1>").arg(word);
 }
 
 } // namespace

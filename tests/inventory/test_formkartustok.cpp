@@ -8,6 +8,7 @@
 #include "datagrid.h"
 #include "formkartustok.h"
 #include "linegrid.h"
+#include "pagetext.h"
 #include "purchasestore.h"
 #include "salesstore.h"
 #include "scriptedmessages.h"
@@ -86,14 +87,6 @@ QStringList itemNames(const TFormKartuStok &w)
     for (const QStringList &row : LineGridReader::shownRows(w.itemList()))
         names << row.at(1);
     return names;
-}
-
-QString lineWith(const QString &text, const QString &needle)
-{
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (line.contains(needle))
-            return line.simplified();
-    return QString();
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "formlaporanpelanggan.h"
 #include "formlaporansupplier.h"
 #include "masterreportwindow.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "reportswindows.h"
 #include "scriptedmessages.h"
 #include "session.h"

@@ -9,7 +9,7 @@
 #include "formlaporanrekappembelianpertanggal.h"
 #include "formlaporanrekappenjualanpertanggal.h"
 #include "messages.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "pricedetaildialog.h"
 #include "pricereports.h"
 #include "reportperiod.h"

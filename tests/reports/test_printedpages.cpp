@@ -26,7 +26,7 @@
 #include "payables.h"
 #include "paymentqueries.h"
 #include "notajualdataset.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "pricereports.h"
 #include "receivables.h"
 #include "session.h"

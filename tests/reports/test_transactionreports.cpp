@@ -5,7 +5,7 @@
 // unit, every template rendered, and golden text of one template of each
 // kind.
 
-#include "pdftext.h"
+#include "pagetext.h"
 #include "reportdataset.h"
 #include "session.h"
 #include "sqlstatement.h"

@@ -10,7 +10,7 @@
 #include "formpreviewnotajual.h"
 #include "notajualdataset.h"
 #include "numbertext.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "salesfixture.h"
 #include "scriptedmessages.h"
 #include "session.h"

@@ -2,7 +2,7 @@
 // layout with its group and grand total, the empty and error messages.
 
 #include "mainreports.h"
-#include "pdftext.h"
+#include "pagetext.h"
 #include "scriptedmessages.h"
 #include "session.h"
 #include "testdatabase.h"
@@ -25,14 +25,6 @@ INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Berat, Harga, HargaBeli, Stok,
   (2,1,'',0.1,5000,4000,-3,0),
   (3,1,'',0.5,4000,3000.25,5,0);
 )SQL";
-
-QString lineWith(const QString &text, const QString &needle)
-{
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (line.contains(needle))
-            return line.simplified();
-    return QString();
-}
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "pdftext.h"
+#include "pagetext.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,4 +18,12 @@ QString pdfFileText(const QString &path, QString *error)
     if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return fail(QStringLiteral("pdftotext could not read %1: %2").arg(path, QString::fromLocal8Bit(p.readAllStandardError())));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString lineWith(const QString &text, const QString &needle)
+{
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.contains(needle))
+            return line.simplified();
+    return QString();
 }
