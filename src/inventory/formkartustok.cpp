@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "datagrid.h"
+#include "entryfields.h"
 #include "formupdatekartustok.h"
 #include "itemunitpicker.h"
 #include "reportpreview.h"
@@ -25,21 +26,12 @@ namespace {
 const QString kSourceCard = QStringLiteral("Kartu Stok");
 const QString kSourceNotes = QStringLiteral("Pembelian Penjualan");
 
-QDateEdit *dateField(QWidget *parent, const QString &name, const QDate &date)
-{
-    auto *edit = new QDateEdit(date, parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
 } // namespace
 
 TFormKartuStok::TFormKartuStok(QWidget *parent)
     : QDialog(parent), m_picker(new ItemUnitPicker(this)),
-      m_from(dateField(this, QStringLiteral("EditTanggalAwal"), QDate::currentDate().addDays(-30))),
-      m_to(dateField(this, QStringLiteral("EditTanggalAkhir"), QDate::currentDate())), m_kind(new QComboBox(this)),
+      m_from(dateEdit(this, QStringLiteral("EditTanggalAwal"), QDate::currentDate().addDays(-30))),
+      m_to(dateEdit(this, QStringLiteral("EditTanggalAkhir"), QDate::currentDate())), m_kind(new QComboBox(this)),
       m_source(new QComboBox(this)), m_movements(new DataGrid(this)), m_remark(new TFormUpdateKartuStok(this))
 {
     setObjectName(QStringLiteral("TFormKartuStok"));

@@ -1,6 +1,7 @@
 #include "formlaporanbarangtotal.h"
 
 #include "buttons.h"
+#include "entryfields.h"
 #include "itemtotalreport.h"
 #include "reportpreview.h"
 
@@ -11,21 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *edit = new QDateEdit(QDate::currentDate(), parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
-} // namespace
-
 TFormLaporanBarangTotal::TFormLaporanBarangTotal(QWidget *parent)
-    : QDialog(parent), m_from(dateField(this, QStringLiteral("t1"))), m_to(dateField(this, QStringLiteral("t2")))
+    : QDialog(parent), m_from(dateEdit(this, QStringLiteral("t1"), QDate::currentDate())), m_to(dateEdit(this, QStringLiteral("t2"), QDate::currentDate()))
 {
     setObjectName(QStringLiteral("TFormLaporanBarangTotal"));
     setWindowTitle(QStringLiteral("FormLaporanBarangTotal - PerSatuan"));

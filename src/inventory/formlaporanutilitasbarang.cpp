@@ -1,6 +1,7 @@
 #include "formlaporanutilitasbarang.h"
 
 #include "buttons.h"
+#include "entryfields.h"
 #include "formbrowse.h"
 #include "itemwindow.h"
 #include "messages.h"
@@ -22,23 +23,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *edit = new QDateEdit(QDate::currentDate(), parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
-} // namespace
-
 TFormLaporanUtilitasBarang::TFormLaporanUtilitasBarang(QWidget *parent)
     : QDialog(parent), m_code(new QLineEdit(this)), m_name(new QLineEdit(this)), m_grouping(new QComboBox(this)),
-      m_from(dateField(this, QStringLiteral("EditTanggalAwal"))),
-      m_to(dateField(this, QStringLiteral("EditTanggalAkhir"))), m_model(new QStandardItemModel(this)),
+      m_from(dateEdit(this, QStringLiteral("EditTanggalAwal"), QDate::currentDate())),
+      m_to(dateEdit(this, QStringLiteral("EditTanggalAkhir"), QDate::currentDate())), m_model(new QStandardItemModel(this)),
       m_grid(new QTableView(this))
 {
     setObjectName(QStringLiteral("TFormLaporanUtilitasBarang"));

@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "datagrid.h"
+#include "entryfields.h"
 #include "itemunitpicker.h"
 #include "itemtrack.h"
 #include "numbertext.h"
@@ -18,23 +19,10 @@
 #include <QSqlRecord>
 #include <QVBoxLayout>
 
-namespace {
-
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *edit = new QDateEdit(QDate::currentDate(), parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
-} // namespace
-
 TFormTrackBarang::TFormTrackBarang(QWidget *parent)
     : QDialog(parent), m_picker(new ItemUnitPicker(this)),
-      m_from(dateField(this, QStringLiteral("EditTanggalAwal"))),
-      m_to(dateField(this, QStringLiteral("EditTanggalAkhir"))), m_movements(new DataGrid(this)),
+      m_from(dateEdit(this, QStringLiteral("EditTanggalAwal"), QDate::currentDate())),
+      m_to(dateEdit(this, QStringLiteral("EditTanggalAkhir"), QDate::currentDate())), m_movements(new DataGrid(this)),
       m_total(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TFormTrackBarang"));

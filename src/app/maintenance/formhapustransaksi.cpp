@@ -1,6 +1,7 @@
 #include "formhapustransaksi.h"
 
 #include "buttons.h"
+#include "entryfields.h"
 #include "messages.h"
 #include "session.h"
 
@@ -17,15 +18,6 @@
 using namespace TransactionDeletion;
 
 namespace {
-
-QDateEdit *dateEdit(QWidget *parent, const QString &name)
-{
-    auto *edit = new QDateEdit(parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
 
 QGroupBox *rangeBox(QWidget *parent, const QString &title, QDateEdit *from, QDateEdit *to, const QList<QPushButton *> &buttons)
 {

@@ -31,6 +31,13 @@ QDateEdit *dateEdit(QWidget *parent, const QString &objectName)
     return edit;
 }
 
+QDateEdit *dateEdit(QWidget *parent, const QString &objectName, const QDate &date)
+{
+    QDateEdit *edit = dateEdit(parent, objectName);
+    edit->setDate(date);
+    return edit;
+}
+
 void upperCaseTyping(QLineEdit *edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {

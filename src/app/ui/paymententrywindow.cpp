@@ -3,6 +3,7 @@
 #include "activeuser.h"
 #include "buttons.h"
 #include "datagrid.h"
+#include "entryfields.h"
 #include "messages.h"
 #include "numberedits.h"
 #include "numbertext.h"
@@ -52,7 +53,7 @@ protected:
 
 PaymentEntryWindow::PaymentEntryWindow(const PaymentSide &side, PaymentNoteDialog *dialog, QWidget *parent)
     : QDialog(parent), m_side(side), m_dialog(dialog), m_notes(new DataGrid(this)), m_total(new QLabel(this)),
-      m_date(new QDateEdit(QDate::currentDate(), this)), m_remark(new QLineEdit(this)),
+      m_date(::dateEdit(this, QStringLiteral("EditTanggal"), QDate::currentDate())), m_remark(new QLineEdit(this)),
       m_lines(new PaymentLines(side.lineField, side.lineFieldTitle, this)), m_linesView(new PendingLinesView(this)),
       m_top(new QHBoxLayout), m_buttons(new QHBoxLayout)
 {
@@ -61,9 +62,6 @@ PaymentEntryWindow::PaymentEntryWindow(const PaymentSide &side, PaymentNoteDialo
     m_notes->setColumns(paymentGridColumns(side.openNotesColumns));
     m_total->setObjectName(side.totalLabelName);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_date->setObjectName(QStringLiteral("EditTanggal"));
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_date->setCalendarPopup(true);
     m_remark->setObjectName(QStringLiteral("EditKeterangan"));
     limitTyping(m_remark, 255);
     m_lines->setObjectName(QStringLiteral("VDaftar"));

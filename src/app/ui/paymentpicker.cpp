@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "datagrid.h"
+#include "entryfields.h"
 #include "numberedits.h"
 #include "paymentcorrectionwindow.h"
 #include "paymentwidgets.h"
@@ -19,22 +20,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *edit = new QDateEdit(parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
-} // namespace
-
 PaymentPicker::PaymentPicker(const PaymentSide &side, PaymentCorrectionWindow *correction, QWidget *parent)
     : QDialog(parent), m_side(side), m_correction(correction), m_partners(new QListWidget(this)),
-      m_from(dateField(this, QStringLiteral("EditTanggalAwal"))), m_to(dateField(this, QStringLiteral("EditTanggalAkhir"))),
+      m_from(dateEdit(this, QStringLiteral("EditTanggalAwal"))), m_to(dateEdit(this, QStringLiteral("EditTanggalAkhir"))),
       m_allDates(new QCheckBox(QStringLiteral("Tampilkan Semua Tanggal"), this)), m_grid(new DataGrid(this))
 {
     setWindowTitle(side.pickerCaption);
