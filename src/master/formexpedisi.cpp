@@ -27,6 +27,7 @@ MasterListWindow::Definition definition()
     d.name.unique.field = QStringLiteral("expedisi");
     d.addCaption = QStringLiteral("Tambah Expedisi [Enter]");
     d.menu = false;
+    d.keepRowAfterEdit = true;
     d.deleteKey = MasterListWindow::DeleteKey::CtrlDel;
     return d;
 }

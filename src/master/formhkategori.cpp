@@ -65,6 +65,7 @@ MasterListWindow::Definition definition()
     d.listKeys = false;
     d.clearEntriesOnShow = false;
     d.entriesBesideList = true;
+    d.entriesStretch = 1;
     d.size = QSize(820, 520);
     return d;
 }

@@ -31,6 +31,7 @@ MasterListWindow::Definition definition()
     d.addCaption = QStringLiteral("Tambah Kota [Enter]");
     d.clearKeywordOnShow = true;
     d.menu = false;
+    d.keepRowAfterEdit = true;
     d.deleteKey = MasterListWindow::DeleteKey::CtrlDel;
     return d;
 }

@@ -28,6 +28,7 @@ MasterListWindow::Definition definition()
     d.name.unique.field = QStringLiteral("provinsi");
     d.addCaption = QStringLiteral("Tambah Provinsi [Enter]");
     d.menu = false;
+    d.keepRowAfterEdit = true;
     d.deleteKey = MasterListWindow::DeleteKey::CtrlDel;
     d.editOnDoubleClick = false;
     return d;

@@ -32,6 +32,7 @@ MasterListWindow::Definition definition()
               << GridColumn::text(QStringLiteral("lama"), QStringLiteral("Lama"), 90);
     d.addCaption = QStringLiteral("Tambah Expedisi [Enter]");
     d.menu = false;
+    d.keepRowAfterEdit = true;
     d.listKeys = false;
     d.deleteKey = MasterListWindow::DeleteKey::None;
     // The entry row keeps what the user typed between showings.

@@ -39,51 +39,57 @@ QLabel *panelTitle(QWidget *parent, const QString &text)
     return title;
 }
 
+MasterListWindow::Definition definition()
+{
+    MasterListWindow::Definition d(UnitStore::units());
+    d.objectName = QStringLiteral("TFormSatuan");
+    d.caption = QStringLiteral("  Master Satuan");
+    d.listSql = kUnitsSql;
+    d.listObjectName = QStringLiteral("DaftarSatuan");
+    d.columns << GridColumn::text(QStringLiteral("Satuan"), QStringLiteral("Nama Satuan"), 220);
+    // An empty name is refused silently.
+    d.name.unique = {QStringLiteral("Satuan"),
+                     QStringLiteral("Select IDSatuan From MasterSatuan Where Satuan=trim(:Satuan)"),
+                     QStringLiteral("Nama satuan sudah ada!!!"), QString()};
+    d.addObjectName = QStringLiteral("TombolTambahSatuan");
+    d.addCaption = QStringLiteral("Tambah Satuan  [Enter]");
+    d.addIsDefault = false;
+    d.closeCaption = QStringLiteral("Tutup Form [Esc]");
+    d.menu = false;
+    // The entries move the lists instead (PgUp and PgDn by a panel page).
+    d.listKeys = false;
+    d.entriesBesideList = true;
+    d.listStretch = 2;
+    d.entriesStretch = 3;
+    d.size = QSize(820, 520);
+    return d;
+}
+
 } // namespace
 
 TFormSatuan::TFormSatuan(QWidget *parent)
-    : QDialog(parent), m_name(new QLineEdit(this)), m_units(new DataGrid(this)), m_besar(new QComboBox(this)),
+    : MasterListWindow(definition(), parent), m_name(new QLineEdit(this)), m_besar(new QComboBox(this)),
       m_kecil(new QComboBox(this)), m_isi(new QLineEdit(this)), m_relations(new DataGrid(this)),
       m_unitDialog(new TFormEditMasterSatuan(this)), m_relationDialog(new TFormEditRelasiSatuan(this))
 {
-    setObjectName(QStringLiteral("TFormSatuan"));
-    setWindowTitle(QStringLiteral("  Master Satuan"));
-    resize(820, 520);
-
-    auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form [Esc]"));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    auto *panels = new QHBoxLayout;
-    panels->addLayout(buildUnitPanel(), 2);
-    panels->addSpacing(12);
-    panels->addLayout(buildRelationPanel(), 3);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(panels, 1);
-    layout->addLayout(buttonRow({}, {close}));
+    buildUnitPanel();
+    entryLayout()->addSpacing(12);
+    entryLayout()->addLayout(buildRelationPanel(), 1);
 }
 
-QLayout *TFormSatuan::buildUnitPanel()
+void TFormSatuan::buildUnitPanel()
 {
     m_name->setObjectName(QStringLiteral("EditSatuan"));
     limitTyping(m_name, 20);
     m_name->installEventFilter(this);
-    auto *add = makeButton(this, QStringLiteral("TombolTambahSatuan"), QStringLiteral("Tambah Satuan  [Enter]"));
-    connect(add, &QPushButton::clicked, this, &TFormSatuan::TombolTambahSatuanClick);
     connect(m_name, &QLineEdit::returnPressed, this, &TFormSatuan::TombolTambahSatuanClick);
-
-    m_units->setObjectName(QStringLiteral("DaftarSatuan"));
-    m_units->setColumns({GridColumn::text(QStringLiteral("Satuan"), QStringLiteral("Nama Satuan"), 220)});
-    m_units->installEventFilter(this);
-    ListActions::addEditDeleteMenu(this, m_units, [this] { editUnit(); }, [this] { deleteUnit(); });
-    onDeleteKey(m_units, [this] { deleteUnit(); });
+    list()->installEventFilter(this);
 
     auto *entry = new QHBoxLayout;
     entry->addWidget(m_name, 1);
-    entry->addWidget(add);
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(panelTitle(this, QStringLiteral("Satuan")));
-    layout->addLayout(entry);
-    layout->addWidget(m_units, 1);
-    return layout;
+    entry->addWidget(takeAddButton());
+    listLayout()->insertWidget(0, panelTitle(this, QStringLiteral("Satuan")));
+    listLayout()->insertLayout(1, entry);
 }
 
 QLayout *TFormSatuan::buildRelationPanel()
@@ -117,19 +123,18 @@ QLayout *TFormSatuan::buildRelationPanel()
     return layout;
 }
 
-void TFormSatuan::showEvent(QShowEvent *event)
+void TFormSatuan::clearEntries()
 {
-    QDialog::showEvent(event);
-    openUnits();
     m_name->clear();
-    m_name->setFocus();
 }
 
-bool TFormSatuan::openUnits()
+MasterValues TFormSatuan::entryValues() const
 {
-    SqlStatement units(Session::db(), kUnitsSql);
-    if (!openOrShow(m_units, units))
-        return false;
+    return {{QStringLiteral("Satuan"), m_name->text().trimmed()}};
+}
+
+void TFormSatuan::listOpened()
+{
     const int row = m_relations->currentRow();
     openRelations();
     m_relations->setCurrentRow(row);
@@ -137,7 +142,6 @@ bool TFormSatuan::openUnits()
     StatementChooser::fill(m_kecil, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
     m_besar->setCurrentIndex(m_besar->count() > 0 ? 0 : -1);
     m_kecil->setCurrentIndex(m_kecil->count() > 0 ? 0 : -1);
-    return true;
 }
 
 bool TFormSatuan::openRelations()
@@ -149,47 +153,12 @@ bool TFormSatuan::openRelations()
     return openOrShow(m_relations, relations);
 }
 
-void TFormSatuan::TombolTambahSatuanClick()
+bool TFormSatuan::editRecord(const QSqlRecord &row)
 {
-    const QString name = m_name->text().trimmed();
-    m_name->setFocus();
-    if (name.isEmpty())
-        return;
-    SqlStatement check(Session::db(), QStringLiteral("Select IDSatuan From MasterSatuan Where Satuan=trim(:Satuan)"));
-    check.bind(QStringLiteral("Satuan"), name);
-    if (!runOrShow(check))
-        return;
-    if (check.query().first()) {
-        messages().error(QStringLiteral("Nama satuan sudah ada!!!"));
-        m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), check.query().value(0)));
-        return;
-    }
-    if (!writtenOrShow(MasterStore::insert(Session::db(), UnitStore::units(), {{QStringLiteral("Satuan"), name}})))
-        return;
-    openUnits();
-    m_units->setCurrentRow(m_units->findRow(QStringLiteral("Satuan"), name));
-    m_name->clear();
-}
-
-void TFormSatuan::editUnit()
-{
-    if (m_units->isEmpty())
-        return;
-    const QVariant key = m_units->currentValue(QStringLiteral("IDSatuan"));
-    m_unitDialog->load(m_units->currentValue(QStringLiteral("Satuan")).toString());
+    m_unitDialog->load(row.value(QStringLiteral("Satuan")).toString());
     if (m_unitDialog->exec() != QDialog::Accepted || m_unitDialog->satuan().isEmpty())
-        return;
-    if (!writtenOrShow(
-            MasterStore::update(Session::db(), UnitStore::units(), key, {{QStringLiteral("Satuan"), m_unitDialog->satuan()}})))
-        return;
-    openUnits();
-    m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), key));
-}
-
-void TFormSatuan::deleteUnit()
-{
-    const MasterTable units = UnitStore::units();
-    ListActions::confirmAndDelete(m_units, units.deleteSql, units.keyField, [this] { openUnits(); });
+        return false;
+    return writeEdited(row.value(QStringLiteral("IDSatuan")), {{QStringLiteral("Satuan"), m_unitDialog->satuan()}});
 }
 
 void TFormSatuan::TombolTambahRelasiClick()
@@ -284,14 +253,14 @@ bool TFormSatuan::moveFromEntry(DataGrid *grid, const QKeyEvent *key)
 bool TFormSatuan::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
+        return MasterListWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     if (watched == m_name)
-        return moveFromEntry(m_units, key);
+        return moveFromEntry(list(), key);
     if (watched == m_isi)
         return moveFromEntry(m_relations, key);
     const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (watched == m_units && plain && key->text().size() == 1) {
+    if (watched == list() && plain && key->text().size() == 1) {
         // Typing on the unit list goes on in the name edit.
         const ushort code = key->text().at(0).unicode();
         if (code == 32 || (code >= 48 && code <= 57) || (code >= 65 && code <= 122)) {
@@ -301,5 +270,5 @@ bool TFormSatuan::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return MasterListWindow::eventFilter(watched, event);
 }

@@ -39,7 +39,7 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
         m_keywords << edit;
     }
 
-    m_grid->setObjectName(QStringLiteral("Daftar"));
+    m_grid->setObjectName(definition.listObjectName);
     m_grid->setColumns(definition.columns);
     if (definition.popupMenu)
         m_popup = ListActions::addEditDeleteMenu(this, m_grid, [this] { editCurrent(); }, [this] { deleteCurrent(); },
@@ -60,33 +60,33 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
         addAction(search);
     }
 
-    auto *add = makeButton(this, definition.addObjectName, definition.addCaption,
-                           definition.addIsDefault ? ButtonRole::Default : ButtonRole::Normal);
-    connect(add, &QPushButton::clicked, this, &MasterListWindow::addRecord);
+    m_add = makeButton(this, definition.addObjectName, definition.addCaption,
+                       definition.addIsDefault ? ButtonRole::Default : ButtonRole::Normal);
+    connect(m_add, &QPushButton::clicked, this, &MasterListWindow::addRecord);
     if (!definition.addKey.isEmpty())
         bindKey(this, definition.addKey, [this] { addRecord(); });
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(add);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addWidget(m_add);
     if (definition.clearButton) {
         auto *clear = makeButton(this, QStringLiteral("TombolBersihkan"), QStringLiteral("Bersihkan Form"));
         connect(clear, &QPushButton::clicked, this, &MasterListWindow::clearForm);
-        buttons->addWidget(clear);
+        m_buttons->addWidget(clear);
     }
-    buttons->addStretch();
-    auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup Form  [Esc]"));
+    m_buttons->addStretch();
+    auto *close = makeButton(this, QStringLiteral("TombolTutup"), definition.closeCaption);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(close);
+    m_buttons->addWidget(close);
 
     m_listColumn->addWidget(m_grid, 1);
     QBoxLayout *body = definition.entriesBesideList ? static_cast<QBoxLayout *>(new QHBoxLayout)
                                                     : static_cast<QBoxLayout *>(new QVBoxLayout);
-    body->addLayout(m_listColumn, 1);
-    body->addLayout(m_entries);
+    body->addLayout(m_listColumn, definition.listStretch);
+    body->addLayout(m_entries, definition.entriesStretch);
     auto *layout = new QVBoxLayout(this);
     if (menuBar)
         layout->setMenuBar(menuBar);
     layout->addLayout(body, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons);
 
     switch (definition.deleteKey) {
     case DeleteKey::Del:
@@ -99,6 +99,12 @@ MasterListWindow::MasterListWindow(const Definition &definition, QWidget *parent
     case DeleteKey::None:
         break;
     }
+}
+
+QPushButton *MasterListWindow::takeAddButton()
+{
+    m_buttons->removeWidget(m_add);
+    return m_add;
 }
 
 QAction *MasterListWindow::addPopupEntry(const QString &objectName, const QString &text, std::function<void()> action)
@@ -147,7 +153,10 @@ bool MasterListWindow::reopenList()
         for (const QString &parameter : m_definition.keywords.at(i).parameters)
             st.bind(parameter, likeContaining(m_keywords.at(i)->text()));
     bindListParameters(st);
-    return openOrShow(m_grid, st);
+    if (!openOrShow(m_grid, st))
+        return false;
+    listOpened();
+    return true;
 }
 
 bool MasterListWindow::refilter()
@@ -281,7 +290,7 @@ void MasterListWindow::editCurrent()
     if (!editRecord(m_grid->currentRecord()))
         return;
     reopenList();
-    if (!m_autoPosition)
+    if (m_definition.keepRowAfterEdit)
         m_grid->setCurrentRow(row);
     else if (autoPosition())
         positionOnKey(key);

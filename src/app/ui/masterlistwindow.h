@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAction;
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -54,6 +55,7 @@ public:
         QString objectName;        // the window class, "TFormJabatan"
         QString caption;           // "  Master Jabatan"
         QString listSql;           // the list statement (the key words' placeholders)
+        QString listObjectName = QStringLiteral("Daftar");
         QList<Keyword> keywords;   // none, one or two
         // The first key word is cleared at every showing, unless preset.
         bool clearKeywordOnShow = false;
@@ -70,11 +72,14 @@ public:
         QString addCaption;        // "Tambah Jabatan  [Enter]"
         QString addObjectName = QStringLiteral("TombolTambah");
         bool addIsDefault = true;  // the add button is the default button (Enter)
+        QString closeCaption = QStringLiteral("Tutup Form  [Esc]");
         bool clearButton = false;  // "Bersihkan Form"
-        // The menu "Menu". Without it the list always moves to an added
-        // record (staying where it is when none matches) and keeps its row
-        // number after an edit.
+        // The menu "Menu". Without it the list always moves to an added or
+        // edited record (staying where it is when none matches).
         bool menu = true;
+        // After an edit the list keeps its row number instead of returning
+        // to the edited record.
+        bool keepRowAfterEdit = false;
         QKeySequence searchKey = QKeySequence(Qt::Key_F3);
         QKeySequence addKey;       // a key that adds besides Enter (F9), or none
         DeleteKey deleteKey = DeleteKey::Del;
@@ -87,6 +92,9 @@ public:
         bool clearEntriesOnShow = true;
         // The entry panel stands to the right of the list instead of below it.
         bool entriesBesideList = false;
+        // How the room is shared between the list and the entry panel.
+        int listStretch = 1;
+        int entriesStretch = 0;
         QSize size = QSize(760, 560);
         TFormPencarian::Request search;
     };
@@ -123,6 +131,9 @@ protected:
     QVBoxLayout *entryLayout() const { return m_entries; }
     // Above the list: the window's filters go here (insert before the list).
     QVBoxLayout *listLayout() const { return m_listColumn; }
+    // The add button, out of the button row, for a window that places it
+    // beside its entries.
+    QPushButton *takeAddButton();
     // A pop-up entry of the window's own, above "Edit Data...".
     QAction *addPopupEntry(const QString &objectName, const QString &text, std::function<void()> action);
 
@@ -164,6 +175,8 @@ protected:
     virtual void prepareShow() {}
     // The key word preset for the showing under way, if any.
     QString showingPreset() const { return m_showingPreset; }
+    // After the list was opened again (another panel that shows its rows).
+    virtual void listOpened() {}
     // Binds the list statement's parameters (a window's filters).
     virtual void bindListParameters(SqlStatement &list) { Q_UNUSED(list) }
     // Checks of the window's own that come before the name's; shows its
@@ -216,6 +229,8 @@ private:
     QVBoxLayout *m_entries;
     QVBoxLayout *m_listColumn;
     QMenu *m_popup = nullptr;
+    QPushButton *m_add;
+    QHBoxLayout *m_buttons;
     QAction *m_autoPosition = nullptr;
     MasterEditDialog *m_editDialog = nullptr;
     QString m_preset;
