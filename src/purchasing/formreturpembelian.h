@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "notereturnswindow.h"
 
-class LineTable;
-class LineTableView;
 class QDateEdit;
 class QLineEdit;
 
 // "  Modul Retur Pembelian": one saved purchase note with all its lines
-// (regular and returned goods), read-only; Ctrl+Enter or a double click on
-// a line opens its returns (TFormEditItemReturBarangBeli). F10 clears
-// ("Apakah akan dibersihkan?"), Esc asks "Apakah yakin akan keluar?". The
-// window writes nothing itself.
-class TFormReturPembelian : public QDialog
+// (regular and returned goods), read-only; a line opens its returns
+// (TFormEditItemReturBarangBeli). F10 empties the header and the lines.
+class TFormReturPembelian : public NoteReturnsWindow
 {
     Q_OBJECT
 public:
@@ -22,20 +18,15 @@ public:
     bool loadNote(const QString &idPembelian);
     // Reads the note and shows the window modally.
     void openNote(const QString &idPembelian);
-    QString idPembelian() const { return m_id; }
-    LineTable *lines() const { return m_lines; }
-
-    void reject() override;
+    QString idPembelian() const { return idNota(); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void openLine(int row) override;
+    void clearNote() override;
 
 private:
     void showSupplier();
-    void openLine(int row);
-    void clearNote();
 
-    QString m_id;
     QDateEdit *m_date;
     QLineEdit *m_noBukti;
     QLineEdit *m_noBuktiSupp;
@@ -43,6 +34,4 @@ private:
     QLineEdit *m_supplierName;
     QLineEdit *m_address;
     QLineEdit *m_user;
-    LineTable *m_lines;
-    LineTableView *m_grid;
 };

@@ -11,11 +11,9 @@
 #include "session.h"
 #include "sharedwindow.h"
 #include "salescorrection.h"
-#include "windowkeys.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,40 +23,26 @@
 #include <QVBoxLayout>
 
 TFormReturPenjualan::TFormReturPenjualan(QWidget *parent)
-    : QDialog(parent), m_date(dateEdit(this, QStringLiteral("EditTanggal"))),
-      m_noBukti(shownEdit(this, QStringLiteral("EditNoBukti"))), m_jenisNota(shownEdit(this, QStringLiteral("EditJenisNota"))),
+    : NoteReturnsWindow(QStringLiteral("TFormReturPenjualan"), QStringLiteral("  Modul Retur Penjualan"), parent),
+      m_date(dateEdit(this, QStringLiteral("EditTanggal"))), m_noBukti(shownEdit(this, QStringLiteral("EditNoBukti"))),
+      m_jenisNota(shownEdit(this, QStringLiteral("EditJenisNota"))),
       m_customerCode(shownEdit(this, QStringLiteral("EditKodeCustomer"))),
       m_customerName(shownEdit(this, QStringLiteral("EditNamaCustomer"))),
       m_customerAddress(shownEdit(this, QStringLiteral("EditAlamat"))),
-      m_user(shownEdit(this, QStringLiteral("EditUserAktif"))), m_code(entryEdit(this, QStringLiteral("EditKode"), 20)),
-      m_lines(new LineTable(this)), m_bonus(new LineTable(this)), m_grid(new LineTableView(m_lines, this)),
-      m_bonusGrid(new LineTableView(m_bonus, this))
+      m_user(shownEdit(this, QStringLiteral("EditUserAktif"))), m_code(entryEdit(this, QStringLiteral("EditKode"), 20))
 {
-    setObjectName(QStringLiteral("TFormReturPenjualan"));
-    setWindowTitle(QStringLiteral("  Modul Retur Penjualan"));
-    m_lines->setObjectName(QStringLiteral("VDaftar"));
+    setUpLines(LineTable::SubtotalSblmPajak);
+    m_bonus = new LineTable(this);
     m_bonus->setObjectName(QStringLiteral("VBonus"));
-    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_bonusGrid = new LineTableView(m_bonus, this);
     m_bonusGrid->setObjectName(QStringLiteral("DBGrid2"));
-    m_grid->setColumns(LineTableView::noteColumns(LineTable::SubtotalSblmPajak));
     m_bonusGrid->setColumns(LineTableView::noteColumns(LineTable::Subtotal));
-    m_grid->addCompanion(m_code);
-    // Ctrl+Del does nothing here: the note's lines are changed only by its
-    // correction, never from its returns.
-    m_grid->setDeleteQuestion(QString());
     m_bonusGrid->setDeleteQuestion(QString());
+    grid()->addCompanion(m_code);
     m_date->setEnabled(false);
-    connect(m_grid, &LineTableView::editRequested, this, &TFormReturPenjualan::editReturns);
     m_code->installEventFilter(this);
 
-    auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup [Esc]"));
-    connect(close, &QPushButton::clicked, this, &TFormReturPenjualan::reject);
-    bindKey(this, Qt::Key_F10, [this] {
-        if (messages().askYesNo(QStringLiteral("Apakah akan dibersihkan?"))) {
-            m_lines->clear();
-            m_bonus->clear();
-        }
-    });
+    QPushButton *close = makeCloseButton();
 
     auto *header = new QGridLayout;
     header->addWidget(new QLabel(QStringLiteral("Tanggal"), this), 0, 0);
@@ -78,7 +62,7 @@ TFormReturPenjualan::TFormReturPenjualan(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(new QLabel(QStringLiteral("Item Penjualan Barang :"), this));
-    layout->addWidget(m_grid, 3);
+    layout->addWidget(grid(), 3);
     layout->addWidget(new QLabel(QStringLiteral("Item Bonus Penjualan Barang :"), this));
     layout->addWidget(m_bonusGrid, 2);
     layout->addLayout(buttonRow({}, {close}));
@@ -87,7 +71,7 @@ TFormReturPenjualan::TFormReturPenjualan(QWidget *parent)
 
 void TFormReturPenjualan::openNote(const QString &idPenjualan)
 {
-    m_id = idPenjualan;
+    setIdNota(idPenjualan);
     exec();
 }
 
@@ -97,7 +81,7 @@ void TFormReturPenjualan::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     m_user->setText(activeUser().NamaUserAktif);
-    if (!loadNote(m_id))
+    if (!loadNote(idNota()))
         QTimer::singleShot(0, this, [this] { QDialog::reject(); });
     m_code->setFocus();
 }
@@ -111,7 +95,7 @@ bool TFormReturPenjualan::loadNote(const QString &idPenjualan)
         messages().error(error.isEmpty() ? SalesCorrection::noteGone(idPenjualan) : error);
         return false;
     }
-    m_id = idPenjualan;
+    setIdNota(idPenjualan);
     m_noBukti->setText(stored->noBuktiToko);
     static const QStringList kinds = {QStringLiteral("Nota Umum Besar"), QStringLiteral("Nota Umum Kecil"),
                                       QStringLiteral("Nota Staples Besar"), QStringLiteral("Nota Staples Kecil")};
@@ -122,20 +106,26 @@ bool TFormReturPenjualan::loadNote(const QString &idPenjualan)
         messages().error(error);
     m_customerName->setText(customer ? customer->nama : QString());
     m_customerAddress->setText(customer ? customer->alamat : QString());
-    m_lines->clear();
+    lines()->clear();
     m_bonus->clear();
     for (const SalesLine &l : stored->lines)
-        m_lines->append(entryLine(l, SavedTax::Shown));
+        lines()->append(entryLine(l, SavedTax::Shown));
     for (const SalesLine &l : stored->returned)
         m_bonus->append(entryLine(l));
-    m_grid->setCurrentLine(0);
+    grid()->setCurrentLine(0);
     m_date->setDate(QDate::currentDate());
     return true;
 }
 
-void TFormReturPenjualan::editReturns(int row)
+void TFormReturPenjualan::openLine(int row)
 {
-    sharedWindow<TFormEditItemReturBarangJual>().editReturns(m_id, m_lines->line(row));
+    sharedWindow<TFormEditItemReturBarangJual>().editReturns(idNota(), lines()->line(row));
+}
+
+void TFormReturPenjualan::clearNote()
+{
+    lines()->clear();
+    m_bonus->clear();
 }
 
 bool TFormReturPenjualan::eventFilter(QObject *watched, QEvent *event)
@@ -145,15 +135,9 @@ bool TFormReturPenjualan::eventFilter(QObject *watched, QEvent *event)
         const int step = key->key() == Qt::Key_Up ? -1 : key->key() == Qt::Key_Down ? 1
                        : key->key() == Qt::Key_PageUp ? -10 : key->key() == Qt::Key_PageDown ? 10 : 0;
         if (step && key->modifiers() == Qt::NoModifier) {
-            m_grid->moveBy(step);
+            grid()->moveBy(step);
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TFormReturPenjualan::reject()
-{
-    if (messages().askYesNo(QStringLiteral("Apakah yakin akan keluar?")))
-        QDialog::reject();
 }

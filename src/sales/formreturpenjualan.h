@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QDialog>
+#include "notereturnswindow.h"
 
-class LineTable;
-class LineTableView;
 class QDateEdit;
 class QLineEdit;
 
 // "  Modul Retur Penjualan": one saved note with its sold lines (VDaftar,
 // "Item Penjualan Barang :") and its FlagBonus "1" lines (VBonus, "Item
-// Bonus Penjualan Barang :"); Ctrl+Enter or a double click on a sold line
-// opens that line's returns (TFormEditItemReturBarangJual). The lines of
-// goods taken back on the note open nothing: a physical return is entered
-// once, either as such a line or as a return record.
-class TFormReturPenjualan : public QDialog
+// Bonus Penjualan Barang :"); a sold line opens its returns
+// (TFormEditItemReturBarangJual). The lines of goods taken back on the
+// note open nothing: a physical return is entered once, either as such a
+// line or as a return record. The note is read when the window shows; the
+// arrow and page keys in EditKode move through the sold lines.
+class TFormReturPenjualan : public NoteReturnsWindow
 {
     Q_OBJECT
 public:
@@ -21,19 +20,15 @@ public:
 
     bool loadNote(const QString &idPenjualan);
     void openNote(const QString &idPenjualan);
-    QString idPenjualan() const { return m_id; }
-    LineTable *lines() const { return m_lines; }
-
-    void reject() override;
+    QString idPenjualan() const { return idNota(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void openLine(int row) override;
+    void clearNote() override;
 
 private:
-    void editReturns(int row);
-
-    QString m_id;
     QDateEdit *m_date;
     QLineEdit *m_noBukti;
     QLineEdit *m_jenisNota;
@@ -42,8 +37,6 @@ private:
     QLineEdit *m_customerAddress;
     QLineEdit *m_user;
     QLineEdit *m_code;
-    LineTable *m_lines;
-    LineTable *m_bonus;
-    LineTableView *m_grid;
-    LineTableView *m_bonusGrid;
+    LineTable *m_bonus = nullptr;
+    LineTableView *m_bonusGrid = nullptr;
 };
