@@ -1,5 +1,6 @@
 #include "purchasestore.h"
 
+#include "purchasetables.h"
 #include "sqlstatement.h"
 #include "stockkind.h"
 #include "stockledger.h"
@@ -12,11 +13,6 @@ namespace PurchaseStore {
 
 namespace {
 
-const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO HPembelian VALUES (:IDPembelian, :IDUser, :IDSupplier, :Tanggal, :NoBuktiToko, :NoBuktiSupplier, "
-    ":BayarKredit, :UangMuka, :Sisa, :BatasTanggal, :Keterangan, :Total, :DiskonPersen, :DiskonRp, :TOTALPAJAK, "
-    ":PajakPersen, :GrandTotal)");
-
 Result failed(const QString &error)
 {
     Result r;
@@ -24,6 +20,7 @@ Result failed(const QString &error)
     return r;
 }
 
+// In the order of purchaseTables().lines.columns.
 QVariantList lineRow(const QString &id, const PurchaseLine &l, bool returned)
 {
     return {id, l.idSatuan, l.idTypeBarang, l.hargaSat.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
@@ -165,7 +162,7 @@ Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &
         id = number.query().value(0).toString();
     }
 
-    SqlStatement header(db, kInsertHeader);
+    SqlStatement header(db, purchaseTables().header.insertStatement());
     header.bind({{QStringLiteral("IDPembelian"), id},
                  {QStringLiteral("IDUser"), note.idUser},
                  {QStringLiteral("IDSupplier"), note.idSupplier},
@@ -190,7 +187,7 @@ Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &
     // row by row, in order), then each unit's purchase price once: it
     // reads all lines stored by then, so the result is the same as after
     // each line.
-    RowsInsert lines(db, QStringLiteral("DPembelian"));
+    RowsInsert lines(db, purchaseTables().lines.name, purchaseTables().lines.columns);
     for (const PurchaseLine &l : note.lines)
         lines.add(lineRow(id, l, false));
     if (!lines.exec())
@@ -200,7 +197,7 @@ Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &
         return failed(error);
     const bool withRegularLines = !note.lines.isEmpty();
     for (const PurchaseLine &l : note.returned) {
-        RowsInsert line(db, QStringLiteral("DPembelian"));
+        RowsInsert line(db, purchaseTables().lines.name, purchaseTables().lines.columns);
         line.add(lineRow(id, l, true));
         if (!line.exec())
             return failed(line.errorText());

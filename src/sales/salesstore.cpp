@@ -1,5 +1,6 @@
 #include "salesstore.h"
 
+#include "salestables.h"
 #include "sqlstatement.h"
 
 #include <QHash>
@@ -9,23 +10,18 @@ namespace SalesStore {
 
 namespace {
 
-// By column list: a tax note leaves the shipping columns to their
-// defaults.
-const QString kHeaderColumns = QStringLiteral(
-    "IDPenjualan, IDUser, IDCustomer, Tanggal, JenisNota, NoBuktiToko, BayarKredit, UangMuka, Sisa, BatasTanggal, "
-    "Keterangan, Total, DiskonPersen, DiskonRp, TotalPajak, PajakPersen, GrandTotal, flag");
-const QString kHeaderValues = QStringLiteral(
-    ":IDPenjualan, :IDUser, :IDCustomer, :Tanggal, :JenisNota, :NoBuktiToko, :BayarKredit, :UangMuka, :Sisa, "
-    ":BatasTanggal, :Keterangan, :Total, :DiskonPersen, :DiskonRp, :TotalPajak, :PajakPersen, :GrandTotal, :flag");
-const QString kShippingColumns =
-    QStringLiteral(", kaliexpedisi, hargaexpedisiper, idrutepengiriman, keteranganexpedisi, totalexpedisi");
-const QString kShippingValues =
-    QStringLiteral(", :kaliexpedisi, :hargaexpedisi, :idrutepengiriman, :keteranganexpedisi, :totalexpedisi");
-const QStringList kLineColumns = {
-    QStringLiteral("IDSatuan"), QStringLiteral("IDPenjualan"), QStringLiteral("IDTypeBarang"),
-    QStringLiteral("HargaSat"), QStringLiteral("Tax"), QStringLiteral("Qty"), QStringLiteral("DiskonPersen"),
-    QStringLiteral("DiskonRp"), QStringLiteral("HargaStlhDiskon"), QStringLiteral("Subtotal"),
-    QStringLiteral("SubTotalSblmPajak"), QStringLiteral("FlagBonus"), QStringLiteral("HargaBeli")};
+// The header by column list (salesTables()) into `table`: a tax note
+// leaves the shipping columns to their defaults.
+TradeTable headerInto(const QString &table, bool shipping)
+{
+    static const QStringList kShipping = {QStringLiteral("kaliexpedisi"), QStringLiteral("hargaexpedisiper"),
+                                          QStringLiteral("idrutepengiriman"), QStringLiteral("keteranganexpedisi"),
+                                          QStringLiteral("totalexpedisi")};
+    TradeTable header{table, salesTables().header.columns};
+    if (!shipping)
+        header.columns.removeIf([](const QString &column) { return kShipping.contains(column); });
+    return header;
+}
 
 Result failed(const QString &error)
 {
@@ -36,7 +32,8 @@ Result failed(const QString &error)
 
 void addLine(RowsInsert &rows, const QString &id, const SalesLine &l, bool returned, const UnitCosts &cost)
 {
-    rows.add({l.idSatuan, id, l.idTypeBarang, l.hargaSat.toDb(), l.tax.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
+    // In the order of salesTables().lines.columns.
+    rows.add({id, l.idTypeBarang, l.idSatuan, l.hargaSat.toDb(), l.tax.toDb(), l.qty.toDb(), l.diskonPersen.toDb(),
               l.diskonRp.toDb(), l.hargaStlhDiskon.toDb(), l.subtotal.toDb(), l.subtotalSblmPajak.toDb(),
               returned ? QStringLiteral("1") : QStringLiteral("0"),
               cost.value({l.idTypeBarang, l.idSatuan}).toDb()});
@@ -75,10 +72,7 @@ bool readCosts(const QSqlDatabase &db, const SalesNote &note, UnitCosts *found, 
 bool insertHeader(const QSqlDatabase &db, const SalesNote &note, const QString &id, QString *error,
                   const QString &table)
 {
-    const bool shipping = !note.taxNote;
-    SqlStatement header(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, kHeaderColumns + (shipping ? kShippingColumns : QString()),
-                                     kHeaderValues + (shipping ? kShippingValues : QString())));
+    SqlStatement header(db, headerInto(table, !note.taxNote).insertStatement());
     header.bind({{QStringLiteral("IDPenjualan"), id},
                  {QStringLiteral("IDUser"), note.idUser},
                  {QStringLiteral("IDCustomer"), note.idCustomer},
@@ -98,7 +92,7 @@ bool insertHeader(const QSqlDatabase &db, const SalesNote &note, const QString &
                  {QStringLiteral("GrandTotal"), note.grandTotal.toDb()},
                  {QStringLiteral("flag"), note.flag()},
                  {QStringLiteral("kaliexpedisi"), note.kaliExpedisi.toDb()},
-                 {QStringLiteral("hargaexpedisi"), note.hargaExpedisiPer.toDb()},
+                 {QStringLiteral("hargaexpedisiper"), note.hargaExpedisiPer.toDb()},
                  {QStringLiteral("idrutepengiriman"), note.idRutePengiriman},
                  {QStringLiteral("keteranganexpedisi"), note.keteranganExpedisi.toUpper()},
                  {QStringLiteral("totalexpedisi"), note.totalExpedisi.toDb()}});
@@ -114,7 +108,7 @@ bool insertLines(const QSqlDatabase &db, const SalesNote &note, const QString &i
 {
     // Every line in one statement, sold lines first, each in the order
     // entered; the triggers move the stock row by row.
-    RowsInsert lines(db, table, kLineColumns);
+    RowsInsert lines(db, table, salesTables().lines.columns);
     for (const SalesLine &l : note.lines)
         addLine(lines, id, l, false, cost);
     for (const SalesLine &l : note.returned)
