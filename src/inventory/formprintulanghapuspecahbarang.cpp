@@ -4,6 +4,7 @@
 #include "datagrid.h"
 #include "entryfields.h"
 #include "formeditpecahbarang.h"
+#include "keyfilters.h"
 #include "messages.h"
 #include "runstatement.h"
 #include "session.h"

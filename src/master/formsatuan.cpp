@@ -4,6 +4,7 @@
 #include "datagrid.h"
 #include "formeditmastersatuan.h"
 #include "formeditrelasisatuan.h"
+#include "keyfilters.h"
 #include "listactions.h"
 #include "messages.h"
 #include "numberedits.h"

@@ -1,36 +1,14 @@
 #include "numberinput.h"
 
-#include <QEvent>
-#include <QKeyEvent>
+#include "keyfilters.h"
+
 #include <QLineEdit>
-
-namespace {
-
-class DigitsOnly : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QString text = key->text();
-        if (text.size() != 1 || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
-            return false;
-        return !(text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
-    }
-};
-
-} // namespace
 
 namespace NumberInput {
 
 void wholeNumberKeys(QLineEdit *edit)
 {
-    edit->installEventFilter(new DigitsOnly(edit));
+    digitsOnly(edit);
 }
 
 std::optional<int> parseWholeNumber(const QString &text)

@@ -1,14 +1,13 @@
 #include "partnerfields.h"
 
+#include "keyfilters.h"
 #include "numberedits.h"
 #include "numbertext.h"
 #include "textinput.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -18,46 +17,6 @@ namespace {
 
 const QString kKenaPajak = QStringLiteral("Kena pajak");
 const QString kTidakKenaPajak = QStringLiteral("Tidak kena pajak");
-
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// Only the digits 0 to 9 reach the edit; every other character key is
-// swallowed, Backspace included. Keys without a character (Enter, Tab,
-// arrows, Delete) pass to the window. Text pasted or dropped in keeps only
-// its digits.
-class DigitsOnly : public QObject
-{
-public:
-    explicit DigitsOnly(QLineEdit *edit) : QObject(edit)
-    {
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [edit](const QString &text) {
-            QString digits;
-            for (QChar c : text)
-                if (isDigit(c))
-                    digits += c;
-            if (digits == text)
-                return;
-            const int caret = edit->cursorPosition() - int(text.size() - digits.size());
-            edit->setText(digits);
-            edit->setCursorPosition(std::max(0, caret));
-        });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Backspace)
-            return true;
-        const QString text = key->text();
-        if (text.size() != 1 || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
-            return false;
-        return !isDigit(text.at(0));
-    }
-};
 
 QLineEdit *newLineEdit(QWidget *parent, const PartnerField &field)
 {
@@ -127,7 +86,7 @@ QWidget *PartnerFields::makeWidget(const PartnerField &field)
         return memoEdit(this, field.objectName, field.width);
     case PartnerField::Kind::Digits: {
         QLineEdit *edit = newLineEdit(this, field);
-        new DigitsOnly(edit);
+        digitsOnly(edit, DigitsBackspace::Swallowed);
         return edit;
     }
     case PartnerField::Kind::Days: {
@@ -214,7 +173,7 @@ void PartnerFields::load(const QSqlRecord &row)
         if (!entry.widget)
             entry.carried = value;
         else if (entry.field.kind == PartnerField::Kind::Amount)
-            setText(entry, NumberText::FormatUang(NumberText::plainFromDb(value)));
+            setText(entry, NumberText::moneyTextFromDb(value));
         else
             setText(entry, value);
     }

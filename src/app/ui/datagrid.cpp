@@ -303,33 +303,3 @@ bool moveByNavigationKey(DataGrid *grid, const QKeyEvent *event)
     default: return false;
     }
 }
-
-namespace {
-
-class DeleteKeyFilter : public QObject
-{
-public:
-    DeleteKeyFilter(DataGrid *grid, std::function<void()> handler) : QObject(grid), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier)
-            return false;
-        m_handler();
-        return true;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
-} // namespace
-
-void onDeleteKey(DataGrid *grid, std::function<void()> handler)
-{
-    grid->installEventFilter(new DeleteKeyFilter(grid, std::move(handler)));
-}

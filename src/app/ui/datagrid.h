@@ -118,8 +118,6 @@ private:
 // windows whose list follows these keys from any field. True when the key
 // was one of them.
 bool moveByNavigationKey(DataGrid *grid, const QKeyEvent *event);
-// Runs `handler` when a plain Del is pressed in the grid.
-void onDeleteKey(DataGrid *grid, std::function<void()> handler);
 
 // The look every list grid shares: whole rows selected one at a time, not
 // editable in place, alternating rows, slim row headers.

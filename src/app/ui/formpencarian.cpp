@@ -1,6 +1,7 @@
 #include "formpencarian.h"
 
 #include "buttons.h"
+#include "keyfilters.h"
 #include "listactions.h"
 #include "runstatement.h"
 #include "messages.h"

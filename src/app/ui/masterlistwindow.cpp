@@ -1,6 +1,7 @@
 #include "masterlistwindow.h"
 
 #include "buttons.h"
+#include "keyfilters.h"
 #include "listactions.h"
 #include "numberedits.h"
 #include "runstatement.h"
