@@ -23,12 +23,12 @@ std::optional<Decimal> readOrShow(const QString &text)
 
 QString quantityText(const QVariant &stored)
 {
-    return NumberText::FormatAngka(NumberText::plainFromDb(stored));
+    return NumberText::numberTextFromDb(stored);
 }
 
 QString moneyText(const QVariant &stored)
 {
-    return NumberText::FormatUang(NumberText::plainFromDb(stored));
+    return NumberText::moneyTextFromDb(stored);
 }
 
 } // namespace FigureInput

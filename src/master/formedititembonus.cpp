@@ -60,6 +60,6 @@ bool TFormEditItemBonus::editLine(LineTable *table, int row)
     const std::optional<Figures> edited = edit(table->line(row));
     if (!edited)
         return false;
-    table->setText(row, LineTable::Qty, NumberText::FormatAngka(NumberText::plain(edited->qty)));
+    table->setText(row, LineTable::Qty, NumberText::numberText(edited->qty));
     return true;
 }

@@ -50,7 +50,7 @@ void TFormEditRelasiSatuan::load(const QVariant &idRelasiSatuan, const QVariant 
     StatementChooser::fill(m_kecil, kUnitsSql, QStringLiteral("Satuan"), QStringLiteral("IDSatuan"));
     StatementChooser::selectKey(m_besar, idSatuanBesar);
     StatementChooser::selectKey(m_kecil, idSatuanKecil);
-    m_isi->setText(NumberText::FormatAngka(NumberText::plainFromDb(konversi)));
+    m_isi->setText(NumberText::numberTextFromDb(konversi));
     m_besar->setFocus();
 }
 

@@ -48,7 +48,7 @@ std::optional<UnitLine> TFormTambahSatuan::choose(const UnitLine *current, Taken
     if (current) {
         m_units->setCurrentRow(m_units->findRow(QStringLiteral("IDSatuan"), current->idSatuan));
         m_note->setText(current->keterangan);
-        m_weight->setText(NumberText::FormatAngka(NumberText::plain(current->berat)));
+        m_weight->setText(NumberText::numberText(current->berat));
     } else {
         m_note->clear();
         m_weight->setText(QStringLiteral("0"));

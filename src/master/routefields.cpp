@@ -157,8 +157,8 @@ void RouteFields::load(const QSqlRecord &route)
     };
     city(m_asal, "idkotaasal", "kotaasal");
     city(m_tujuan, "idkotatujuan", "kotatujuan");
-    m_hargaPerKilo->setText(NumberText::FormatUang(NumberText::plainFromDb(route.value(QStringLiteral("hargaperkilo")))));
-    m_hargaKhusus->setText(NumberText::FormatUang(NumberText::plainFromDb(route.value(QStringLiteral("hargakhusus")))));
+    m_hargaPerKilo->setText(NumberText::moneyTextFromDb(route.value(QStringLiteral("hargaperkilo"))));
+    m_hargaKhusus->setText(NumberText::moneyTextFromDb(route.value(QStringLiteral("hargakhusus"))));
     m_lama1->setText(route.value(QStringLiteral("lamapengiriman1")).toString());
     m_lama2->setText(route.value(QStringLiteral("lamapengiriman2")).toString());
     m_keterangan->setPlainText(route.value(QStringLiteral("keterangan")).toString());

@@ -115,7 +115,7 @@ void UnitListEditor::refresh(int currentRow)
         m_table->insertRow(row);
         m_table->setItem(row, 0, new QTableWidgetItem(unit.satuan));
         m_table->setItem(row, 1, new QTableWidgetItem(unit.keterangan));
-        auto *weight = new QTableWidgetItem(NumberText::FormatAngka(NumberText::plain(unit.berat)));
+        auto *weight = new QTableWidgetItem(NumberText::numberText(unit.berat));
         weight->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(row, 2, weight);
     }
