@@ -68,11 +68,11 @@ bool writeReturned(const QSqlDatabase &db, const QString &id, const PurchaseLine
                                   tanggal.startOfDay(), error);
     if (!row)
         return false;
-    SqlStatement report(db, QStringLiteral("INSERT INTO LaporanPembelianHarian (NotaBeli, KodeTypeBarang, KodeSatuan, SisaStok) VALUES (:IDPembelian, :IDTypeBarang, :IDSatuan, :Sisa)"));
-    report.bind({{QStringLiteral("IDPembelian"), id},
-                 {QStringLiteral("IDTypeBarang"), l.idTypeBarang},
-                 {QStringLiteral("IDSatuan"), l.idSatuan},
-                 {QStringLiteral("Sisa"), row->sisaStok.toDb()}});
+    SqlStatement report(db, purchaseTables().dailyReport.insertStatement());
+    report.bind({{QStringLiteral("NotaBeli"), id},
+                 {QStringLiteral("KodeTypeBarang"), l.idTypeBarang},
+                 {QStringLiteral("KodeSatuan"), l.idSatuan},
+                 {QStringLiteral("SisaStok"), row->sisaStok.toDb()}});
     if (!report.exec()) {
         *error = report.errorText();
         return false;

@@ -156,13 +156,13 @@ Result write(const QSqlDatabase &db, const SalesNote &note, const QString &idPen
 bool writeInvoice(const QSqlDatabase &db, const QString &idPenjualan, const std::optional<Invoice> &invoice,
                   QString *error)
 {
-    if (!execSql(db, QStringLiteral("DELETE FROM FakturPajak WHERE IDPenjualan=:IDPenjualan"),
+    const TradeTable &invoices = salesTables().taxInvoices;
+    if (!execSql(db, QStringLiteral("DELETE FROM %1 WHERE IDPenjualan=:IDPenjualan").arg(invoices.name),
                  {{QStringLiteral("IDPenjualan"), idPenjualan}}, error))
         return false;
     if (!invoice)
         return true;
-    return execSql(db, QStringLiteral("INSERT INTO FakturPajak (IDPenjualan, Tanggal, NomorSeri, NPPKP, Jenis) "
-                                      "VALUES (:IDPenjualan, :Tanggal, :NomorSeri, :NPPKP, :Jenis)"),
+    return execSql(db, invoices.insertStatement(),
                    {{QStringLiteral("IDPenjualan"), idPenjualan},
                     {QStringLiteral("Tanggal"), invoice->tanggal},
                     {QStringLiteral("NomorSeri"), invoice->nomorSeri},
