@@ -12,17 +12,6 @@ bool runOrShow(SqlStatement &statement)
     return false;
 }
 
-bool updateOrShow(SqlStatement &update)
-{
-    QString error;
-    if (execEditedUpdate(update, QStringLiteral("Data tidak ditemukan (sudah dihapus di komputer lain), "
-                                                "perubahan tidak disimpan!!!"),
-                         &error))
-        return true;
-    messages().error(error);
-    return false;
-}
-
 bool writtenOrShow(const MasterStore::Result &written)
 {
     if (!written.ok)

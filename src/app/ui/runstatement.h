@@ -11,9 +11,6 @@ class DataGrid;
 bool runOrShow(SqlStatement &statement);
 // The same for a statement with its parameters.
 bool runOrShow(const QString &sql, SqlStatement::Params params = {});
-// An UPDATE of the record the user edits (execEditedUpdate): false, shown,
-// when it failed or the record is gone ("... sudah dihapus ...").
-bool updateOrShow(SqlStatement &update);
 // A master store's write: true when written, otherwise false with its
 // error shown.
 bool writtenOrShow(const MasterStore::Result &written);
