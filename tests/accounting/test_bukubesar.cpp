@@ -78,8 +78,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // "Jenis" lists the ledger's accounts by name; the account's Pilihan

@@ -102,8 +102,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // Enter on "No.Perkiraan": an unknown number keeps the cursor there; a

@@ -104,8 +104,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // Each step reads the step before as shown (rounded to the hundredth,

@@ -101,8 +101,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // Entry 0 is every agent, 1 the agent without a name, n >= 2 the

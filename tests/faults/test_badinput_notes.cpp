@@ -753,8 +753,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // Each field's way of saving works: plain text is stored as typed (so

@@ -118,8 +118,7 @@ private Q_SLOTS:
     void init() { QVERIFY(m_db.runSql(QString::fromLatin1(kNotes))); }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // The dialog offers "0", which adds nothing; an amount above the open

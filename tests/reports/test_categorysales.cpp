@@ -93,8 +93,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // "Tampilkan" before "Show In Grid": the heading of the period in the

@@ -43,8 +43,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // Enter prints (the default button); the window stays open. Names in

@@ -116,8 +116,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // The bounds and texts of a period: the last day up to its last moment,

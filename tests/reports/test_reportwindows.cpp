@@ -71,8 +71,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // Enter lays the day's report out in the pane; "Cetak" sends it to the

@@ -71,8 +71,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // March's sales notes: the flagged line "Langsung" and the ReturJual

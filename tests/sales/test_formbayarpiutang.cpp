@@ -150,8 +150,7 @@ private Q_SLOTS:
     void init() { QVERIFY(m_db.runSql(QString::fromLatin1(kNotes))); }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+        Driver::hideWindows();
     }
 
     // A payment as the user makes it: the customer chosen in the list, a

@@ -75,6 +75,12 @@ void open(QWidget *window)
     QCoreApplication::processEvents();
 }
 
+void hideWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+}
+
 void doubleClick(QTableView *grid, int row, int column)
 {
     const QModelIndex index = grid->model()->index(row, column);

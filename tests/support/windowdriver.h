@@ -42,6 +42,9 @@ void setPeriod(QWidget *root, const QDate &from, const QDate &to);
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Shows a window as the user sees it (not modal, so the test keeps going).
 void open(QWidget *window);
+// Hides every top-level window a test left open, so that the next test
+// starts with none in the way.
+void hideWindows();
 // Minimises the shown window and restores it: the window system shows it
 // again (a spontaneous show event), as after the user brought it back from
 // the task bar.
