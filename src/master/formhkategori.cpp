@@ -4,6 +4,7 @@
 #include "categorystore.h"
 #include "datagrid.h"
 #include "figureinput.h"
+#include "keyfilters.h"
 #include "messages.h"
 #include "numberedits.h"
 #include "runstatement.h"
@@ -14,7 +15,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,28 +23,6 @@
 namespace {
 
 const QString kSaveFailed = QStringLiteral("Gagal disimpan, terdapat kesalahan!!! ");
-
-// Del on the member list removes its current line.
-class MemberDeleteKey : public QObject
-{
-public:
-    MemberDeleteKey(QTableWidget *table, std::function<void()> handler) : QObject(table), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier)
-            return false;
-        m_handler();
-        return true;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 
 MasterListWindow::Definition definition()
 {
@@ -96,7 +74,8 @@ TFormHKategori::TFormHKategori(QWidget *parent)
     m_members->verticalHeader()->hide();
     m_members->horizontalHeader()->setStretchLastSection(true);
     m_members->setColumnWidth(0, 60);
-    m_members->installEventFilter(new MemberDeleteKey(m_members, [this] { removeMember(); }));
+    // Del on the member list removes its current line.
+    onDeleteKey(m_members, [this] { removeMember(); });
 
     auto *add = makeButton(this, QStringLiteral("TombolAdd"), QStringLiteral("Add"));
     connect(add, &QPushButton::clicked, this, &TFormHKategori::TombolAddClick);
