@@ -23,6 +23,7 @@ const NoteSide &purchaseNoteSide()
             " UNION ALL"
             " SELECT 0, '** Input Baru **', '', NULL, 0, '***', '** Input Baru **', '** Input Baru **'"
             ") r ORDER BY Urut, TanggalUrut, NomorUrut");
+        s.returnListKeyDate = QStringLiteral("TglAsli");
         return s;
     }();
     return side;

@@ -23,6 +23,7 @@ const NoteSide &salesNoteSide()
             "WHEN 4 THEN 'Retur dengan barang lain + uang' ELSE '' END, Keterangan, 1, Tanggal, Nomor "
             "FROM ReturJual WHERE IDPenjualan=:IDPenjualan AND IDTypeBarang=:IDTypeBarang AND IDSatuan=:IDSatuan"
             ") r ORDER BY Urut, TanggalUrut, NomorUrut");
+        s.returnListKeyDate = QStringLiteral("Tanggal");
         return s;
     }();
     return side;

@@ -28,6 +28,9 @@ struct NoteSide {
     // row first, then the returns by date and number; bound by the note
     // key's name, IDTypeBarang and IDSatuan.
     QString returnListSql;
+    // The list's column holding a return's date as dd/MM/yyyy, part of the
+    // key the dialog reads the chosen return by.
+    QString returnListKeyDate;
 
     QString gone(const QString &id) const { return goneText.arg(id); }
 };
