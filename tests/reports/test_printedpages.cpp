@@ -241,9 +241,9 @@ private Q_SLOTS:
         }, "inventory/golden/StokHistori.txt");
 
         // The main window's item, stock and stock value lists.
-        row("MasterBarang", &MainReports::prepareItemReport, "app/mainwindow/golden/MasterBarang.txt");
-        row("Stok", &MainReports::prepareStockReport, "app/mainwindow/golden/Stok.txt");
-        row("StokRupiah", &MainReports::prepareStockValueReport, "app/mainwindow/golden/StokRupiah.txt");
+        row("MasterBarang", &MainReports::prepareItemReport, "desktop/mainwindow/golden/MasterBarang.txt");
+        row("Stok", &MainReports::prepareStockReport, "desktop/mainwindow/golden/Stok.txt");
+        row("StokRupiah", &MainReports::prepareStockValueReport, "desktop/mainwindow/golden/StokRupiah.txt");
     }
     void layout()
     {

@@ -4,5 +4,5 @@
 // list of registration functions, called once by main() at start-up and by
 // the registry test (which checks the ids against the menu tree). A new
 // subsystem adds its call in allwindows.cpp and its library to
-// appallwindows in src/app/CMakeLists.txt, nowhere else.
+// appallwindows in src/desktop/CMakeLists.txt, nowhere else.
 void registerAllWindows();
