@@ -10,6 +10,7 @@ packages=(
   libsodium-dev libboost-dev libxlsxwriter-dev
   xvfb xauth dbus-daemon fonts-dejavu-core poppler-utils
   libreoffice-calc-nogui libxml2-utils
+  python3  # scripts/check-deps.sh
   dpkg-dev file x11-utils  # the package: cpack finds its library dependencies; its test looks for the window
 )
 

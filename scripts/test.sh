@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# Each library includes only headers of the libraries it links, and no
+# widget-free library links a widget library.
+scripts/check-deps.sh
 scripts/build.sh
 cd build
 export QT_QPA_PLATFORM=offscreen
