@@ -1,5 +1,6 @@
 #include "purchasestore.h"
 
+#include "noteheaderbinding.h"
 #include "purchasetables.h"
 #include "sqlstatement.h"
 #include "stockkind.h"
@@ -163,23 +164,10 @@ Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &
     }
 
     SqlStatement header(db, purchaseTables().header.insertStatement());
+    bindNoteHeader(header, note);
     header.bind({{QStringLiteral("IDPembelian"), id},
-                 {QStringLiteral("IDUser"), note.idUser},
                  {QStringLiteral("IDSupplier"), note.idSupplier},
-                 {QStringLiteral("Tanggal"), note.tanggal},
-                 {QStringLiteral("NoBuktiToko"), note.noBuktiToko},
-                 {QStringLiteral("NoBuktiSupplier"), note.noBuktiSupplier},
-                 {QStringLiteral("BayarKredit"), note.kredit ? QStringLiteral("1") : QStringLiteral("0")},
-                 {QStringLiteral("UangMuka"), note.storedUangMuka().toDb()},
-                 {QStringLiteral("Sisa"), note.sisa().toDb()},
-                 {QStringLiteral("BatasTanggal"), note.storedBatasTanggal()},
-                 {QStringLiteral("Keterangan"), note.storedKeterangan()},
-                 {QStringLiteral("Total"), note.total.toDb()},
-                 {QStringLiteral("DiskonPersen"), note.diskonPersen.toDb()},
-                 {QStringLiteral("DiskonRp"), note.diskonRp.toDb()},
-                 {QStringLiteral("TOTALPAJAK"), note.totalPajak.toDb()},
-                 {QStringLiteral("PajakPersen"), note.pajakPersen.toDb()},
-                 {QStringLiteral("GrandTotal"), note.grandTotal.toDb()}});
+                 {QStringLiteral("NoBuktiSupplier"), note.noBuktiSupplier}});
     if (!header.exec())
         return failed(header.errorText());
 

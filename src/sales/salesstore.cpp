@@ -1,5 +1,6 @@
 #include "salesstore.h"
 
+#include "noteheaderbinding.h"
 #include "salestables.h"
 #include "sqlstatement.h"
 
@@ -73,23 +74,10 @@ bool insertHeader(const QSqlDatabase &db, const SalesNote &note, const QString &
                   const QString &table)
 {
     SqlStatement header(db, headerInto(table, !note.taxNote).insertStatement());
+    bindNoteHeader(header, note);
     header.bind({{QStringLiteral("IDPenjualan"), id},
-                 {QStringLiteral("IDUser"), note.idUser},
                  {QStringLiteral("IDCustomer"), note.idCustomer},
-                 {QStringLiteral("Tanggal"), note.tanggal},
                  {QStringLiteral("JenisNota"), note.jenisNota},
-                 {QStringLiteral("NoBuktiToko"), note.noBuktiToko},
-                 {QStringLiteral("BayarKredit"), note.kredit ? QStringLiteral("1") : QStringLiteral("0")},
-                 {QStringLiteral("UangMuka"), note.storedUangMuka().toDb()},
-                 {QStringLiteral("Sisa"), note.sisa().toDb()},
-                 {QStringLiteral("BatasTanggal"), note.storedBatasTanggal()},
-                 {QStringLiteral("Keterangan"), note.storedKeterangan()},
-                 {QStringLiteral("Total"), note.total.toDb()},
-                 {QStringLiteral("DiskonPersen"), note.diskonPersen.toDb()},
-                 {QStringLiteral("DiskonRp"), note.diskonRp.toDb()},
-                 {QStringLiteral("TotalPajak"), note.totalPajak.toDb()},
-                 {QStringLiteral("PajakPersen"), note.pajakPersen.toDb()},
-                 {QStringLiteral("GrandTotal"), note.grandTotal.toDb()},
                  {QStringLiteral("flag"), note.flag()},
                  {QStringLiteral("kaliexpedisi"), note.kaliExpedisi.toDb()},
                  {QStringLiteral("hargaexpedisiper"), note.hargaExpedisiPer.toDb()},
