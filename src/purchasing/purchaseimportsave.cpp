@@ -1,5 +1,6 @@
 #include "importedpurchasenote.h"
 
+#include "newnoteheader.h"
 #include "purchasetables.h"
 #include "sqlstatement.h"
 
@@ -19,31 +20,29 @@ QVariantList lineRow(const QString &id, const PurchaseLine &l)
 Result writeImported(const QSqlDatabase &db, const ImportedPurchaseNote &n)
 {
     const TradeTables &t = purchaseTables();
-    SqlStatement number(db, t.numberStatement());
-    if (!number.execFirst())
-        return {.error = number.errorText()};
-    const QString id = number.query().value(0).toString();
-
-    SqlStatement header(db, t.header.insertStatement());
-    header.bind({{QStringLiteral("IDPembelian"), id},
-                 {QStringLiteral("IDUser"), n.idUser},
-                 {QStringLiteral("IDSupplier"), n.idSupplier},
-                 {QStringLiteral("Tanggal"), n.tanggal},
-                 {QStringLiteral("NoBuktiToko"), n.noBuktiToko},
-                 {QStringLiteral("NoBuktiSupplier"), n.noBuktiSupplier},
-                 {QStringLiteral("BayarKredit"), QStringLiteral("0")},
-                 {QStringLiteral("UangMuka"), 0},
-                 {QStringLiteral("Sisa"), 0},
-                 {QStringLiteral("BatasTanggal"), n.batasTanggal},
-                 {QStringLiteral("Keterangan"), QString()},
-                 {QStringLiteral("Total"), 0},
-                 {QStringLiteral("DiskonPersen"), n.diskonPersen.toDb()},
-                 {QStringLiteral("DiskonRp"), n.diskonRp.toDb()},
-                 {QStringLiteral("TOTALPAJAK"), 0},
-                 {QStringLiteral("PajakPersen"), 0},
-                 {QStringLiteral("GrandTotal"), n.grandTotal.toDb()}});
-    if (!header.exec())
-        return {.error = header.errorText()};
+    QString error;
+    const std::optional<QString> number = insertNewHeader(
+        db, t,
+        {{QStringLiteral("IDUser"), n.idUser},
+         {QStringLiteral("IDSupplier"), n.idSupplier},
+         {QStringLiteral("Tanggal"), n.tanggal},
+         {QStringLiteral("NoBuktiToko"), n.noBuktiToko},
+         {QStringLiteral("NoBuktiSupplier"), n.noBuktiSupplier},
+         {QStringLiteral("BayarKredit"), QStringLiteral("0")},
+         {QStringLiteral("UangMuka"), 0},
+         {QStringLiteral("Sisa"), 0},
+         {QStringLiteral("BatasTanggal"), n.batasTanggal},
+         {QStringLiteral("Keterangan"), QString()},
+         {QStringLiteral("Total"), 0},
+         {QStringLiteral("DiskonPersen"), n.diskonPersen.toDb()},
+         {QStringLiteral("DiskonRp"), n.diskonRp.toDb()},
+         {QStringLiteral("TOTALPAJAK"), 0},
+         {QStringLiteral("PajakPersen"), 0},
+         {QStringLiteral("GrandTotal"), n.grandTotal.toDb()}},
+        &error);
+    if (!number)
+        return {.error = error};
+    const QString id = *number;
 
     RowsInsert lines(db, t.lines.name, t.lines.columns);
     QStringList prices;

@@ -1,5 +1,6 @@
 #include "importedsalesnote.h"
 
+#include "newnoteheader.h"
 #include "salestables.h"
 #include "sqlstatement.h"
 
@@ -20,37 +21,35 @@ QVariantList lineRow(const QString &id, const ImportedSalesLine &l)
 Result writeImported(const QSqlDatabase &db, const ImportedSalesNote &n)
 {
     const TradeTables &t = salesTables();
-    SqlStatement number(db, t.numberStatement());
-    if (!number.execFirst())
-        return {.error = number.errorText()};
-    const QString id = number.query().value(0).toString();
-
-    SqlStatement header(db, t.header.insertStatement());
-    header.bind({{QStringLiteral("IDPenjualan"), id},
-                 {QStringLiteral("IDUser"), n.idUser},
-                 {QStringLiteral("IDCustomer"), n.idCustomer},
-                 {QStringLiteral("Tanggal"), n.tanggal.startOfDay()},
-                 {QStringLiteral("JenisNota"), n.jenisNota},
-                 {QStringLiteral("NoBuktiToko"), n.noBuktiToko},
-                 {QStringLiteral("BayarKredit"), n.bayarKredit},
-                 {QStringLiteral("UangMuka"), n.uangMuka.toDb()},
-                 {QStringLiteral("Sisa"), n.sisa.toDb()},
-                 {QStringLiteral("BatasTanggal"), n.batasTanggal.isValid() ? QVariant(n.batasTanggal) : QVariant()},
-                 {QStringLiteral("Keterangan"), QString()},
-                 {QStringLiteral("Total"), n.total.toDb()},
-                 {QStringLiteral("DiskonPersen"), n.diskonPersen.toDb()},
-                 {QStringLiteral("DiskonRp"), n.diskonRp.toDb()},
-                 {QStringLiteral("TotalPajak"), n.totalPajak.toDb()},
-                 {QStringLiteral("PajakPersen"), n.pajakPersen.toDb()},
-                 {QStringLiteral("GrandTotal"), n.grandTotal.toDb()},
-                 {QStringLiteral("flag"), n.flag},
-                 {QStringLiteral("kaliexpedisi"), 0},
-                 {QStringLiteral("hargaexpedisiper"), 0},
-                 {QStringLiteral("idrutepengiriman"), 0},
-                 {QStringLiteral("keteranganexpedisi"), QString()},
-                 {QStringLiteral("totalexpedisi"), 0}});
-    if (!header.exec())
-        return {.error = header.errorText()};
+    QString error;
+    const std::optional<QString> number = insertNewHeader(
+        db, t,
+        {{QStringLiteral("IDUser"), n.idUser},
+         {QStringLiteral("IDCustomer"), n.idCustomer},
+         {QStringLiteral("Tanggal"), n.tanggal.startOfDay()},
+         {QStringLiteral("JenisNota"), n.jenisNota},
+         {QStringLiteral("NoBuktiToko"), n.noBuktiToko},
+         {QStringLiteral("BayarKredit"), n.bayarKredit},
+         {QStringLiteral("UangMuka"), n.uangMuka.toDb()},
+         {QStringLiteral("Sisa"), n.sisa.toDb()},
+         {QStringLiteral("BatasTanggal"), n.batasTanggal.isValid() ? QVariant(n.batasTanggal) : QVariant()},
+         {QStringLiteral("Keterangan"), QString()},
+         {QStringLiteral("Total"), n.total.toDb()},
+         {QStringLiteral("DiskonPersen"), n.diskonPersen.toDb()},
+         {QStringLiteral("DiskonRp"), n.diskonRp.toDb()},
+         {QStringLiteral("TotalPajak"), n.totalPajak.toDb()},
+         {QStringLiteral("PajakPersen"), n.pajakPersen.toDb()},
+         {QStringLiteral("GrandTotal"), n.grandTotal.toDb()},
+         {QStringLiteral("flag"), n.flag},
+         {QStringLiteral("kaliexpedisi"), 0},
+         {QStringLiteral("hargaexpedisiper"), 0},
+         {QStringLiteral("idrutepengiriman"), 0},
+         {QStringLiteral("keteranganexpedisi"), QString()},
+         {QStringLiteral("totalexpedisi"), 0}},
+        &error);
+    if (!number)
+        return {.error = error};
+    const QString id = *number;
 
     RowsInsert lines(db, t.lines.name, t.lines.columns);
     for (const ImportedSalesLine &l : n.lines)

@@ -110,4 +110,37 @@ QString doneMessage(const QStringList &skipped)
     return message;
 }
 
+TransferOutcome importAll(const QSqlDatabase &db, Kind kind, const QString &sender, const QVector<Incoming> &notes,
+                          const std::function<bool(QString *error)> &prepare,
+                          const std::function<std::optional<QString>(qsizetype index, QString *error)> &write)
+{
+    // One try: what it skipped starts afresh each time.
+    struct Imported {
+        bool ok = false;
+        QString error;
+        QStringList skipped;
+    };
+    const Imported imported = inOneTransaction<Imported>(db, [&] {
+        Imported r;
+        if (prepare && !prepare(&r.error))
+            return r;
+        for (qsizetype i = 0; i < notes.size(); ++i) {
+            const Incoming &n = notes.at(i);
+            const Claim claimed = claim(db, kind, sender, n.identity, n.noBuktiToko, &r.error);
+            if (claimed == Claim::Failed)
+                return r;
+            if (claimed == Claim::Known) {
+                r.skipped << n.noBuktiToko;
+                continue;
+            }
+            const std::optional<QString> idNota = write(i, &r.error);
+            if (!idNota || !record(db, kind, sender, n.identity, *idNota, &r.error))
+                return r; // the transaction rolls back
+        }
+        r.ok = true;
+        return r;
+    });
+    return imported.ok ? TransferOutcome::done(doneMessage(imported.skipped)) : TransferOutcome::refused(imported.error);
+}
+
 } // namespace ImportedNotes

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "transferpaths.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
 
 // The notes brought in from transfer files (table NotaImport), so that a
 // file imported again (daily sales files of 31 days overlap) writes each
@@ -33,5 +39,21 @@ bool record(const QSqlDatabase &db, Kind kind, const QString &sender, const QStr
 // "TErimport", and when notes were skipped, CR LF and
 // "Sudah pernah diimport, dilewati: " with their NoBuktiToko.
 QString doneMessage(const QStringList &skipped);
+
+// One note of a file as the import claims it.
+struct Incoming {
+    QStringList identity;
+    QString noBuktiToko;
+};
+
+// Imports a file's notes all or none, in one transaction that may run again
+// (inOneTransaction), each try from the start: `prepare` (when given) reads
+// what the writes need; then each note is claimed, skipped when imported
+// before, otherwise written by `write` (the note's number, or nullopt with
+// the message in *error) and recorded. The first error rolls every note
+// back and refuses the import; done says doneMessage() with the skipped.
+TransferOutcome importAll(const QSqlDatabase &db, Kind kind, const QString &sender, const QVector<Incoming> &notes,
+                          const std::function<bool(QString *error)> &prepare,
+                          const std::function<std::optional<QString>(qsizetype index, QString *error)> &write);
 
 } // namespace ImportedNotes

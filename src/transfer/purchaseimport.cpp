@@ -151,12 +151,13 @@ std::optional<int> bringItem(const QSqlDatabase &db, const PurchaseFileLine &l, 
     return item;
 }
 
-// Brings every line's item in, then has the purchase store write the note.
-bool writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idUser, const QDate &today,
-               QString *error)
+// Brings every line's item in, then has the purchase store write the note:
+// its number, or nullopt with the message in *error.
+std::optional<QString> writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idUser,
+                                 const QDate &today, QString *error)
 {
     if (!checkKeys(db, f, error))
-        return false;
+        return std::nullopt;
     ImportedPurchaseNote note{.idUser = idUser,
                               .idSupplier = f.idSupplier,
                               .tanggal = f.tanggal,
@@ -171,7 +172,7 @@ bool writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idU
     for (const PurchaseFileLine &l : f.lines) {
         const std::optional<int> item = bringItem(db, l, error);
         if (!item)
-            return false;
+            return std::nullopt;
         PurchaseLine line;
         line.idTypeBarang = *item;
         line.idSatuan = l.idSatuan;
@@ -186,9 +187,9 @@ bool writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idU
     const PurchaseStore::Result written = PurchaseStore::writeImported(db, note);
     if (!written.ok) {
         *error = written.error;
-        return false;
+        return std::nullopt;
     }
-    return ImportedNotes::record(db, ImportedNotes::Kind::Purchase, QString(), identity(f), written.idPembelian, error);
+    return written.idPembelian;
 }
 
 } // namespace
@@ -196,30 +197,8 @@ bool writeNote(const QSqlDatabase &db, const PurchaseFile &f, const QString &idU
 TransferOutcome importFile(const QSqlDatabase &db, const PurchaseFile &file, const QString &idUser,
                            const QDate &today)
 {
-    // One try of the import (inOneTransaction may run it again).
-    struct Imported {
-        bool ok = false;
-        QString error;
-        QString message;
-    };
-    const Imported imported = inOneTransaction<Imported>(db, [&] {
-        Imported r;
-        const ImportedNotes::Claim claim =
-            ImportedNotes::claim(db, ImportedNotes::Kind::Purchase, QString(), identity(file), file.noBuktiToko, &r.error);
-        if (claim == ImportedNotes::Claim::Failed)
-            return r;
-        if (claim == ImportedNotes::Claim::Known) {
-            r.ok = true; // nothing written
-            r.message = ImportedNotes::doneMessage({file.noBuktiToko});
-            return r;
-        }
-        if (!writeNote(db, file, idUser, today, &r.error))
-            return r;
-        r.ok = true;
-        r.message = ImportedNotes::doneMessage({});
-        return r;
-    });
-    return imported.ok ? TransferOutcome::done(imported.message) : TransferOutcome::refused(imported.error);
+    return ImportedNotes::importAll(db, ImportedNotes::Kind::Purchase, QString(), {{identity(file), file.noBuktiToko}}, {},
+                                    [&](qsizetype, QString *error) { return writeNote(db, file, idUser, today, error); });
 }
 
 TransferOutcome run(const QSqlDatabase &db, const QString &path, const QString &idUser, const QDate &today)

@@ -186,62 +186,42 @@ bool priced(const SalesFileNote &n, Lookups &lookups, ImportedSalesNote *note, Q
     return true;
 }
 
-// Writes one note; false with the message in *error.
-bool writeNote(const QSqlDatabase &db, const SalesFileNote &n, const QString &sender, Lookups &lookups,
-               QString *error)
+// Writes one note: its number, or nullopt with the message in *error.
+std::optional<QString> writeNote(const QSqlDatabase &db, const SalesFileNote &n, Lookups &lookups, QString *error)
 {
     const std::optional<bool> customer = lookups.customerExists(n.idCustomer, error);
     if (!customer)
-        return false;
+        return std::nullopt;
     if (!*customer) {
         *error = QStringLiteral(" Pelanggan dengan kode ") + n.idCustomer + QStringLiteral(" Tidak terdapat")
             + QStringLiteral(" (baris %1)").arg(n.customerLine);
-        return false;
+        return std::nullopt;
     }
     ImportedSalesNote note;
     if (!priced(n, lookups, &note, error))
-        return false;
+        return std::nullopt;
     const SalesStore::Result written = SalesStore::writeImported(db, note);
     if (!written.ok) {
         *error = written.error;
-        return false;
+        return std::nullopt;
     }
-    return ImportedNotes::record(db, ImportedNotes::Kind::Sales, sender, identity(n), written.idPenjualan, error);
+    return written.idPenjualan;
 }
 
 } // namespace
 
 TransferOutcome importNotes(const QSqlDatabase &db, const QVector<SalesFileNote> &notes, const QString &sender)
 {
-    // One try of the import (inOneTransaction may run it again): what it
-    // read and skipped starts afresh each time.
-    struct Imported {
-        bool ok = false;
-        QString error;
-        QStringList skipped;
-    };
-    const Imported imported = inOneTransaction<Imported>(db, [&] {
-        Imported r;
-        Lookups lookups(db);
-        if (!lookups.prefetch(notes, &r.error))
-            return r;
-        for (const SalesFileNote &n : notes) {
-            const ImportedNotes::Claim claim =
-                ImportedNotes::claim(db, ImportedNotes::Kind::Sales, sender, identity(n), n.noBuktiToko, &r.error);
-            if (claim == ImportedNotes::Claim::Failed)
-                return r;
-            if (claim == ImportedNotes::Claim::Known) {
-                r.skipped << n.noBuktiToko;
-                continue;
-            }
-            if (!writeNote(db, n, sender, lookups, &r.error))
-                return r; // the transaction rolls back
-        }
-        r.ok = true;
-        return r;
-    });
-    return imported.ok ? TransferOutcome::done(ImportedNotes::doneMessage(imported.skipped))
-                       : TransferOutcome::refused(imported.error);
+    QVector<ImportedNotes::Incoming> incoming;
+    incoming.reserve(notes.size());
+    for (const SalesFileNote &n : notes)
+        incoming.append({identity(n), n.noBuktiToko});
+    // Looked up afresh on each try of the transaction.
+    std::optional<Lookups> lookups;
+    return ImportedNotes::importAll(
+        db, ImportedNotes::Kind::Sales, sender, incoming,
+        [&](QString *error) { return lookups.emplace(db).prefetch(notes, error); },
+        [&](qsizetype i, QString *error) { return writeNote(db, notes.at(i), *lookups, error); });
 }
 
 TransferOutcome run(const QSqlDatabase &db, const QString &path)
