@@ -18,6 +18,7 @@
 #include "session.h"
 #include "settingawal.h"
 #include "sharedwindow.h"
+#include "tradenoteentries.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -68,6 +69,7 @@ TFormPembelian::TFormPembelian(const QString &objectName, const QString &caption
     m_entry->addField(QStringLiteral("Diskon Persen Default"), m_pd);
     watchLines(m_lines);
     watchLines(m_returned);
+    setUnsavedLines(m_lines);
     if (isCorrection()) {
         setCloseQuestion(QStringLiteral("Transaksi yang aktif akan disimpan?"));
         m_sellingPricesEditable = false;
@@ -278,38 +280,17 @@ void TFormPembelian::applySettings()
 
 void TFormPembelian::linesChanged()
 {
-    m_totals->setTotal(m_lines->sum(LineTable::Subtotal) - m_returned->sum(LineTable::SubtotalSblmPajak));
-    m_qtyLabel->setText(NumberText::numberText(m_lines->sum(LineTable::Qty)));
-}
-
-bool TFormPembelian::hasUnsavedLines() const
-{
-    return !m_lines->isEmpty();
+    showTradeLineTotals(m_totals, m_qtyLabel, m_lines, LineTable::Subtotal, m_returned);
 }
 
 PurchaseNote TFormPembelian::note() const
 {
     PurchaseNote n;
-    n.idUser = activeUser().IDUserAktif;
+    readTradeNoteEntries(n, m_header->noBukti(), *m_header->creditTerms(), *m_totals, m_lines, m_returned);
     n.idSupplier = m_header->supplierCode()->text();
     n.tanggal = m_header->date()->date();
-    n.noBuktiToko = m_header->noBukti()->text();
     n.noBuktiSupplier = m_header->noBuktiSupplier()->text();
-    n.kredit = m_header->credit();
-    n.uangMuka = NumberText::parseOrZero(m_header->downPayment()->text());
-    n.batasTanggal = m_header->dueDate()->date();
-    n.keterangan = m_header->remark()->text();
-    n.diskonPersen = m_totals->discountPercent();
-    n.diskonRp = m_totals->discountAmount();
     n.pajakPersen = m_totals->taxPercent();
-    auto toLines = [](const LineTable *table) {
-        QVector<PurchaseLine> lines;
-        for (int row = 0; row < table->count(); ++row)
-            lines << PurchaseLine(table->value(row));
-        return lines;
-    };
-    n.lines = toLines(m_lines);
-    n.returned = toLines(m_returned);
     n.recompute();
     return n;
 }

@@ -52,7 +52,6 @@ protected:
     void noteSaved(const QString &id) override;
     void clearNote() override;
     void linesChanged() override;
-    bool hasUnsavedLines() const override;
 
 private:
     void buildLayout();

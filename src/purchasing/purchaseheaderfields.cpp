@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "numberedits.h"
 #include "session.h"
+#include "tradenoteentries.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -34,34 +35,21 @@ PurchaseHeaderFields::PurchaseHeaderFields(QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto label = [this](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    grid->addWidget(label(QStringLiteral("Tanggal"), m_date), 0, 0);
-    grid->addWidget(m_date, 0, 1);
-    grid->addWidget(label(QStringLiteral("No. SPB"), m_noBukti), 1, 0);
-    grid->addWidget(m_noBukti, 1, 1);
-    grid->addWidget(m_generate, 1, 2);
-    grid->addWidget(label(QStringLiteral("Nota Suplier"), m_noBuktiSupp), 2, 0);
-    grid->addWidget(m_noBuktiSupp, 2, 1);
-    grid->addWidget(label(QStringLiteral("Supplier"), m_supplierCode), 0, 3);
-    grid->addWidget(m_supplierCode, 0, 4);
-    grid->addWidget(m_pickSupplier, 0, 5);
-    grid->addWidget(m_newSupplier, 0, 6);
-    grid->addWidget(m_supplierName, 1, 3, 1, 4);
-    grid->addWidget(m_supplierAddress, 2, 3, 1, 4);
-    grid->addWidget(label(QStringLiteral("User"), m_user), 3, 0);
-    grid->addWidget(m_user, 3, 1);
-    grid->addWidget(creditBox(), 0, 7, 1, 2);
-    grid->addWidget(label(QStringLiteral("Uang Muka"), downPayment()), 1, 7);
-    grid->addWidget(downPayment(), 1, 8);
-    grid->addWidget(label(QStringLiteral("Batas Pelunasan"), dueDate()), 2, 7);
-    grid->addWidget(dueDate(), 2, 8);
-    grid->addWidget(label(QStringLiteral("Keterangan"), remark()), 3, 3);
-    grid->addWidget(remark(), 3, 4, 1, 5);
-    grid->setColumnStretch(4, 1);
+    layOutTradeNoteHeader(grid, this,
+                          {.date = m_date,
+                           .numberLabel = QStringLiteral("No. SPB"),
+                           .number = m_noBukti,
+                           .numberButtons = {m_generate},
+                           .thirdLabel = QStringLiteral("Nota Suplier"),
+                           .third = m_noBuktiSupp,
+                           .partnerLabel = QStringLiteral("Supplier"),
+                           .partnerCode = m_supplierCode,
+                           .pickPartner = m_pickSupplier,
+                           .newPartner = m_newSupplier,
+                           .partnerName = m_supplierName,
+                           .partnerAddress = m_supplierAddress,
+                           .user = m_user,
+                           .credit = m_credit});
 
     connect(m_generate, &QPushButton::clicked, this, &PurchaseHeaderFields::generateNoBukti);
     upperCaseTyping(m_supplierCode);

@@ -15,6 +15,7 @@
 #include "salesstore.h"
 #include "session.h"
 #include "settingawal.h"
+#include "tradenoteentries.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -104,6 +105,7 @@ TFormPenjualan::TFormPenjualan(Kind kind, const QString &objectName, const QStri
     m_entry->addField(QStringLiteral("Stok"), m_stock);
     watchLines(m_lines);
     watchLines(m_returned);
+    setUnsavedLines(m_lines);
     setCloseQuestion(QStringLiteral("Transaksi yang aktif akan disimpan?"));
 
     buildLayout();
@@ -182,35 +184,21 @@ void TFormPenjualan::buildLayout()
     connect(m_consignment, &QPushButton::clicked, this, &TFormPenjualan::handOver);
 
     auto *header = new QGridLayout;
-    auto label = [this](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    header->addWidget(label(QStringLiteral("Tanggal"), m_date), 0, 0);
-    header->addWidget(m_date, 0, 1);
-    header->addWidget(label(QStringLiteral("No. Bukti"), m_noBukti), 1, 0);
-    header->addWidget(m_noBukti, 1, 1);
-    header->addWidget(monthButton, 1, 2);
-    header->addWidget(m_finish, 1, 3);
-    header->addWidget(label(QStringLiteral("Tipe Nota"), m_noteType), 2, 0);
-    header->addWidget(m_noteType, 2, 1);
-    header->addWidget(label(QStringLiteral("Customer"), m_customerCode), 0, 4);
-    header->addWidget(m_customerCode, 0, 5);
-    header->addWidget(pickCustomerButton, 0, 6);
-    header->addWidget(newCustomerButton, 0, 7);
-    header->addWidget(m_customerName, 1, 4, 1, 4);
-    header->addWidget(m_customerAddress, 2, 4, 1, 4);
-    header->addWidget(label(QStringLiteral("User"), m_user), 3, 0);
-    header->addWidget(m_user, 3, 1);
-    header->addWidget(m_credit->box(), 0, 8, 1, 2);
-    header->addWidget(label(QStringLiteral("Uang Muka"), m_credit->downPayment()), 1, 8);
-    header->addWidget(m_credit->downPayment(), 1, 9);
-    header->addWidget(label(QStringLiteral("Batas Pelunasan"), m_credit->dueDate()), 2, 8);
-    header->addWidget(m_credit->dueDate(), 2, 9);
-    header->addWidget(label(QStringLiteral("Keterangan"), m_credit->remark()), 3, 4);
-    header->addWidget(m_credit->remark(), 3, 5, 1, 5);
-    header->setColumnStretch(5, 1);
+    layOutTradeNoteHeader(header, this,
+                          {.date = m_date,
+                           .numberLabel = QStringLiteral("No. Bukti"),
+                           .number = m_noBukti,
+                           .numberButtons = {monthButton, m_finish},
+                           .thirdLabel = QStringLiteral("Tipe Nota"),
+                           .third = m_noteType,
+                           .partnerLabel = QStringLiteral("Customer"),
+                           .partnerCode = m_customerCode,
+                           .pickPartner = pickCustomerButton,
+                           .newPartner = newCustomerButton,
+                           .partnerName = m_customerName,
+                           .partnerAddress = m_customerAddress,
+                           .user = m_user,
+                           .credit = m_credit});
 
     auto *entryLayout = new QVBoxLayout(m_entryBox);
     auto *entryRow = new QHBoxLayout;
@@ -400,40 +388,19 @@ void TFormPenjualan::shippingChanged()
 
 void TFormPenjualan::linesChanged()
 {
-    m_totals->setTotal(m_lines->sum(LineTable::SubtotalSblmPajak) - m_returned->sum(LineTable::SubtotalSblmPajak));
-    m_qtyLabel->setText(NumberText::numberText(m_lines->sum(LineTable::Qty)));
-}
-
-bool TFormPenjualan::hasUnsavedLines() const
-{
-    return !m_lines->isEmpty();
+    showTradeLineTotals(m_totals, m_qtyLabel, m_lines, LineTable::SubtotalSblmPajak, m_returned);
 }
 
 SalesNote TFormPenjualan::note() const
 {
     SalesNote n;
-    n.idUser = activeUser().IDUserAktif;
+    readTradeNoteEntries(n, m_noBukti, *m_credit, *m_totals, m_lines, m_returned);
     n.idCustomer = m_customerCode->text();
     n.tanggal = QDateTime(m_date->date(), QTime::currentTime());
-    n.noBuktiToko = m_noBukti->text();
-    n.kredit = m_credit->credit();
-    n.uangMuka = NumberText::parseOrZero(m_credit->downPayment()->text());
-    n.batasTanggal = m_credit->dueDate()->date();
-    n.keterangan = m_credit->remark()->text();
-    n.diskonPersen = m_totals->discountPercent();
-    n.diskonRp = m_totals->discountAmount();
     n.kaliExpedisi = NumberText::parse(m_shippingTimes->text()).value_or(Decimal(1));
     n.hargaExpedisiPer = NumberText::parseOrZero(m_shippingPrice->text());
     n.idRutePengiriman = m_routeId;
     n.keteranganExpedisi = m_shippingText->text();
-    auto toLines = [](const LineTable *table) {
-        QVector<SalesLine> lines;
-        for (int row = 0; row < table->count(); ++row)
-            lines << SalesLine(table->value(row));
-        return lines;
-    };
-    n.lines = toLines(m_lines);
-    n.returned = toLines(m_returned);
     n.recompute();
     return n;
 }

@@ -72,7 +72,6 @@ protected:
     void noteSaved(const QString &id) override;
     void clearNote() override;
     void linesChanged() override;
-    bool hasUnsavedLines() const override;
     bool aboutToClose() override;
 
     void buildLayout();

@@ -83,6 +83,7 @@ TFormPenjualanDenganPajak::TFormPenjualanDenganPajak(const QString &objectName, 
     m_bonusEntry->setPricesVisible(false);
     watchLines(m_lines);
     watchLines(m_bonus);
+    setUnsavedLines(m_lines);
     setCloseQuestion(QStringLiteral("Transaksi yang aktif akan disimpan?"));
 
     auto *taxNumber = makeButton(this, QStringLiteral("RzBitBtn4"), QStringLiteral("PJA"));
@@ -309,11 +310,6 @@ void TFormPenjualanDenganPajak::pickForFocus()
 void TFormPenjualanDenganPajak::linesChanged()
 {
     m_totals->setTotal(m_lines->sum(LineTable::SubtotalSblmPajak));
-}
-
-bool TFormPenjualanDenganPajak::hasUnsavedLines() const
-{
-    return !m_lines->isEmpty();
 }
 
 SalesNote TFormPenjualanDenganPajak::note() const

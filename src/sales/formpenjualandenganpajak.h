@@ -42,7 +42,6 @@ protected:
     void noteSaved(const QString &id) override;
     void clearNote() override;
     void linesChanged() override;
-    bool hasUnsavedLines() const override;
     bool aboutToClose() override;
 
     // The invoice row written with the note (asked in checkNote()).

@@ -60,6 +60,11 @@ void NoteWindow::askAndClear()
         clearNote();
 }
 
+bool NoteWindow::hasUnsavedLines() const
+{
+    return m_unsavedLines && !m_unsavedLines->isEmpty();
+}
+
 bool NoteWindow::aboutToClose()
 {
     if (!m_closeQuestion.isEmpty() && hasUnsavedLines() && messages().askYesNo(m_closeQuestion))

@@ -55,6 +55,8 @@ protected:
     QAction *addKey(const QKeySequence &key, std::function<void()> handler);
     // linesChanged() runs after every change of the table's lines.
     void watchLines(LineTable *table);
+    // The list whose lines make the note unsaved (hasUnsavedLines()).
+    void setUnsavedLines(const LineTable *lines) { m_unsavedLines = lines; }
 
     // Shown after a successful save (information); none when empty.
     void setSavedMessage(const QString &text) { m_savedMessage = text; }
@@ -76,8 +78,9 @@ protected:
     virtual void clearNote() = 0;
     // After a line was stored or deleted: the totals, the quantity label.
     virtual void linesChanged() {}
-    // Whether closing asks the close question.
-    virtual bool hasUnsavedLines() const { return false; }
+    // Whether closing asks the close question: by default whether the list
+    // given to setUnsavedLines() has lines (none given: no).
+    virtual bool hasUnsavedLines() const;
     // Before the window hides: by default the close question, Yes saving
     // first. False keeps the window open (the save failed or was refused:
     // nothing entered is lost).
@@ -85,6 +88,7 @@ protected:
 
 private:
     EnterKeys *m_enterKeys;
+    const LineTable *m_unsavedLines = nullptr;
     QString m_savedMessage;
     QString m_closeQuestion;
     bool m_saving = false;
