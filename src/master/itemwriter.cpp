@@ -29,6 +29,14 @@ bool run(const QSqlDatabase &db, const QString &sql, const MasterValues &values,
     return false;
 }
 
+bool exec(SqlStatement &st, QString *error)
+{
+    if (st.exec())
+        return true;
+    *error = st.errorText();
+    return false;
+}
+
 // What one try of a save answers (inOneTransaction).
 struct Written {
     bool ok = false;
@@ -103,6 +111,57 @@ bool update(const QSqlDatabase &db, const QVariant &idTypeBarang, const MasterVa
     if (!written.ok)
         *error = written.error;
     return written.ok;
+}
+
+std::optional<int> bringImported(const QSqlDatabase &db, int idTypeBarang, const ImportedItem &item, QString *error)
+{
+    int id = idTypeBarang;
+    if (id != 0) {
+        SqlStatement rename(db, QStringLiteral("UPDATE MasterTypeBarang SET TypeBarang = :TypeBarang "
+                                               "WHERE IDTypeBarang = :IDTypeBarang"));
+        rename.bind({{QStringLiteral("TypeBarang"), item.namaBarang}, {QStringLiteral("IDTypeBarang"), id}});
+        if (!exec(rename, error))
+            return std::nullopt;
+    } else {
+        SqlStatement key(db, QStringLiteral("SELECT GenerateKodeTypeBarang()"));
+        if (!key.execFirst()) {
+            *error = key.errorText();
+            return std::nullopt;
+        }
+        id = key.query().value(0).toInt();
+        SqlStatement insert(db, QStringLiteral(
+            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang, KenaPajak, Merk, "
+            "KodeSupplier) VALUES (:IDTypeBarang, :IDKategori, :TypeBarang, :KodeBarang, '1', '', '')"));
+        insert.bind({{QStringLiteral("IDTypeBarang"), id},
+                     {QStringLiteral("IDKategori"), item.idKategori},
+                     {QStringLiteral("TypeBarang"), item.namaBarang},
+                     {QStringLiteral("KodeBarang"), item.kodeBarang}});
+        if (!exec(insert, error))
+            return std::nullopt;
+    }
+    SqlStatement price(db, QStringLiteral("UPDATE DSatuan SET Harga = :Harga WHERE IDTypeBarang = :IDTypeBarang "
+                                          "AND IDSatuan = :IDSatuan"));
+    price.bind({{QStringLiteral("Harga"), item.harga.toDb()},
+                {QStringLiteral("IDTypeBarang"), id},
+                {QStringLiteral("IDSatuan"), item.idSatuan}});
+    if (!exec(price, error))
+        return std::nullopt;
+    SqlStatement unit(db, QStringLiteral(
+        "INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Berat, Stok, HargaBeli, Harga, Diskon, HargaGrosir, "
+        "Gantung, Harga3, stokminimal) SELECT :IDTypeBarang, :IDSatuan, '', 0, 0, 0, :Harga, 0, 0, 0, 0, 0 "
+        "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM DSatuan WHERE IDTypeBarang = :IDTypeBarang AND IDSatuan = :IDSatuan)"));
+    unit.bind({{QStringLiteral("Harga"), item.harga.toDb()},
+               {QStringLiteral("IDTypeBarang"), id},
+               {QStringLiteral("IDSatuan"), item.idSatuan}});
+    if (!exec(unit, error))
+        return std::nullopt;
+    return id;
+}
+
+bool deleteAll(const QSqlDatabase &db, QString *error)
+{
+    return execSql(db, QStringLiteral("delete from mastertypebarang"), {}, error)
+        && execSql(db, QStringLiteral("delete from dsatuan"), {}, error);
 }
 
 } // namespace ItemWriter

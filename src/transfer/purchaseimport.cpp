@@ -2,6 +2,7 @@
 
 #include "importednotes.h"
 #include "importedpurchasenote.h"
+#include "itemwriter.h"
 #include "sqlstatement.h"
 #include "transferfile.h"
 
@@ -93,14 +94,6 @@ bool checkKeys(const QSqlDatabase &db, const PurchaseFile &f, QString *error)
     return true;
 }
 
-bool exec(SqlStatement &st, QString *error)
-{
-    if (st.exec())
-        return true;
-    *error = st.errorText();
-    return false;
-}
-
 // The item of a line: renamed when known, created when new; its unit row
 // priced at the file's retail price, added when missing.
 std::optional<int> bringItem(const QSqlDatabase &db, const PurchaseFileLine &l, QString *error)
@@ -108,47 +101,13 @@ std::optional<int> bringItem(const QSqlDatabase &db, const PurchaseFileLine &l, 
     const std::optional<int> found = itemByCode(db, l.kodeBarang, error);
     if (!found)
         return std::nullopt;
-    int item = *found;
-    if (item != 0) {
-        SqlStatement rename(db, QStringLiteral("UPDATE MasterTypeBarang SET TypeBarang = :TypeBarang "
-                                               "WHERE IDTypeBarang = :IDTypeBarang"));
-        rename.bind({{QStringLiteral("TypeBarang"), l.namaBarang}, {QStringLiteral("IDTypeBarang"), item}});
-        if (!exec(rename, error))
-            return std::nullopt;
-    } else {
-        SqlStatement key(db, QStringLiteral("SELECT GenerateKodeTypeBarang()"));
-        if (!key.execFirst()) {
-            *error = key.errorText();
-            return std::nullopt;
-        }
-        item = key.query().value(0).toInt();
-        SqlStatement insert(db, QStringLiteral(
-            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang, KenaPajak, Merk, "
-            "KodeSupplier) VALUES (:IDTypeBarang, :IDKategori, :TypeBarang, :KodeBarang, '1', '', '')"));
-        insert.bind({{QStringLiteral("IDTypeBarang"), item},
-                     {QStringLiteral("IDKategori"), l.idKategori},
-                     {QStringLiteral("TypeBarang"), l.namaBarang},
-                     {QStringLiteral("KodeBarang"), l.kodeBarang}});
-        if (!exec(insert, error))
-            return std::nullopt;
-    }
-    SqlStatement price(db, QStringLiteral("UPDATE DSatuan SET Harga = :Harga WHERE IDTypeBarang = :IDTypeBarang "
-                                          "AND IDSatuan = :IDSatuan"));
-    price.bind({{QStringLiteral("Harga"), l.harga.toDb()},
-                {QStringLiteral("IDTypeBarang"), item},
-                {QStringLiteral("IDSatuan"), l.idSatuan}});
-    if (!exec(price, error))
-        return std::nullopt;
-    SqlStatement unit(db, QStringLiteral(
-        "INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Berat, Stok, HargaBeli, Harga, Diskon, HargaGrosir, "
-        "Gantung, Harga3, stokminimal) SELECT :IDTypeBarang, :IDSatuan, '', 0, 0, 0, :Harga, 0, 0, 0, 0, 0 "
-        "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM DSatuan WHERE IDTypeBarang = :IDTypeBarang AND IDSatuan = :IDSatuan)"));
-    unit.bind({{QStringLiteral("Harga"), l.harga.toDb()},
-               {QStringLiteral("IDTypeBarang"), item},
-               {QStringLiteral("IDSatuan"), l.idSatuan}});
-    if (!exec(unit, error))
-        return std::nullopt;
-    return item;
+    return ItemWriter::bringImported(db, *found,
+                                     {.kodeBarang = l.kodeBarang,
+                                      .namaBarang = l.namaBarang,
+                                      .idKategori = l.idKategori,
+                                      .idSatuan = l.idSatuan,
+                                      .harga = l.harga},
+                                     error);
 }
 
 // Brings every line's item in, then has the purchase store write the note:

@@ -1,5 +1,6 @@
 #include "datareset.h"
 
+#include "itemwriter.h"
 #include "messages.h"
 #include "purchasedeletion.h"
 #include "salesdeletion.h"
@@ -24,9 +25,7 @@ const QList<DataResetStep> &dataResetSteps()
         // names (a note left makes the whole reset roll back, with why).
         {QStringLiteral("Hapus semua tipe barang?"),
          [](const QSqlDatabase &db, QString *error) {
-             return StockCardDeletion::deleteAll(db, error)
-                 && execSql(db, QStringLiteral("delete from mastertypebarang"), {}, error)
-                 && execSql(db, QStringLiteral("delete from dsatuan"), {}, error);
+             return StockCardDeletion::deleteAll(db, error) && ItemWriter::deleteAll(db, error);
          },
          QStringLiteral("semua tipe barang")},
     };
