@@ -61,6 +61,8 @@ TFormPrintUlangHapusPecahBarang::TFormPrintUlangHapusPecahBarang(QWidget *parent
 void TFormPrintUlangHapusPecahBarang::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Today's splits are what a clerk looks for first; the day is set
+    // quietly so it is read once, below, not twice.
     {
         const QSignalBlocker quiet(m_date);
         m_date->setDate(QDate::currentDate());

@@ -5,11 +5,12 @@
 class DataGrid;
 class QDateEdit;
 
-// The split notes of one day ("Tanggal Transaksi Pecah Barang", today on
-// showing): the notes by time (DBGrid1, "Jam"), the lines of the current
-// one (DBGrid2). Del on a note deletes it after "Apakah yakin Nota akan
-// dihapus?" in one transaction; a double click opens TFormEditPecahBarang
-// for it; either way the day is read again afterwards.
+// Lists the unit splits made on one day so a clerk can find a split done
+// wrongly and take it back or correct it. The day starts as today each
+// time the window is shown. Deleting a split asks first and undoes it in
+// one transaction (its stock movements with it); correcting opens the
+// split window on it. Either way the day is read again, so the list never
+// shows a split that is gone or stale figures.
 class TFormPrintUlangHapusPecahBarang : public QDialog
 {
     Q_OBJECT
