@@ -18,6 +18,7 @@
 #include "benchfigures.h"
 #include "datagen.h"
 #include "formpilihnotapembelian.h"
+#include "noteheaderbinding.h"
 #include "purchasecorrection.h"
 #include "purchasestore.h"
 #include "session.h"
@@ -75,23 +76,12 @@ const QString kPrices = QStringLiteral(
 bool insertHeader(const QString &table, const PurchaseNote &note, const QString &id, QString *error)
 {
     SqlStatement header(Session::db(), headerInsert(table));
+    // The same values the store binds, so the baseline differs from the
+    // store only in the tables' triggers.
+    bindNoteHeader(header, note);
     header.bind({{QStringLiteral("IDPembelian"), id},
-                 {QStringLiteral("IDUser"), note.idUser},
                  {QStringLiteral("IDSupplier"), note.idSupplier},
-                 {QStringLiteral("Tanggal"), note.tanggal},
-                 {QStringLiteral("NoBuktiToko"), note.noBuktiToko},
-                 {QStringLiteral("NoBuktiSupplier"), note.noBuktiSupplier},
-                 {QStringLiteral("BayarKredit"), note.kredit ? QStringLiteral("1") : QStringLiteral("0")},
-                 {QStringLiteral("UangMuka"), note.storedUangMuka().toDb()},
-                 {QStringLiteral("Sisa"), note.sisa().toDb()},
-                 {QStringLiteral("BatasTanggal"), note.storedBatasTanggal()},
-                 {QStringLiteral("Keterangan"), note.storedKeterangan()},
-                 {QStringLiteral("Total"), note.total.toDb()},
-                 {QStringLiteral("DiskonPersen"), note.diskonPersen.toDb()},
-                 {QStringLiteral("DiskonRp"), note.diskonRp.toDb()},
-                 {QStringLiteral("TOTALPAJAK"), note.totalPajak.toDb()},
-                 {QStringLiteral("PajakPersen"), note.pajakPersen.toDb()},
-                 {QStringLiteral("GrandTotal"), note.grandTotal.toDb()}});
+                 {QStringLiteral("NoBuktiSupplier"), note.noBuktiSupplier}});
     if (!header.exec()) {
         *error = header.errorText();
         return false;
