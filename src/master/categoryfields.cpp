@@ -2,6 +2,7 @@
 
 #include "figureinput.h"
 #include "numberedits.h"
+#include "numbertext.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ CategoryFields::CategoryFields(QWidget *parent)
 void CategoryFields::load(const QSqlRecord &row)
 {
     m_name->setText(row.value(QStringLiteral("Kategori")).toString());
-    m_discount->setText(FigureInput::quantityText(row.value(QStringLiteral("diskonakhir"))));
-    m_limit->setText(FigureInput::moneyText(row.value(QStringLiteral("limitdiskon"))));
+    m_discount->setText(NumberText::numberTextFromDb(row.value(QStringLiteral("diskonakhir"))));
+    m_limit->setText(NumberText::moneyTextFromDb(row.value(QStringLiteral("limitdiskon"))));
 }
 
 MasterValues CategoryFields::values() const

@@ -21,14 +21,4 @@ std::optional<Decimal> readOrShow(const QString &text)
     return value;
 }
 
-QString quantityText(const QVariant &stored)
-{
-    return NumberText::numberTextFromDb(stored);
-}
-
-QString moneyText(const QVariant &stored)
-{
-    return NumberText::moneyTextFromDb(stored);
-}
-
 } // namespace FigureInput

@@ -19,9 +19,4 @@ std::optional<Decimal> read(const QString &text);
 // The same, showing "'x' bukan angka yang sah" when it is not a number.
 std::optional<Decimal> readOrShow(const QString &text);
 
-// A stored figure put back into an entry: grouped, the fraction as stored
-// (money with exactly two decimals).
-QString quantityText(const QVariant &stored);
-QString moneyText(const QVariant &stored);
-
 } // namespace FigureInput

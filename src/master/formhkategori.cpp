@@ -7,6 +7,7 @@
 #include "keyfilters.h"
 #include "messages.h"
 #include "numberedits.h"
+#include "numbertext.h"
 #include "runstatement.h"
 #include "session.h"
 #include "statementchooser.h"
@@ -124,8 +125,8 @@ void TFormHKategori::showGroup(int row)
     const QVariant id = group.value(QStringLiteral("idhkategori"));
     m_id->setText(id.toString());
     m_name->setText(group.value(QStringLiteral("hkategori")).toString());
-    m_discount->setText(FigureInput::moneyText(group.value(QStringLiteral("diskonakhir"))));
-    m_limit->setText(FigureInput::moneyText(group.value(QStringLiteral("limitdiskon"))));
+    m_discount->setText(NumberText::moneyTextFromDb(group.value(QStringLiteral("diskonakhir"))));
+    m_limit->setText(NumberText::moneyTextFromDb(group.value(QStringLiteral("limitdiskon"))));
     m_members->setRowCount(0);
     SqlStatement st(Session::db(), QStringLiteral(" select d.idkategori, kategori  from masterkategori m, dkategori d "
                                                   "where m.idkategori = d.idkategori and d.idhkategori = :idh "));
