@@ -2,6 +2,7 @@
 
 #include "balancesheet.h"
 #include "ledgerwindow.h"
+#include "monthnames.h"
 #include "templatereport.h"
 
 namespace BalanceSheetPrint {
@@ -52,7 +53,7 @@ ReportResult<Report> prepare(int year, int month)
         {.queries = {{QStringLiteral("QHeader"),
                       QStringLiteral("SELECT CAST(:strbulan AS CHAR(20)) AS StrBulan, "
                                      "CAST(:tahun AS CHAR(4)) AS Tahun"),
-                      {{QStringLiteral("strbulan"), Ledger::LedgerWindow::monthName(month)},
+                      {{QStringLiteral("strbulan"), MonthNames::name(month)},
                        {QStringLiteral("tahun"), QString::number(year)}}},
                      linesOf(QStringLiteral("DbDsLapNeracaAktivaLancar"), 1, QStringLiteral("1"), period,
                              QStringLiteral("Aktiva Lancar"), QStringLiteral("Aktiva lancar")),

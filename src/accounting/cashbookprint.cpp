@@ -1,6 +1,7 @@
 #include "cashbookprint.h"
 
 #include "ledgerwindow.h"
+#include "monthnames.h"
 #include "templatereport.h"
 
 #include <QDate>
@@ -15,7 +16,7 @@ ReportResult<Report> prepare(int year, int month)
     // every row (the template prints them in its title).
     QStringList names;
     for (int m = 1; m <= 12; ++m)
-        names << QLatin1Char('\'') + Ledger::LedgerWindow::monthName(m) + QLatin1Char('\'');
+        names << QLatin1Char('\'') + MonthNames::name(m) + QLatin1Char('\'');
     // An entry whose account has since been deleted is printed without a
     // number rather than left out of the month.
     const QString sql = QStringLiteral(

@@ -3,6 +3,7 @@
 #include "bookmonthstore.h"
 #include "buttons.h"
 #include "messages.h"
+#include "monthnames.h"
 #include "numberedits.h"
 #include "picklists.h"
 #include "session.h"
@@ -236,5 +237,5 @@ QStringList TFormBukuBesar::exportTitles() const
     QString heading = m_accounts->currentText();
     if (isPartnerAccount())
         heading += QStringLiteral(" - ") + partnerName() + QStringLiteral(" (") + partnerCode() + QLatin1Char(')');
-    return {generalLedger().exportTitle, heading, monthName(month()) + QLatin1Char(' ') + QString::number(year())};
+    return {generalLedger().exportTitle, heading, MonthNames::name(month()) + QLatin1Char(' ') + QString::number(year())};
 }

@@ -5,6 +5,7 @@
 #include "gridexport.h"
 #include "ledgerwindow.h"
 #include "messages.h"
+#include "monthnames.h"
 #include "monthyearfields.h"
 #include "neracagrid.h"
 #include "numbertext.h"
@@ -209,7 +210,7 @@ void TFormNeraca::exportToExcel()
     const Spreadsheet::ExportResult result = Spreadsheet::ExcelNeraca(
         exportGrid(m_assets->sheetModel()->rows()), exportGrid(m_liabilities->sheetModel()->rows()), file,
         {QStringLiteral("Neraca"),
-         Ledger::LedgerWindow::monthName(month()) + QLatin1Char(' ') + QString::number(year())},
+         MonthNames::name(month()) + QLatin1Char(' ') + QString::number(year())},
         Ledger::sessionExportFonts());
     if (result.saved)
         messages().information(QStringLiteral("Data telah disimpan!!!"));

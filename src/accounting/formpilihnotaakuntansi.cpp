@@ -4,6 +4,7 @@
 #include "datagrid.h"
 #include "ledgerwindow.h"
 #include "messages.h"
+#include "monthnames.h"
 #include "numberedits.h"
 #include "numbertext.h"
 #include "purchasetables.h"
@@ -207,7 +208,7 @@ void FormPilihNotaAkuntansi::prepare(int year, int month)
     for (int d = 1; d <= days; ++d)
         m_day->addItem(QString::number(d));
     m_day->setCurrentIndex(std::min(QDate::currentDate().day(), days) - 1);
-    m_monthName->setText(Ledger::LedgerWindow::monthName(month));
+    m_monthName->setText(MonthNames::name(month));
     m_yearText->setText(QString::number(year));
     m_wholeMonth->setChecked(false);
     m_noBuktiToko->clear();

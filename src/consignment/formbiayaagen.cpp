@@ -3,6 +3,7 @@
 #include "agentcosts.h"
 #include "buttons.h"
 #include "entryfields.h"
+#include "monthnames.h"
 #include "picklists.h"
 #include "session.h"
 #include "sqlstatement.h"
@@ -119,7 +120,7 @@ std::optional<QList<StoredRow>> TFormBiayaAgen::readMonth(QString *error)
 QStringList TFormBiayaAgen::exportTitles() const
 {
     return {agentCosts().exportTitle, agentName() + QStringLiteral(" (") + agentCode() + QLatin1Char(')'),
-            monthName(month()) + QLatin1Char(' ') + QString::number(year())};
+            MonthNames::name(month()) + QLatin1Char(' ') + QString::number(year())};
 }
 
 void TFormBiayaAgen::prepareExport() { sheet().putTotalsInFirstRowWithoutDay(); }

@@ -22,11 +22,6 @@
 
 namespace Ledger {
 
-QString LedgerWindow::monthName(int month)
-{
-    return MonthNames::name(month);
-}
-
 LedgerWindow::LedgerWindow(const Book &book, Loading loading, QWidget *parent)
     : QDialog(parent), m_book(book), m_loading(loading), m_sheet(book)
 {
@@ -162,7 +157,7 @@ bool LedgerWindow::reloadsAfterSave() const { return m_loading == Loading::OnSho
 
 QStringList LedgerWindow::exportTitles() const
 {
-    return {m_book.exportTitle, monthName(month()) + QLatin1Char(' ') + QString::number(year())};
+    return {m_book.exportTitle, MonthNames::name(month()) + QLatin1Char(' ') + QString::number(year())};
 }
 
 bool LedgerWindow::saveMonth()

@@ -42,7 +42,6 @@ public:
         std::optional<CellPos> cell; // made current when not saved
     };
 
-    static QString monthName(int month); // "Januari" ... "Desember"
     static QString failedSaveText() { return QStringLiteral("Gagal disimpan, terdapat kesalahan!!!"); }
 
     LedgerSheet &sheet() { return m_sheet; }
