@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl-dev
   mariadb-server mariadb-client
+  galera-4 rsync lsof iproute2  # scripts/cluster.sh: Galera, its rsync state transfer and port checks
   libsodium-dev libboost-dev libxlsxwriter-dev
   xvfb xauth dbus-daemon fonts-dejavu-core poppler-utils
   libreoffice-calc-nogui libxml2-utils
