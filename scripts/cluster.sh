@@ -42,6 +42,7 @@ client_port() { echo $((base + $1 - 1)); }
 gcomm_port() { echo $((base + 10 + $1 - 1)); }
 ist_port() { echo $((base + 20 + $1 - 1)); }
 sst_port() { echo $((base + 30 + $1 - 1)); }
+peers() { echo "gcomm://127.0.0.1:$(gcomm_port 1),127.0.0.1:$(gcomm_port 2),127.0.0.1:$(gcomm_port 3)"; }
 
 socket_path() {
   local s
@@ -124,19 +125,21 @@ grastate() {
     END {printf "%s %s %s", u, s, b}' "$f"
 }
 
-# The position node N's storage holds after a hard stop (grastate.dat then
-# says seqno -1): mariadbd --wsrep-recover reads it and exits.
-recovered_seqno() {
+# "uuid:seqno" that node N's storage holds after a hard stop (grastate.dat
+# then says seqno -1): mariadbd --wsrep-recover reads it and exits.
+recovered_position() {
   local n=$1 d log
   d=$(node_dir "$n")
   log=$d/recover.log
+  rm -f "$log"
   mariadbd --no-defaults --datadir="$d" --tmpdir="$d.tmp" --user="$(id -un)" \
     --lower_case_table_names=1 --innodb-buffer-pool-size="${DAGANG_DB_BUFFER_POOL:-128M}" \
     --innodb-log-file-size=48M --skip-log-bin --skip-networking \
     --socket="$(socket_path "$n").recover" --pid-file="$d/recover.pid" \
-    --wsrep-on=ON --wsrep-provider="$provider" --binlog-format=ROW \
-    --wsrep-recover --log-error="$log" </dev/null >/dev/null 2>&1 || true
-  sed -n 's/.*Recovered position: [^:]*:\(-\{0,1\}[0-9]*\).*/\1/p' "$log" | tail -n 1
+    --wsrep-on=ON --wsrep-provider="$provider" --wsrep-cluster-address="$(peers)" \
+    --binlog-format=ROW --wsrep-recover </dev/null >/dev/null 2>"$log" || true
+  [ -f "$log" ] || return 0
+  sed -n 's/.*WSREP: Recovered position: \([0-9a-f-]*:-\{0,1\}[0-9]*\).*/\1/p' "$log" | tail -n 1
 }
 
 # The node to bootstrap a stopped cluster from: the one Galera marked safe
@@ -158,7 +161,8 @@ bootstrap_node() {
     read -r u s b <<<"$(grastate "$n")" || true
     [ -n "${u:-}" ] || continue
     if [ "${s:--1}" = -1 ]; then
-      s=$(recovered_seqno "$n")
+      s=$(recovered_position "$n")
+      s=${s##*:}
       s=${s:--1}
     fi
     if [ "$s" -gt "$best_seqno" ]; then
@@ -188,8 +192,15 @@ launch() {
     # chose this one as the most advanced.
     [ -f "$d/grastate.dat" ] && sed -i 's/^safe_to_bootstrap: 0/safe_to_bootstrap: 1/' "$d/grastate.dat"
   fi
-  local peers
-  peers=gcomm://127.0.0.1:$(gcomm_port 1),127.0.0.1:$(gcomm_port 2),127.0.0.1:$(gcomm_port 3)
+  # After a hard stop grastate.dat knows no position and the node would take
+  # a full copy (SST); with the position its storage recovers it asks only
+  # for the writesets it missed (IST), when the others still hold them.
+  local u s b pos
+  read -r u s b <<<"$(grastate "$n")" || true
+  if [ -n "${u:-}" ] && [ "${s:-}" = -1 ] && [ -d "$d/mysql" ]; then
+    pos=$(recovered_position "$n")
+    [ -n "$pos" ] && extra+=(--wsrep-start-position="$pos")
+  fi
   # Loopback notices a dead peer in a few seconds; the defaults (5 s suspect,
   # 15 s inactive) suit a real network.
   local options="base_host=127.0.0.1; base_port=$(gcomm_port "$n"); ist.recv_addr=127.0.0.1:$(ist_port "$n")"
@@ -203,7 +214,7 @@ launch() {
     --skip-log-bin --max-connections=200 \
     --default-storage-engine=InnoDB --binlog-format=ROW --innodb-autoinc-lock-mode=2 \
     --wsrep-on=ON --wsrep-provider="$provider" --wsrep-cluster-name=dagang \
-    --wsrep-cluster-address="$peers" --wsrep-node-name="node$n" \
+    --wsrep-cluster-address="$(peers)" --wsrep-node-name="node$n" \
     --wsrep-node-address="127.0.0.1:$(gcomm_port "$n")" \
     --wsrep-provider-options="$options" \
     --wsrep-sst-method=rsync --wsrep-sst-receive-address="127.0.0.1:$(sst_port "$n")" \
