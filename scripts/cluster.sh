@@ -18,8 +18,14 @@
 # DAGANG_DB_BUFFER_POOL (128M unless set), as for dbserver.sh.
 set -euo pipefail
 
-cmd=${1:-}
-dir=$(realpath -m "${2:?cluster folder}")
+usage() {
+  echo "usage: $0 start DIR [BASEPORT] | stop DIR | status DIR | kill-node DIR N | stop-node DIR N | start-node DIR N | ports DIR" >&2
+  exit 2
+}
+
+[ $# -ge 2 ] || usage
+cmd=$1
+dir=$(realpath -m "$2")
 nodes=(1 2 3)
 provider=/usr/lib/galera/libgalera_smm.so
 
@@ -67,7 +73,10 @@ node_pid() {
   [ -f "$f" ] || return 1
   local pid
   pid=$(cat "$f" 2>/dev/null) || return 1
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && echo "$pid"
+  # A pid file left by a hard stop may name a process that is not ours now.
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 1
+  [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = mariadbd ] || return 1
+  echo "$pid"
 }
 
 running() { node_pid "$1" >/dev/null; }
@@ -203,7 +212,9 @@ launch() {
   fi
   # Loopback notices a dead peer in a few seconds; the defaults (5 s suspect,
   # 15 s inactive) suit a real network.
-  local options="base_host=127.0.0.1; base_port=$(gcomm_port "$n"); ist.recv_addr=127.0.0.1:$(ist_port "$n")"
+  # Galera listens on every address unless told otherwise.
+  local options="base_host=127.0.0.1; base_port=$(gcomm_port "$n")"
+  options+="; gmcast.listen_addr=tcp://127.0.0.1:$(gcomm_port "$n"); ist.recv_addr=127.0.0.1:$(ist_port "$n")"
   options+="; gcache.size=256M; evs.suspect_timeout=PT3S; evs.inactive_timeout=PT6S"
   options+="; evs.install_timeout=PT4S; evs.inactive_check_period=PT1S"
   mariadbd --no-defaults --datadir="$d" --tmpdir="$d.tmp" --socket="$(socket_path "$n")" \
@@ -384,7 +395,6 @@ ports)
   echo "127.0.0.1:$(client_port 1),127.0.0.1:$(client_port 2),127.0.0.1:$(client_port 3)"
   ;;
 *)
-  echo "usage: $0 start DIR [BASEPORT] | stop DIR | status DIR | kill-node DIR N | stop-node DIR N | start-node DIR N | ports DIR" >&2
-  exit 2
+  usage
   ;;
 esac
