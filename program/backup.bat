@@ -20,7 +20,7 @@ if exist "%FOLDER%" goto dump
 mkdir "%FOLDER%" 2>"%ERRORS%"
 if errorlevel 1 (call :say "Folder backup tidak dapat dibuat:" & type "%ERRORS%" 1>&2 & exit /b 1)
 :dump
-mysqldump %DBARGS% --single-transaction --routines --triggers --add-drop-table %DAGANG_DATABASE% > "%PARTIAL%" 2>"%ERRORS%"
+mysqldump %DBARGS% --single-transaction --skip-add-locks --routines --triggers --add-drop-table %DAGANG_DATABASE% > "%PARTIAL%" 2>"%ERRORS%"
 if errorlevel 1 (call :say "Dump database gagal; file backup tidak dibuat:" & type "%ERRORS%" 1>&2 & exit /b 1)
 set LINES=0
 for /f %%N in ('find /c /v "" ^< "%PARTIAL%"') do set LINES=%%N

@@ -20,7 +20,7 @@ trap 'rm -f "$partial" "$errors"' EXIT
 trap 'exit 1' HUP INT TERM
 
 mkdir -p "$(dirname "$target")" 2>"$errors" || fail "Folder backup tidak dapat dibuat:" "$(cat "$errors")"
-if ! "${dump[@]}" --single-transaction --routines --triggers --add-drop-table "$db_name" >"$partial" 2>"$errors"; then
+if ! "${dump[@]}" --single-transaction --skip-add-locks --routines --triggers --add-drop-table "$db_name" >"$partial" 2>"$errors"; then
   fail "Dump database gagal; file backup tidak dibuat:" "$(tail -n 3 "$errors" | cut -c1-500)"
 fi
 last=$(tail -c 4096 "$partial" | tr -d '\r' | grep -av '^[[:space:]]*$' | tail -n 1)

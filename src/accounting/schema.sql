@@ -56,6 +56,8 @@ CREATE TABLE IF NOT EXISTS BukuBesar (
   Keterangan VARCHAR(255) NOT NULL DEFAULT '',
   Debet DECIMAL(18,2) NOT NULL DEFAULT 0,
   Kredit DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_bukubesar_bulan (IDPerkiraan, Pilihan, Kode, Tanggal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
@@ -67,6 +69,8 @@ CREATE TABLE IF NOT EXISTS Kas (
   Keterangan VARCHAR(255) NOT NULL DEFAULT '',
   Debet DECIMAL(18,2) NOT NULL DEFAULT 0,
   Kredit DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_kas_bulan (Tanggal, NomorUrut),
   KEY ix_kas_perkiraan (IDPerkiraan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -80,6 +84,8 @@ CREATE TABLE IF NOT EXISTS Biaya (
   Keterangan VARCHAR(255) NOT NULL DEFAULT '',
   Debet DECIMAL(18,2) NOT NULL DEFAULT 0,
   Kredit DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_biaya_bulan (Tanggal, NomorUrut)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
@@ -90,6 +96,8 @@ CREATE TABLE IF NOT EXISTS Jurnal (
   Keterangan VARCHAR(255) NOT NULL DEFAULT '',
   Debet DECIMAL(18,2) NOT NULL DEFAULT 0,
   Kredit DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_jurnal_bulan (Tanggal, NomorUrut)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
@@ -100,6 +108,8 @@ CREATE TABLE IF NOT EXISTS BukuHutang (
   Tanggal DATE NOT NULL,
   NamaSupplier VARCHAR(100) NOT NULL DEFAULT '',
   JumlahHutang DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_bukuhutang_bulan (Tanggal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
@@ -108,6 +118,8 @@ CREATE TABLE IF NOT EXISTS BukuPiutang (
   Tanggal DATE NOT NULL,
   NamaPelanggan VARCHAR(100) NOT NULL DEFAULT '',
   JumlahPiutang DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_bukupiutang_bulan (Tanggal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 

@@ -1,3 +1,11 @@
+-- Tables that got their primary key later (PasangKunciPrimer, src/app/session).
+CALL PasangKunciPrimer('Kas', NULL);
+CALL PasangKunciPrimer('Biaya', NULL);
+CALL PasangKunciPrimer('Jurnal', NULL);
+CALL PasangKunciPrimer('BukuBesar', NULL);
+CALL PasangKunciPrimer('BukuHutang', NULL);
+CALL PasangKunciPrimer('BukuPiutang', NULL);
+
 -- Balance-sheet group keys. Invariant: a group inserted with the key 0 (or
 -- an empty one) gets the next five-digit number of the 'IndukNeraca'
 -- counter in NomorDokumen that no group holds yet; "00000" is never issued.

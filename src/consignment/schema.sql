@@ -34,6 +34,8 @@ CREATE TABLE IF NOT EXISTS DTitipan (
   Qty DECIMAL(18,2) NOT NULL DEFAULT 0,
   PersenBagi DECIMAL(9,2) NOT NULL DEFAULT 0,
   Subtotal DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   -- A note's lines (the print, the header's delete) and an item's lines
   -- within a note (the last price to an agent).
   KEY ix_dtitipan_nota (IDTitipan, IDTypeBarang, IDSatuan),
@@ -90,6 +92,8 @@ CREATE TABLE IF NOT EXISTS DTitipanTerjual (
   Qty DECIMAL(18,2) NOT NULL DEFAULT 0,
   PersenBagi DECIMAL(9,2) NOT NULL DEFAULT 0,
   Subtotal DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   -- A note's lines (the print, the header's delete); an item's lines
   -- across notes (per-item sums for the reconciliation and the reports).
   KEY ix_dtitipanterjual_nota (IDTitipanTerjual, IDTypeBarang, IDSatuan),
@@ -120,6 +124,8 @@ CREATE TABLE IF NOT EXISTS DKembaliTitipan (
   Qty DECIMAL(18,2) NOT NULL DEFAULT 0,
   PersenBagi DECIMAL(9,2) NOT NULL DEFAULT 0,
   Subtotal DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_dkembalititipan_nota (IDKembaliTitipan, IDTypeBarang, IDSatuan),
   KEY ix_dkembalititipan_barang (IDTypeBarang, IDSatuan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -133,5 +139,7 @@ CREATE TABLE IF NOT EXISTS BiayaAgen (
   Keterangan VARCHAR(255) NOT NULL DEFAULT '',
   Debet DECIMAL(18,2) NOT NULL DEFAULT 0,
   Kredit DECIMAL(18,2) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_biayaagen_bulan (KodeAgen, Tanggal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -1,3 +1,9 @@
+-- Tables that got their primary key later (PasangKunciPrimer, src/app/session).
+CALL PasangKunciPrimer('DTitipan', NULL);
+CALL PasangKunciPrimer('DTitipanTerjual', NULL);
+CALL PasangKunciPrimer('DKembaliTitipan', NULL);
+CALL PasangKunciPrimer('BiayaAgen', NULL);
+
 -- Consignment: the stock that consignment lines move between the shop
 -- (DSatuan and its card) and the agents' holdings (DSatuanAgen).
 --

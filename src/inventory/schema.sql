@@ -43,7 +43,8 @@ CREATE TABLE IF NOT EXISTS HPecahStok (
 -- One row per line of a split note, inserted by position in exactly this
 -- column order: JumlahBesar of the larger unit taken apart into JumlahKecil
 -- of the smaller unit (whole numbers). Within a note an item and its two
--- units occur once; the key also serves the lines of one note.
+-- units occur once: that is the row's key, which also serves the lines of
+-- one note.
 CREATE TABLE IF NOT EXISTS DPecahStok (
   IDPecahStok VARCHAR(10) NOT NULL,
   IDTypeBarang INT NOT NULL,
@@ -51,7 +52,7 @@ CREATE TABLE IF NOT EXISTS DPecahStok (
   JumlahBesar BIGINT NOT NULL DEFAULT 0,
   IDSatuanKecil INT NOT NULL,
   JumlahKecil BIGINT NOT NULL DEFAULT 0,
-  UNIQUE KEY ux_dpecahstok_baris (IDPecahStok, IDTypeBarang, IDSatuanBesar, IDSatuanKecil),
+  PRIMARY KEY (IDPecahStok, IDTypeBarang, IDSatuanBesar, IDSatuanKecil),
   -- Whether an item is still named by a split.
   KEY ix_dpecahstok_barang (IDTypeBarang)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

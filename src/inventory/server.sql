@@ -1,3 +1,6 @@
+-- Tables that got their primary key later (PasangKunciPrimer, src/app/session).
+CALL PasangKunciPrimer('DPecahStok', 'DROP INDEX IF EXISTS ux_dpecahstok_baris, ADD PRIMARY KEY (IDPecahStok, IDTypeBarang, IDSatuanBesar, IDSatuanKecil)');
+
 -- Inventory: the one writer of stock movements on the server.
 DELIMITER $$
 

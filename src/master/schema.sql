@@ -151,7 +151,9 @@ INSERT IGNORE INTO NomorMitra (Tabel, Nomor) VALUES
 -- program never inserts; 7 decimals hold whatever the 8-character entry
 -- can type exactly.
 CREATE TABLE IF NOT EXISTS MasterTax (
-  TaxGlobal DECIMAL(9,7) NOT NULL DEFAULT 0
+  TaxGlobal DECIMAL(9,7) NOT NULL DEFAULT 0,
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 INSERT INTO MasterTax (TaxGlobal) SELECT 11 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM MasterTax);

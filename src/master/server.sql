@@ -1,3 +1,6 @@
+-- Tables that got their primary key later (PasangKunciPrimer, src/app/session).
+CALL PasangKunciPrimer('MasterTax', NULL);
+
 -- Master data: partner keys, the one relation per pair of units, and the
 -- deletes the server refuses while other rows still point at a record.
 DELIMITER $$

@@ -46,6 +46,8 @@ CREATE TABLE IF NOT EXISTS DPembelian (
   HargaStlhDiskon DECIMAL(18,2) NOT NULL DEFAULT 0,
   Subtotal DECIMAL(18,2) NOT NULL DEFAULT 0,
   FlagBonus VARCHAR(1) NOT NULL DEFAULT '0',
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE,
   KEY ix_dpembelian_nota (IDPembelian),
   -- GetHargaBeli: the latest regular line of one item and unit.
   KEY ix_dpembelian_barang (IDTypeBarang, IDSatuan)

@@ -1,3 +1,6 @@
+-- Tables that got their primary key later (PasangKunciPrimer, src/app/session).
+CALL PasangKunciPrimer('DPembelian', NULL);
+
 -- Purchasing: the purchase price kept current, the stock of regular
 -- purchase lines, and the removal of a note's lines with its header.
 --

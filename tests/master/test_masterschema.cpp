@@ -76,10 +76,12 @@ private:
     QStringList m_results;
 };
 
+// The columns a positional insert and SELECT * see, in their order.
 QString columnsOf(const QString &table)
 {
     return scalar(QStringLiteral("select group_concat(COLUMN_NAME order by ORDINAL_POSITION) from "
-                                 "information_schema.COLUMNS where TABLE_SCHEMA=database() and TABLE_NAME=lower('%1')")
+                                 "information_schema.COLUMNS where TABLE_SCHEMA=database() and TABLE_NAME=lower('%1') "
+                                 "and EXTRA not like '%INVISIBLE%'")
                       .arg(table));
 }
 

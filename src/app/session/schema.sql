@@ -8,7 +8,9 @@ CREATE TABLE IF NOT EXISTS settingawal (
   lastclose VARCHAR(20) NOT NULL DEFAULT 'Tidak Tampil',
   pengurutannotajual VARCHAR(20) NOT NULL DEFAULT 'Urut Pemasukan',
   inputpembelian VARCHAR(20) NOT NULL DEFAULT 'Normal',
-  barcodemode VARCHAR(20) NOT NULL DEFAULT 'Input Langsung'
+  barcodemode VARCHAR(20) NOT NULL DEFAULT 'Input Langsung',
+  -- Our own row key, out of sight of positional inserts and SELECT *.
+  Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 INSERT INTO settingawal (nama)

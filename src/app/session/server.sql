@@ -1,3 +1,31 @@
+-- Every table has a primary key: Galera applies a replicated row change to
+-- a table without one by scanning it, and cannot tell identical rows apart.
+-- A backup made before a table got its key brings the table back without it
+-- (the backup's own CREATE TABLE replaces init.sql's); function.sql runs
+-- after every restore, so each subsystem's server.sql gives its late-keyed
+-- tables their key through this. pUbah is the ALTER TABLE clause that adds
+-- the key, run only while the table exists and has none; NULL adds our own
+-- invisible auto-numbered Urut as schema.sql has it, numbered in the rows'
+-- stored order (the order they were inserted in).
+DELIMITER $$
+
+DROP PROCEDURE IF EXISTS PasangKunciPrimer $$
+CREATE PROCEDURE PasangKunciPrimer(pTabel VARCHAR(64), pUbah TEXT)
+  MODIFIES SQL DATA
+BEGIN
+  IF EXISTS (SELECT 1 FROM information_schema.TABLES
+             WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = pTabel AND TABLE_TYPE = 'BASE TABLE')
+     AND NOT EXISTS (SELECT 1 FROM information_schema.STATISTICS
+                     WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = pTabel AND INDEX_NAME = 'PRIMARY') THEN
+    EXECUTE IMMEDIATE CONCAT('ALTER TABLE `', pTabel, '` ',
+      IFNULL(pUbah, 'ADD COLUMN Urut BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY INVISIBLE'));
+  END IF;
+END $$
+
+DELIMITER ;
+
+CALL PasangKunciPrimer('settingawal', NULL);
+
 -- Document numbers. Invariant: a number handed out is never handed out
 -- again for its kind. The UPDATE takes the counter row's lock until the
 -- calling transaction ends, so concurrent savers queue here and each gets
