@@ -353,7 +353,8 @@ private Q_SLOTS:
 
     // What the generator wrote keeps the server's rules: every line has its
     // card row, each holding is what its lines delivered at its latest
-    // line's price, and each unit's stock is its card's last balance.
+    // line's price, and each unit's stock is its card's last balance (last
+    // in the order written, Urut; IDKartuStok is not that order on a cluster).
     void generatedRowsKeepTheRules()
     {
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM KartuStok WHERE Jenis = 99")),
@@ -365,10 +366,9 @@ private Q_SLOTS:
                      "AND s.IDTypeBarang = a.IDTypeBarang AND s.IDSatuan = a.IDSatuan WHERE NOT (a.Stok <=> s.Qty)")),
                  QStringLiteral("0"));
         QCOMPARE(TestDatabase::scalar(QStringLiteral(
-                     "SELECT COUNT(*) FROM DSatuan d JOIN (SELECT k.IDTypeBarang, k.IDSatuan, k.SisaStok FROM KartuStok k "
-                     "JOIN (SELECT IDTypeBarang, IDSatuan, MAX(IDKartuStok) AS Id FROM KartuStok "
-                     "GROUP BY IDTypeBarang, IDSatuan) m ON m.Id = k.IDKartuStok) c "
-                     "ON c.IDTypeBarang = d.IDTypeBarang AND c.IDSatuan = d.IDSatuan WHERE d.Stok <> c.SisaStok")),
+                     "SELECT COUNT(*) FROM DSatuan d WHERE d.Stok <> (SELECT k.SisaStok FROM KartuStok k "
+                     "WHERE k.IDTypeBarang = d.IDTypeBarang AND k.IDSatuan = d.IDSatuan "
+                     "ORDER BY k.Urut DESC, k.IDKartuStok DESC LIMIT 1)")),
                  QStringLiteral("0"));
         // A sample holding's price is its latest line's.
         QCOMPARE(TestDatabase::scalar(QStringLiteral(

@@ -534,15 +534,15 @@ private Q_SLOTS:
         const QString touched = scalar(QStringLiteral("SELECT COUNT(*) FROM BenchTouched"));
         const QString stockOff = scalar(QStringLiteral(
             "SELECT COUNT(*) FROM BenchTouched t JOIN DSatuan s ON s.IDTypeBarang = t.IDTypeBarang AND "
-            "s.IDSatuan = t.IDSatuan LEFT JOIN KartuStok k ON k.IDKartuStok = (SELECT MAX(IDKartuStok) FROM KartuStok "
-            "WHERE IDTypeBarang = t.IDTypeBarang AND IDSatuan = t.IDSatuan) "
+            "s.IDSatuan = t.IDSatuan LEFT JOIN KartuStok k ON k.IDKartuStok = (SELECT IDKartuStok FROM KartuStok "
+            "WHERE IDTypeBarang = t.IDTypeBarang AND IDSatuan = t.IDSatuan ORDER BY Urut DESC, IDKartuStok DESC LIMIT 1) "
             "WHERE k.IDKartuStok IS NULL OR s.Stok <> k.SisaStok"));
         const QString chainRows = scalar(QStringLiteral(
             "SELECT COUNT(*) FROM KartuStok k JOIN BenchTouched t ON t.IDTypeBarang = k.IDTypeBarang AND "
             "t.IDSatuan = k.IDSatuan"));
         const QString chainOff = scalar(QStringLiteral(
             "SELECT COUNT(*) FROM (SELECT k.Masuk, k.Keluar, k.SisaStok, LAG(k.SisaStok) OVER (PARTITION BY "
-            "k.IDTypeBarang, k.IDSatuan ORDER BY k.IDKartuStok) AS Sebelum FROM KartuStok k JOIN BenchTouched t ON "
+            "k.IDTypeBarang, k.IDSatuan ORDER BY k.Urut, k.IDKartuStok) AS Sebelum FROM KartuStok k JOIN BenchTouched t ON "
             "t.IDTypeBarang = k.IDTypeBarang AND t.IDSatuan = k.IDSatuan) c "
             "WHERE c.Sebelum IS NOT NULL AND c.SisaStok <> c.Sebelum + c.Masuk - c.Keluar"));
         const QString expectedLines = QString::number(total * kLines);

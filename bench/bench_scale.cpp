@@ -116,10 +116,11 @@ const QString kBareTurnover = QStringLiteral(
     "SELECT DATE(h.Tanggal), SUM(d.Subtotal), SUM(d.Qty * d.HargaBeli) FROM HPenjualan h "
     "JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan WHERE h.Tanggal >= :Dari AND h.Tanggal < :SetelahSampai "
     "GROUP BY DATE(h.Tanggal)");
+// In the card's own order: by day, then as written (Urut).
 const QString kBareCard = QStringLiteral(
     "SELECT IDKartuStok, Tanggal, Jenis, NoNota, Keterangan, Masuk, Keluar, SisaStok FROM KartuStok "
     "WHERE IDTypeBarang = :i AND IDSatuan = :u AND Tanggal >= :Dari AND Tanggal < :SetelahSampai "
-    "ORDER BY Tanggal, IDKartuStok");
+    "ORDER BY DATE(Tanggal), Urut, IDKartuStok");
 const QString kBareFinder = QStringLiteral(
     "SELECT IDTypeBarang, TypeBarang FROM MasterTypeBarang B JOIN MasterKategori K ON K.IDKategori = B.IDKategori "
     "WHERE CONCAT(K.Kategori, ' ', B.TypeBarang) LIKE :Barang");

@@ -331,15 +331,17 @@ int main(int argc, char **argv)
                 qPrintable(run.scalar(QStringLiteral("SELECT MAX(Tanggal) FROM HPenjualan")).toString()));
 
     // The stock invariant: each unit's stock is its last card row's
-    // balance, and each row follows from the one before it.
+    // balance, and each row follows from the one before it, in the order
+    // written (Urut; IDKartuStok only breaks ties among the generator's rows,
+    // which carry 0).
     timer.restart();
     const qint64 offStock = run.scalar(QStringLiteral(
-        "SELECT COUNT(*) FROM DSatuan d LEFT JOIN (SELECT IDTypeBarang, IDSatuan, MAX(IDKartuStok) AS akhir FROM KartuStok "
-        "GROUP BY IDTypeBarang, IDSatuan) l ON l.IDTypeBarang = d.IDTypeBarang AND l.IDSatuan = d.IDSatuan "
-        "LEFT JOIN KartuStok k ON k.IDKartuStok = l.akhir WHERE d.Stok <> IFNULL(k.SisaStok, 0)")).toLongLong();
+        "SELECT COUNT(*) FROM DSatuan d WHERE d.Stok <> IFNULL((SELECT k.SisaStok FROM KartuStok k "
+        "WHERE k.IDTypeBarang = d.IDTypeBarang AND k.IDSatuan = d.IDSatuan "
+        "ORDER BY k.Urut DESC, k.IDKartuStok DESC LIMIT 1), 0)")).toLongLong();
     const qint64 offChain = run.scalar(QStringLiteral(
         "SELECT COUNT(*) FROM (SELECT SisaStok, Masuk, Keluar, LAG(SisaStok) OVER (PARTITION BY IDTypeBarang, IDSatuan "
-        "ORDER BY IDKartuStok) AS sebelum FROM KartuStok) x WHERE x.SisaStok <> IFNULL(x.sebelum, 0) + x.Masuk - x.Keluar"))
+        "ORDER BY Urut, IDKartuStok) AS sebelum FROM KartuStok) x WHERE x.SisaStok <> IFNULL(x.sebelum, 0) + x.Masuk - x.Keluar"))
                                 .toLongLong();
     std::printf("\nstok tidak sama dengan kartu: %lld satuan; baris kartu yang tidak menyambung: %lld (%.1f s)\n",
                 offStock, offChain, double(timer.nsecsElapsed()) / 1e9);

@@ -72,9 +72,9 @@ private Q_SLOTS:
                  qPrintable(error));
         QVERIFY(db.commit());
 
-        QCOMPARE(scalar("SELECT SisaStok FROM KartuStok ORDER BY IDKartuStok DESC LIMIT 1"), sisa);
+        QCOMPARE(scalar("SELECT SisaStok FROM KartuStok ORDER BY Urut DESC, IDKartuStok DESC LIMIT 1"), sisa);
         QCOMPARE(scalar("SELECT Stok FROM DSatuan WHERE IDTypeBarang = 7 AND IDSatuan = 1"), sisa);
-        QCOMPARE(scalar("SELECT COUNT(*) FROM (SELECT Masuk, Keluar, SisaStok, LAG(SisaStok) OVER (ORDER BY IDKartuStok) "
+        QCOMPARE(scalar("SELECT COUNT(*) FROM (SELECT Masuk, Keluar, SisaStok, LAG(SisaStok) OVER (ORDER BY Urut, IDKartuStok) "
                         "AS Sebelum FROM KartuStok WHERE IDTypeBarang = 7 AND IDSatuan = 1) c "
                         "WHERE c.Sebelum IS NOT NULL AND c.SisaStok <> c.Sebelum + c.Masuk - c.Keluar"),
                  QStringLiteral("0"));
