@@ -127,7 +127,8 @@ QList<LoadNote> expectedNotes(const QList<QList<LoadAction>> &logs)
     return notes;
 }
 
-QList<LoadCheck> runLoadChecks(const QSqlDatabase &db, const QList<LoadNote> &notes, const QDateTime &since)
+QList<LoadCheck> runLoadChecks(const QSqlDatabase &db, const QList<LoadNote> &notes, const QDateTime &since,
+                               const QString &runMark)
 {
     QList<LoadCheck> checks;
     QString error;
@@ -139,6 +140,17 @@ QList<LoadCheck> runLoadChecks(const QSqlDatabase &db, const QList<LoadNote> &no
     checks << count(db, QStringLiteral("system numbers given twice (per kind)"),
                     QStringLiteral("SELECT COUNT(*) FROM (SELECT Tabel, ID FROM LoadNota WHERE Tersimpan = 1 "
                                    "GROUP BY Tabel, ID HAVING COUNT(*) > 1) x"));
+
+    // Another driver's sales since this run began (its mark is not ours):
+    // its split notes, which carry no mark, are then among those stored.
+    const LoadCheck others =
+        count(db, QStringLiteral("other drivers' notes since the run began"),
+              QStringLiteral("SELECT COUNT(*) FROM HPenjualan WHERE Tanggal >= :Sejak AND NoBuktiToko LIKE 'L%-%-%' "
+                             "AND NoBuktiToko NOT LIKE :Tanda"),
+              {{QStringLiteral("Sejak"), since}, {QStringLiteral("Tanda"), runMark + QStringLiteral("-%")}});
+    const bool alone = others.offending == 0;
+    if (!others.error.isEmpty())
+        checks << others;
 
     for (const NoteTable &t : noteTables()) {
         const QString refDiffers =
@@ -153,7 +165,11 @@ QList<LoadCheck> runLoadChecks(const QSqlDatabase &db, const QList<LoadNote> &no
                                        "(EXISTS (SELECT 1 FROM %2 h WHERE h.%3 = n.ID) OR "
                                        "EXISTS (SELECT 1 FROM %4 d WHERE d.%5 = n.ID))")
                             .arg(t.table, t.header, t.key, t.lines, t.lineKey));
-        if (t.refColumn.isEmpty())
+        if (t.refColumn.isEmpty() && !alone)
+            checks.append({QStringLiteral("%1: notes stored that no save reported (not counted: another driver "
+                                          "saved at the same time)").arg(t.table),
+                           0, QString()});
+        else if (t.refColumn.isEmpty())
             // Without a mark: every note stored since the run began must be
             // one a worker saved (the server stamps the header's moment).
             checks << count(db, QStringLiteral("%1: notes stored that no save reported").arg(t.table),
@@ -180,16 +196,18 @@ QList<LoadCheck> runLoadChecks(const QSqlDatabase &db, const QList<LoadNote> &no
 
     // The stock invariant: the stock is the last card row's balance (0
     // without card rows), and each row follows from the one before in the
-    // order written.
+    // order written: Urut, the unit's own count. IDKartuStok is not that
+    // order on a cluster, where each node hands out its own numbers; it only
+    // breaks ties among rows written outside the movement procedure (the
+    // generator's opening rows, Urut 0).
     checks << count(db, QStringLiteral("units whose stock differs from their card's last balance"),
-                    QStringLiteral("SELECT COUNT(*) FROM DSatuan s LEFT JOIN (SELECT IDTypeBarang, IDSatuan, "
-                                   "MAX(IDKartuStok) AS Terakhir FROM KartuStok GROUP BY IDTypeBarang, IDSatuan) l "
-                                   "ON l.IDTypeBarang = s.IDTypeBarang AND l.IDSatuan = s.IDSatuan "
-                                   "LEFT JOIN KartuStok k ON k.IDKartuStok = l.Terakhir "
-                                   "WHERE IFNULL(k.SisaStok, 0) <> s.Stok"));
+                    QStringLiteral("SELECT COUNT(*) FROM DSatuan s WHERE s.Stok <> IFNULL((SELECT k.SisaStok "
+                                   "FROM KartuStok k WHERE k.IDTypeBarang = s.IDTypeBarang AND k.IDSatuan = s.IDSatuan "
+                                   "ORDER BY k.Urut DESC, k.IDKartuStok DESC LIMIT 1), 0)"));
     checks << count(db, QStringLiteral("card rows not following from the row before"),
                     QStringLiteral("SELECT COUNT(*) FROM (SELECT Masuk, Keluar, SisaStok, LAG(SisaStok) OVER "
-                                   "(PARTITION BY IDTypeBarang, IDSatuan ORDER BY IDKartuStok) AS Sebelum FROM KartuStok) c "
+                                   "(PARTITION BY IDTypeBarang, IDSatuan ORDER BY Urut, IDKartuStok) AS Sebelum "
+                                   "FROM KartuStok) c "
                                    "WHERE c.Sebelum IS NOT NULL AND c.SisaStok <> c.Sebelum + c.Masuk - c.Keluar"));
 
     // The agents' holdings: delivered - sold - returned over the stored notes.

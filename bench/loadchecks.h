@@ -34,5 +34,7 @@ struct LoadCheck {
 // Runs every check on `db` with SQL only: the expected notes go into a
 // temporary table there first. Each check counts the rows that break it.
 // `since` is the server's time when the workers started: split notes carry
-// no mark, so those stored from then on must all be the workers' own.
-QList<LoadCheck> runLoadChecks(const QSqlDatabase &db, const QList<LoadNote> &notes, const QDateTime &since);
+// no mark, so those stored from then on must all be the workers' own,
+// unless another driver (a mark not `runMark`) saved notes meanwhile.
+QList<LoadCheck> runLoadChecks(const QSqlDatabase &db, const QList<LoadNote> &notes, const QDateTime &since,
+                               const QString &runMark);

@@ -1,5 +1,7 @@
 #include "loadlog.h"
 
+#include "dbconnection.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
@@ -81,6 +83,19 @@ LoadLog readLoadLog(const QString &path)
             log.complete = true;
             continue;
         }
+        if (line.startsWith(QLatin1String("#connection "))) {
+            const QStringList f = line.mid(12).split(QLatin1Char(' '));
+            bool retriesOk = false, reconnectsOk = false;
+            if (f.size() == 2) {
+                log.retries = f.at(0).toLongLong(&retriesOk);
+                log.reconnects = f.at(1).toLongLong(&reconnectsOk);
+            }
+            if (!retriesOk || !reconnectsOk) {
+                log.error = QStringLiteral("%1:%2: unreadable line").arg(path).arg(number);
+                return log;
+            }
+            continue;
+        }
         LoadAction action;
         if (!LoadAction::fromLine(line, &action)) {
             log.error = QStringLiteral("%1:%2: unreadable line").arg(path).arg(number);
@@ -89,4 +104,22 @@ LoadLog readLoadLog(const QString &path)
         log.actions.append(action);
     }
     return log;
+}
+
+LoadFailure failureOf(const LoadAction &action)
+{
+    if (action.ok)
+        return LoadFailure::None;
+    const QString &e = action.error;
+    // The lost-connection message leads the text of every statement that
+    // met a loss or could not reach its server (a node not yet synced
+    // included); a conflict is told by the server's own text below the
+    // store's sentence.
+    if (e.contains(DbConnection::lostMessage()) || e.contains(QLatin1String("WSREP has not yet prepared node")))
+        return LoadFailure::ServerLost;
+    if (e.contains(QLatin1String("Deadlock"), Qt::CaseInsensitive)
+        || e.contains(QLatin1String("Lock wait timeout"), Qt::CaseInsensitive)
+        || e.contains(QLatin1String("auto-increment"), Qt::CaseInsensitive))
+        return LoadFailure::Conflict;
+    return LoadFailure::Other;
 }

@@ -52,11 +52,25 @@ bool savesNote(const QString &kind);
 } // namespace LoadKind
 
 // What a worker's log holds besides its actions: the last line
-// "#span <ms>", the time from its first action to its last.
+// "#span <ms>", the time from its first action to its last, after
+// "#connection <retries> <reconnects>": the saves its process began again
+// after a lock conflict and the connections it opened again after a loss.
 struct LoadLog {
     QList<LoadAction> actions;
     double spanMs = 0;
+    qint64 retries = 0;
+    qint64 reconnects = 0;
     bool complete = false; // the span line was there
     QString error;         // the file could not be read
 };
 LoadLog readLoadLog(const QString &path);
+
+// Why an action failed, as the figures count it: a lock conflict (a
+// deadlock, on a cluster also a transaction that lost certification
+// against another node's, a lock wait timed out, a deadlock at a table's
+// auto-increment lock) after the store's retries ran out; the server lost
+// (the connection cut, the server not reachable, a cluster node not ready
+// to take work); or any other refusal (a payment above what is open, a
+// deletion of a paid note).
+enum class LoadFailure { None, Conflict, ServerLost, Other };
+LoadFailure failureOf(const LoadAction &action);

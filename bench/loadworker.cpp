@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -167,7 +168,13 @@ bool LoadWorker::run(QString *error)
             return false;
         }
         ++done;
+        // With its server gone every action fails at once; a user would
+        // wait a moment before trying again, and so does the workstation,
+        // instead of filling its log while the node is down.
+        if (failureOf(action) == LoadFailure::ServerLost)
+            QThread::msleep(250);
     }
+    m_log.write(QStringLiteral("#connection %1 %2\n").arg(DbConnection::retries()).arg(DbConnection::reconnects()).toUtf8());
     m_log.write(QStringLiteral("#span %1\n").arg(double(span.nsecsElapsed()) / 1e6, 0, 'f', 3).toUtf8());
     if (!m_log.flush()) {
         *error = m_log.errorString();
@@ -216,9 +223,11 @@ LoadAction LoadWorker::act(const QString &kind)
     return a;
 }
 
+// The run's mark, the workstation and its count: unique across runs and
+// drivers sharing a database, so each run checks only its own documents.
 QString LoadWorker::nextRef()
 {
-    return QStringLiteral("L%1-%2").arg(m_options.index).arg(++m_seq, 6, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-%2-%3").arg(m_options.runMark).arg(m_options.index).arg(++m_seq, 6, 10, QLatin1Char('0'));
 }
 
 QList<int> LoadWorker::distinctUnits(int count, QSet<int> *taken)

@@ -30,6 +30,7 @@ class LoadWorker
 public:
     struct Options {
         int index = 0;       // 1..N, part of every mark the worker stores
+        QString runMark = QStringLiteral("L"); // the run's own, leading every mark
         quint32 seed = 1;
         double seconds = 0;  // run this long, or
         int count = 0;       // this many actions
