@@ -5,9 +5,10 @@ rem The same steps as Restoreawal.sh: the backup file is checked, then
 rem init.sql, the backup and function.sql are loaded into the scratch
 rem database <db>_pulih; restoreswap.sql swaps every table in at once (the
 rem live tables go to <db>_lama) and function.sql gives the live tables their
-rem triggers again. If that last step fails the swap is undone. Every failure
-rem ends with exit code 1 and an Indonesian reason on stderr, followed by the
-rem server's own message.
+rem triggers again. If that last step fails the swap is undone. On a Galera
+rem cluster every step replicates, so a restore on one node reaches all.
+rem Every failure ends with exit code 1 and an Indonesian reason on stderr,
+rem followed by the server's own message.
 setlocal EnableExtensions DisableDelayedExpansion
 call "%~dp0dbclient.bat"
 set "INIT=%~1"
@@ -50,6 +51,15 @@ if not errorlevel 1 (call :say "File backup memuat perintah CREATE DATABASE, DRO
 
 %SQL% -N -B -e "SELECT 1" >nul 2>"%ERRORS%"
 if errorlevel 1 (call :say "Server database tidak dapat dihubungi; data tidak berubah:" & call :server_message & exit /b 1)
+rem A Galera cluster node must change the tables in total order isolation,
+rem so that every step reaches the other nodes (as in Restoreawal.sh).
+%SQL% -N -B -e "SHOW VARIABLES WHERE Variable_name IN ('wsrep_on', 'wsrep_osu_method')" >"%OUTPUT%" 2>"%ERRORS%"
+if errorlevel 1 (call :say "Server database tidak dapat dibaca; data tidak berubah:" & call :server_message & exit /b 1)
+findstr /i /r /c:"^wsrep_on.ON$" "%OUTPUT%" >nul
+if errorlevel 1 goto cluster_checked
+findstr /i /r /c:"^wsrep_osu_method.TOI$" "%OUTPUT%" >nul
+if errorlevel 1 (call :say "Node cluster ini mengubah struktur tabel hanya pada dirinya sendiri (wsrep_OSU_method bukan TOI);" & call :say "restore tidak akan sampai ke node lain. Data tidak berubah." & exit /b 1)
+:cluster_checked
 call :count LIVE_EXISTED "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '%DAGANG_DATABASE%'"
 if errorlevel 1 (call :say "Server database tidak dapat dibaca; data tidak berubah:" & call :server_message & exit /b 1)
 if "%LIVE_EXISTED%"=="1" call :count LIVE_TABLES "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%DAGANG_DATABASE%'"

@@ -10,8 +10,10 @@
 # before anything live changes. restoreswap.sql swaps every table in at once
 # (the live tables go to <db>_lama) and function.sql gives the live tables
 # their triggers again and raises the document counters. If that last step
-# fails the swap is undone. Every failure ends with a non-zero status and an
-# Indonesian reason on stderr, followed by the server's own message.
+# fails the swap is undone. On a Galera cluster every step replicates, so a
+# restore on one node reaches all of them (docs/backup.md). Every failure
+# ends with a non-zero status and an Indonesian reason on stderr, followed by
+# the server's own message.
 set -uo pipefail
 source "$(dirname "$0")/dbclient.sh"
 
@@ -85,6 +87,17 @@ give_up() {
 
 live_existed=1
 sql -N -B -e "SELECT 1" >/dev/null || fail "Server database tidak dapat dihubungi; data tidak berubah:" "$(server_message)"
+# On a Galera cluster node every step reaches the other nodes: the rows of
+# InnoDB tables, and the schema changes (databases, tables, the swap's
+# RENAME TABLE, triggers and routines) in total order isolation. A node set
+# to rolling schema upgrade (wsrep_OSU_method RSU) would change the tables on
+# itself alone, and the rows that follow would fail on the others.
+cluster=$(sql -N -B -e "SHOW VARIABLES WHERE Variable_name IN ('wsrep_on', 'wsrep_osu_method')") ||
+  fail "Server database tidak dapat dibaca; data tidak berubah:" "$(server_message)"
+if grep -aqix $'wsrep_on\ton' <<<"$cluster" && ! grep -aqix $'wsrep_osu_method\ttoi' <<<"$cluster"; then
+  fail "Node cluster ini mengubah struktur tabel hanya pada dirinya sendiri (wsrep_OSU_method bukan TOI);" \
+    "restore tidak akan sampai ke node lain. Data tidak berubah."
+fi
 live_existed=$(sql -N -B -e "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '$db_name'") ||
   fail "Server database tidak dapat dibaca; data tidak berubah:" "$(server_message)"
 live_tables=0

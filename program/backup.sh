@@ -4,12 +4,26 @@
 # FILE. The folder is created when missing. The dump goes to FILE.tmp and
 # becomes FILE only when the dump tool succeeded and wrote its completion
 # line; a failed backup leaves neither file (an older FILE stays as it was).
+#
+# On a Galera cluster the backup may run on any node. The dump is one
+# consistent snapshot (--single-transaction) and takes no lock. The file holds
+# no LOCK TABLES (--skip-add-locks): Galera does not support explicit table
+# locks, and a restore loads the file on a cluster node; nor the ALTER TABLE
+# ... DISABLE KEYS around each table's rows (--skip-disable-keys), which does
+# nothing for InnoDB but would be one more schema change the whole cluster
+# waits on. Before the dump the node catches up with the cluster
+# (wsrep_sync_wait), so that a note saved on another node just before is in
+# the backup; a node cut off from the others makes no backup.
 set -uo pipefail
 source "$(dirname "$0")/dbclient.sh"
 
 fail() {
   printf '%s\n' "$@" >&2
   exit 1
+}
+# The client's message, without the statement it repeats.
+client_message() {
+  if grep -aq '^ERROR' "$errors"; then grep -a '^ERROR' "$errors"; else tail -n 3 "$errors"; fi | cut -c1-500
 }
 
 [ $# -eq 1 ] || { echo "pakai: $0 file.bac" >&2; exit 2; }
@@ -20,7 +34,13 @@ trap 'rm -f "$partial" "$errors"' EXIT
 trap 'exit 1' HUP INT TERM
 
 mkdir -p "$(dirname "$target")" 2>"$errors" || fail "Folder backup tidak dapat dibuat:" "$(cat "$errors")"
-if ! "${dump[@]}" --single-transaction --skip-add-locks --routines --triggers --add-drop-table "$db_name" >"$partial" 2>"$errors"; then
+wsrep=$("${client[@]}" -N -B -e "SHOW GLOBAL VARIABLES LIKE 'wsrep_on'" 2>"$errors") ||
+  fail "Server database tidak dapat dihubungi; file backup tidak dibuat:" "$(client_message)"
+if [[ ${wsrep,,} == *$'\ton' ]]; then
+  "${client[@]}" -N -B -e "SET SESSION wsrep_sync_wait = 1; SELECT 1" >/dev/null 2>"$errors" ||
+    fail "Node cluster ini belum siap atau terpisah dari node lain; file backup tidak dibuat:" "$(client_message)"
+fi
+if ! "${dump[@]}" --single-transaction --skip-add-locks --skip-disable-keys --routines --triggers --add-drop-table "$db_name" >"$partial" 2>"$errors"; then
   fail "Dump database gagal; file backup tidak dibuat:" "$(tail -n 3 "$errors" | cut -c1-500)"
 fi
 last=$(tail -c 4096 "$partial" | tr -d '\r' | grep -av '^[[:space:]]*$' | tail -n 1)
