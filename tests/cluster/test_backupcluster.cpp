@@ -2,8 +2,9 @@
 // the scripts they run: a backup taken on node 2 of notes saved on node 1,
 // restored on node 3 over changed data, leaves the same rows, routines and
 // triggers on all three nodes; a restore that fails after its swap puts the
-// old tables back on all three; and the first-start restore on a node makes
-// the database on every node. The cluster's client addresses come in
+// old tables back on all three; a node that would keep schema changes to
+// itself is refused; and the first-start restore on a node makes the
+// database on every node. The cluster's client addresses come in
 // DAGANG_TEST_CLUSTER ("host:port,host:port,host:port").
 
 #include "backupname.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -241,6 +243,28 @@ private Q_SLOTS:
                  qPrintable(messages.last()));
         QCOMPARE(withoutCounters(sameOnEveryNode(kDatabase)), withoutCounters(before));
         Session::setProgramFolder(m_folder->path());
+    }
+
+    // A node set to rolling schema upgrade would keep the restore's tables to
+    // itself while its rows went to all nodes: the restore refuses to start
+    // there, and no node changes.
+    void restoreRefusedOnANodeKeepingSchemaChangesToItself()
+    {
+        QVERIFY(!m_backupFile.isEmpty());
+        ScriptedMessages messages;
+        const QStringList before = sameOnEveryNode(kDatabase);
+        QVERIFY(onNode(m_nodes.at(2), "SET GLOBAL wsrep_OSU_method = 'RSU'").isEmpty());
+        const auto backToTotalOrder = qScopeGuard([this] { onNode(m_nodes.at(2), "SET GLOBAL wsrep_OSU_method = 'TOI'"); });
+
+        sessionOn(2);
+        TFormRestore restore;
+        Driver::open(&restore);
+        Driver::find<QLineEdit>(&restore, "EditFile")->setText(m_backupFile);
+        Driver::press(&restore, Qt::Key_Return);
+        QCOMPARE(messages.texts("error"),
+                 QStringList{"Restore gagal!!!\nNode cluster ini mengubah struktur tabel hanya pada dirinya sendiri "
+                             "(wsrep_OSU_method bukan TOI);\nrestore tidak akan sampai ke node lain. Data tidak berubah."});
+        QCOMPARE(sameOnEveryNode(kDatabase), before);
     }
 
     // The first-start restore on node 2 of a database that no node has: the
