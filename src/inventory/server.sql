@@ -41,8 +41,10 @@ BEGIN
       IFNULL((SELECT Satuan FROM MasterSatuan WHERE IDSatuan = pIDSatuan), 'tidak terdaftar'), ')');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
   END IF;
+  -- Locking as well: a plain read would give the snapshot's count, older
+  -- than the rows other workstations committed before the unit's lock came.
   SELECT IFNULL(MAX(Urut), 0) + 1 INTO vUrut FROM KartuStok
-    WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan;
+    WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan FOR UPDATE;
   INSERT INTO KartuStok (IDKartuStok, IDTypeBarang, IDSatuan, Tanggal, Jenis, NoNota, Keterangan, Masuk, Keluar,
                          SisaStok, TanggalAsal, Urut)
     VALUES (0, pIDTypeBarang, pIDSatuan, pTanggal, pJenis, IFNULL(pNoNota, ''),

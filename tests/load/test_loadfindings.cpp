@@ -3,6 +3,9 @@
 // - a movement of 0 (a consignment sale, kind 95) wrote its card row with
 //   the stock as the transaction's snapshot saw it, not as other
 //   workstations had committed it since, so the card's chain broke;
+// - likewise every movement took its place in the order written (Urut)
+//   from the snapshot: a row written after another workstation's got the
+//   same number, and the card read in the order written broke;
 // - a credit purchase note whose down payment exceeded its grand total (a
 //   correction that dropped lines, returned goods worth more than the note
 //   buys) was stored owing less than 0.
@@ -78,6 +81,10 @@ private Q_SLOTS:
                         "AS Sebelum FROM KartuStok WHERE IDTypeBarang = 7 AND IDSatuan = 1) c "
                         "WHERE c.Sebelum IS NOT NULL AND c.SisaStok <> c.Sebelum + c.Masuk - c.Keluar"),
                  QStringLiteral("0"));
+        // Its place in the order written follows the other's row too: the
+        // count is read from what is committed, not from the snapshot.
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(Urut ORDER BY IDKartuStok) FROM KartuStok WHERE IDTypeBarang = 7 AND IDSatuan = 1"),
+                 QStringLiteral("0,1,2"));
     }
 
     // A credit purchase note is saved, and corrected, only while its down
