@@ -12,6 +12,15 @@ QProcessEnvironment ConnectionSettings::scriptEnvironment(QProcessEnvironment en
     return env;
 }
 
+QList<ServerAddress> ConnectionSettings::servers() const
+{
+    QList<ServerAddress> all{{host, port}};
+    for (const ServerAddress &server : moreServers)
+        if (!all.contains(server))
+            all << server;
+    return all;
+}
+
 IpFile parseIpLine(const QString &line)
 {
     IpFile r;
@@ -48,5 +57,16 @@ IpFile readIpFile(const QString &path)
         r.error = f.errorString();
         return r;
     }
-    return parseIpLine(QString::fromLocal8Bit(first));
+    IpFile ip = parseIpLine(QString::fromLocal8Bit(first));
+    while (!f.atEnd()) {
+        const IpFile line = parseIpLine(QString::fromLocal8Bit(f.readLine()));
+        if (!line.host.isEmpty())
+            ip.more << line;
+    }
+    if (f.error() != QFileDevice::NoError) {
+        IpFile r;
+        r.error = f.errorString();
+        return r;
+    }
+    return ip;
 }

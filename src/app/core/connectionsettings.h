@@ -1,13 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
+
+// One database server: a host and its port.
+struct ServerAddress {
+    QString host;
+    int port = 3306;
+    bool operator==(const ServerAddress &other) const { return host == other.host && port == other.port; }
+};
 
 // Where the one database connection goes. The defaults are the system's
 // design defaults; the host (and optionally the port) come from ip.txt.
 struct ConnectionSettings {
     QString host = QStringLiteral("localhost");
     int port = 3306;
+    // Further servers of the same cluster (ip.txt's further lines), in the
+    // order they are tried after the first one.
+    QList<ServerAddress> moreServers;
     QString database = QStringLiteral("dagang");
     QString user = QStringLiteral("pemakai");
     QString password = QStringLiteral("qzv");
@@ -15,6 +26,9 @@ struct ConnectionSettings {
     // The environment the backup and restore scripts read the connection
     // from (the password travels as MYSQL_PWD, which the client reads).
     QProcessEnvironment scriptEnvironment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
+
+    // Every server in connection order: host:port first, then moreServers.
+    QList<ServerAddress> servers() const;
 };
 
 // The outcome of reading ip.txt.
@@ -23,10 +37,14 @@ struct IpFile {
     QString host;
     int port = 0;      // 0: not given, keep the default
     QString error;     // the system's I/O error text when !ok
+    // The further lines that name a server ("host" or "host:port"; port 0
+    // when not given), in file order. Blank lines are skipped.
+    QList<IpFile> more;
 };
 
-// Reads the first line of `path`: "host" or "host:port". A trailing CR and
-// surrounding blanks are not part of the host.
+// Reads `path`: the first line is the server, "host" or "host:port"; each
+// further non-blank line names another server of the same cluster. A
+// trailing CR and surrounding blanks are not part of a host.
 IpFile readIpFile(const QString &path);
 // Parses one line as read from ip.txt.
 IpFile parseIpLine(const QString &line);

@@ -1,6 +1,6 @@
 #include "dbconnection.h"
 
-#include "sessionsetup.h"
+#include "serverchoice.h"
 
 #include <QHash>
 #include <QMutex>
@@ -14,7 +14,12 @@ namespace {
 struct State {
     bool lost = false;
     bool inTransaction = false;
+    // The server rolled the open transaction back on its own (the error it
+    // said so with), while the program still takes it for open.
+    QString abortedBy;
     QString lastErrorCode; // of the last statement that failed
+    QList<ServerAddress> servers; // where it may be opened again, in order
+    bool clusterNode = false;     // open on a node of a cluster
 };
 
 std::atomic<qint64> retryCount{0};
@@ -82,10 +87,11 @@ bool isLoss(const QSqlError &error)
 {
     // Client: 2002/2003 cannot connect, 2006 gone away, 2013 and 2055 lost
     // during a query. Server: 1053 shutdown in progress, 1927 connection
-    // killed, 4031 closed for inactivity.
+    // killed, 4031 closed for inactivity, 1047 a cluster node cut off from
+    // the others (it refuses work until it is back; another node takes it).
     static const QStringList codes = {QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2006"),
                                       QStringLiteral("2013"), QStringLiteral("2055"), QStringLiteral("1053"),
-                                      QStringLiteral("1927"), QStringLiteral("4031")};
+                                      QStringLiteral("1927"), QStringLiteral("4031"), QStringLiteral("1047")};
     return codes.contains(error.nativeErrorCode());
 }
 
@@ -94,6 +100,8 @@ QString describe(const QSqlDatabase &db, const QSqlError &error)
     const QString server = serverText(error);
     const QString code = error.nativeErrorCode();
     setLastErrorCode(db.connectionName(), code);
+    if (endsTransaction(code))
+        setAborted(db, code);
     if (isLoss(error)) {
         setLost(db.connectionName(), true);
         return lostMessage() + QLatin1Char('\n') + server;
@@ -126,19 +134,23 @@ bool ready(QSqlDatabase &db, QString *error)
             *error = lostMessage();
         return false;
     }
-    db.close();
-    if (!db.open()) {
+    QList<ServerAddress> servers = state.servers;
+    const ServerAddress here{db.hostName(), db.port()};
+    if (servers.isEmpty())
+        servers << here;
+    // Another server of the list first: the one the loss was met on is
+    // likely still down, and is tried last.
+    const int first = int(servers.indexOf(here)) + 1;
+    QString why;
+    bool clusterNode = false;
+    if (!ServerChoice::openFirstReady(db, servers, first, &why, &clusterNode)) {
         if (error)
-            *error = lostMessage() + QLatin1Char('\n') + serverText(db.lastError());
+            *error = lostMessage() + QLatin1Char('\n') + why;
         return false;
     }
-    QString setupError;
-    if (!SessionSetup::apply(db, &setupError)) {
-        db.close();
-        if (error)
-            *error = lostMessage() + QLatin1Char('\n') + setupError;
-        return false;
-    }
+    if (clusterNode)
+        ServerChoice::catchUp(db);
+    setClusterNode(db, clusterNode);
     setLost(db.connectionName(), false);
     ++reconnectCount;
     return true;
@@ -185,10 +197,62 @@ qint64 reconnects()
     return reconnectCount.load();
 }
 
+void setServers(const QSqlDatabase &db, const QList<ServerAddress> &servers)
+{
+    QMutexLocker locker(&statesLock());
+    states()[db.connectionName()].servers = servers;
+}
+
 void setInTransaction(const QSqlDatabase &db, bool open)
 {
     QMutexLocker locker(&statesLock());
-    states()[db.connectionName()].inTransaction = open;
+    State &state = states()[db.connectionName()];
+    state.inTransaction = open;
+    state.abortedBy.clear();
+}
+
+void setClusterNode(const QSqlDatabase &db, bool clusterNode)
+{
+    QMutexLocker locker(&statesLock());
+    states()[db.connectionName()].clusterNode = clusterNode;
+}
+
+bool isClusterNode(const QSqlDatabase &db)
+{
+    return stateOf(db.connectionName()).clusterNode;
+}
+
+bool inTransaction(const QSqlDatabase &db)
+{
+    return stateOf(db.connectionName()).inTransaction;
+}
+
+bool endsTransaction(const QString &code)
+{
+    // A deadlock victim or a cluster's conflict: the server has rolled back
+    // the whole transaction, not only the statement. (A lost connection or
+    // a node cut off is a loss: the transaction fails on it already.)
+    return code == QLatin1String("1213");
+}
+
+void setAborted(const QSqlDatabase &db, const QString &code)
+{
+    QMutexLocker locker(&statesLock());
+    State &state = states()[db.connectionName()];
+    if (state.inTransaction && state.abortedBy.isEmpty())
+        state.abortedBy = code;
+}
+
+QString abortedBy(const QSqlDatabase &db)
+{
+    return stateOf(db.connectionName()).abortedBy;
+}
+
+QString abortedMessage(const QSqlDatabase &db)
+{
+    setLastErrorCode(db.connectionName(), abortedBy(db));
+    return QStringLiteral("Data sedang dipakai komputer lain, silakan ulangi sebentar lagi.") + QLatin1Char('\n')
+        + QStringLiteral("Transaksi sudah dibatalkan server (%1).").arg(abortedBy(db));
 }
 
 } // namespace DbConnection

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connectionsettings.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -16,7 +18,9 @@
 //   the server's text below it, and the next action opens the connection
 //   again before it runs, unless a transaction is still open on it (that
 //   work went with the old connection and is never carried over into a new
-//   one);
+//   one); with several servers (the nodes of a cluster, setServers) it is
+//   opened on the next one that is ready, the lost one last, and waits there
+//   until that node has applied what the cluster committed;
 // - a save (inOneTransaction) cut off before its COMMIT runs again once on
 //   the reopened connection; one cut off at its COMMIT is asked about on
 //   the reopened connection, and reported as saved only when its rows are
@@ -70,6 +74,31 @@ qint64 retries();
 void countRetry();
 // Connections opened again after a loss, in this process.
 qint64 reconnects();
+
+// The servers `db` may be opened again on, in order (Session::open sets
+// them). Without a list, the connection's own host and port.
+void setServers(const QSqlDatabase &db, const QList<ServerAddress> &servers);
+
+// The server rolls a whole transaction back on its own for a deadlock or a
+// cluster's conflict (1213), and a statement run
+// after that would run outside it, committed on its own: a save that went on
+// (a failed read taken for "no row") would store half a note and report it
+// saved. So once a statement of an open transaction met such an error, every
+// later statement of it and its COMMIT fail (SqlStatement, SqlTransaction)
+// with abortedMessage(), and the save is run again whole.
+bool endsTransaction(const QString &code);
+void setAborted(const QSqlDatabase &db, const QString &code);
+// The error the open transaction was rolled back with; empty while it holds.
+QString abortedBy(const QSqlDatabase &db);
+// The text a statement of such a transaction fails with; remembers the
+// error as the connection's last, so that the save is tried again.
+QString abortedMessage(const QSqlDatabase &db);
+
+// Whether `db` is open on a node of a cluster (ServerChoice), which may
+// roll back an open transaction for a replicated change at any moment.
+void setClusterNode(const QSqlDatabase &db, bool clusterNode);
+bool isClusterNode(const QSqlDatabase &db);
+bool inTransaction(const QSqlDatabase &db);
 
 // Kept by SqlTransaction: while a transaction is open on a connection the
 // connection is never opened again behind its back.

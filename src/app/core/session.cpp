@@ -1,6 +1,7 @@
 #include "session.h"
 
-#include "sessionsetup.h"
+#include "dbconnection.h"
+#include "serverchoice.h"
 
 namespace {
 QString g_name = QStringLiteral("MyConnection");
@@ -19,8 +20,6 @@ bool open(const ConnectionSettings &settings)
     QSqlDatabase db = QSqlDatabase::contains(g_name) ? QSqlDatabase::database(g_name, false)
                                                      : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), g_name);
     db.close();
-    db.setHostName(settings.host);
-    db.setPort(settings.port);
     db.setDatabaseName(settings.database);
     db.setUserName(settings.user);
     db.setPassword(settings.password);
@@ -28,12 +27,13 @@ bool open(const ConnectionSettings &settings)
     // edit saved again unchanged still finds its record (execEditedUpdate).
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS"));
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!db.open())
+    const QList<ServerAddress> servers = settings.servers();
+    DbConnection::setServers(db, servers);
+    bool clusterNode = false;
+    if (!ServerChoice::openFirstReady(db, servers, 0, nullptr, &clusterNode))
         return false;
-    if (SessionSetup::apply(db))
-        return true;
-    db.close();
-    return false;
+    DbConnection::setClusterNode(db, clusterNode);
+    return true;
 }
 
 ConnectionSettings connectionSettings()

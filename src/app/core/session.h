@@ -11,7 +11,8 @@
 namespace Session {
 
 QSqlDatabase db();
-// Opens the connection (again) on `settings`, as every session of the
+// Opens the connection (again) on `settings`, on the first of its servers
+// that answers and may take work (ServerChoice), as every session of the
 // program runs: DECIMAL as text, an UPDATE answering the rows it found,
 // strict mode (SessionSetup). False, and the connection closed, when it
 // could not be opened or set up.

@@ -37,9 +37,15 @@ TDM::Outcome TDM::DataModuleCreate()
 {
     const IpFile ip = readIpFile(QDir::current().filePath(QStringLiteral("ip.txt")));
     if (ip.ok) {
+        // A line without a port means the design default port, whatever
+        // port the first line names.
+        const int defaultPort = m_settings.port;
         m_settings.host = ip.host;
         if (ip.port > 0)
             m_settings.port = ip.port;
+        m_settings.moreServers.clear();
+        for (const IpFile &more : ip.more)
+            m_settings.moreServers << ServerAddress{more.host, more.port > 0 ? more.port : defaultPort};
     } else {
         // The connection keeps the design default host; start-up goes on.
         messages().error(QStringLiteral("ip.txt tidak dapat dibaca: %1").arg(ip.error));

@@ -19,7 +19,7 @@ public:
     enum class Outcome { Connected, Quit };
 
     // `defaults` are the design defaults; ip.txt replaces the host (and the
-    // port when it gives one).
+    // port when it gives one) and adds the further servers it lists.
     explicit TDM(const ConnectionSettings &defaults = {}, QObject *parent = nullptr);
     ~TDM() override;
 

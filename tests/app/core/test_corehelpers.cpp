@@ -5,8 +5,11 @@
 #include "rights.h"
 #include "sqlstatement.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 class TestCoreHelpers : public QObject
 {
@@ -73,6 +76,49 @@ private Q_SLOTS:
         const IpFile missing = readIpFile(dir.filePath(QStringLiteral("nothing.txt")));
         QVERIFY(!missing.ok);
         QVERIFY(!missing.error.isEmpty());
+    }
+
+    // Further lines name more servers of the same cluster; blank lines are
+    // skipped, and a line without a port keeps the default (0 here).
+    void ipFileListsFurtherServers()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("ip.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("node1:3307\r\n\r\n node2 \r\nnode3:3309\n");
+        f.close();
+        const IpFile ip = readIpFile(f.fileName());
+        QVERIFY(ip.ok);
+        QCOMPARE(ip.host, QStringLiteral("node1"));
+        QCOMPARE(ip.port, 3307);
+        QCOMPARE(ip.more.size(), 2);
+        QCOMPARE(ip.more.at(0).host, QStringLiteral("node2"));
+        QCOMPARE(ip.more.at(0).port, 0);
+        QCOMPARE(ip.more.at(1).host, QStringLiteral("node3"));
+        QCOMPARE(ip.more.at(1).port, 3309);
+
+        // The connection order: the first line, then the others, each once.
+        ConnectionSettings s;
+        s.host = QStringLiteral("node1");
+        s.port = 3307;
+        s.moreServers = {{QStringLiteral("node2"), 3306}, {QStringLiteral("node1"), 3307}};
+        QCOMPARE(s.servers(), (QList<ServerAddress>{{QStringLiteral("node1"), 3307}, {QStringLiteral("node2"), 3306}}));
+    }
+
+    // The pause between tries after a conflict grows with each try, stays
+    // within its bounds and is never the same for everyone.
+    void conflictPausesGrow()
+    {
+        for (int retry = 1; retry <= SaveTries::kMoreConflictTries; ++retry) {
+            const int longest = std::min(SaveTries::kFirstPauseMs << std::min(retry - 1, 20), SaveTries::kLongestPauseMs);
+            QSet<int> seen;
+            for (int i = 0; i < 200; ++i) {
+                const int pause = SaveTries::pauseMs(retry);
+                QVERIFY(pause >= longest / 4 && pause <= longest);
+                seen << pause;
+            }
+            QVERIFY(seen.size() > 1);
+        }
     }
 
     void rights_data()
