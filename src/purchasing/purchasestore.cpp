@@ -201,9 +201,8 @@ Result writeAs(const QSqlDatabase &db, const PurchaseNote &note, const QString &
 Result save(const QSqlDatabase &db, const PurchaseNote &note)
 {
     return inOneTransaction<Result>(db, [&] { return write(db, note); }, [&](const Result &written) {
-        // After a commit cut off: the note is there under its number.
-        return rowStored(db, QStringLiteral("SELECT 1 FROM HPembelian WHERE IDPembelian=:id AND IDUser=:IDUser"),
-                         {{QStringLiteral("id"), written.idPembelian}, {QStringLiteral("IDUser"), note.idUser}});
+        return noteHeaderStored(db, QStringLiteral("HPembelian"), QStringLiteral("IDPembelian"), written.idPembelian,
+                                note);
     });
 }
 

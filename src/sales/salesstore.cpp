@@ -173,11 +173,8 @@ Result save(const QSqlDatabase &db, const SalesNote &note, const std::optional<I
 {
     return inOneTransaction<Result>(db, [&] { return writeWithInvoice(db, note, invoice); },
                                     [&](const Result &written) {
-                                        // After a commit cut off: the note is there under its number.
-                                        return rowStored(db, QStringLiteral("SELECT 1 FROM HPenjualan WHERE "
-                                                                            "IDPenjualan=:id AND IDUser=:IDUser"),
-                                                         {{QStringLiteral("id"), written.idPenjualan},
-                                                          {QStringLiteral("IDUser"), note.idUser}});
+                                        return noteHeaderStored(db, QStringLiteral("HPenjualan"),
+                                                                QStringLiteral("IDPenjualan"), written.idPenjualan, note);
                                     });
 }
 

@@ -6,7 +6,22 @@
 #include <QSqlError>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
+
+// Whether the transaction on `db` is still open on the server. An error of
+// the question itself leaves the answer to the COMMIT (a deadlock answered
+// here is remembered by describe() as the transaction's end).
+bool stillOpen(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT @@in_transaction"))) {
+        DbConnection::describe(db, q.lastError());
+        return true;
+    }
+    return !q.next() || q.value(0).toInt() != 0;
+}
 
 bool isNameStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
@@ -121,6 +136,10 @@ bool SqlStatement::exec()
             return false;
         }
     }
+    if (!DbConnection::abortedBy(m_db).isEmpty()) {
+        m_error = DbConnection::abortedMessage(m_db);
+        return false;
+    }
     for (bool reopened = false;; reopened = true) {
         if (!DbConnection::ready(m_db, &m_error))
             return false;
@@ -142,6 +161,18 @@ bool SqlStatement::exec()
         m_query.bindValue(int(i), m_values.at(i));
     if (!m_query.exec()) {
         m_error = DbConnection::describe(m_db, m_query.lastError());
+        return false;
+    }
+    // A cluster node aborting the transaction under a read (for a change
+    // another node committed) has been seen to answer the read as if
+    // nothing happened, the rows it had not read missing. The rest of the
+    // save would then run outside any transaction, each statement committed
+    // on its own: within a transaction on a cluster a read is trusted only
+    // while the transaction still stands.
+    if (m_query.isSelect() && DbConnection::inTransaction(m_db) && DbConnection::isClusterNode(m_db)
+        && (!stillOpen(m_db) || !DbConnection::abortedBy(m_db).isEmpty())) {
+        DbConnection::setAborted(m_db, QStringLiteral("1213"));
+        m_error = DbConnection::abortedMessage(m_db);
         return false;
     }
     return true;
@@ -215,6 +246,20 @@ bool SqlTransaction::commit()
     if (!m_open)
         return false;
     m_open = false;
+    // Rolled back by the server already: nothing of it may be reported
+    // saved, whatever a COMMIT of nothing would answer. A cluster node that
+    // aborts a transaction for a replicated change can do so without any
+    // statement of ours hearing of it (a read aborted in the middle of its
+    // sort answered no rows): the server is asked whether the transaction
+    // is still open.
+    if (DbConnection::abortedBy(m_db).isEmpty() && !stillOpen(m_db))
+        DbConnection::setAborted(m_db, QStringLiteral("1213"));
+    if (!DbConnection::abortedBy(m_db).isEmpty()) {
+        m_error = DbConnection::abortedMessage(m_db);
+        DbConnection::setInTransaction(m_db, false);
+        m_db.rollback();
+        return false;
+    }
     DbConnection::setInTransaction(m_db, false);
     if (m_db.commit())
         return true;
@@ -247,11 +292,17 @@ void SaveTries::starting()
 
 bool SaveTries::again()
 {
-    if (DbConnection::isLockConflict(DbConnection::lastErrorCode(m_db)) && m_lockRetries < kMoreTries) {
-        ++m_lockRetries;
-        DbConnection::countRetry();
-        QThread::msleep(QRandomGenerator::global()->bounded(20, 151));
-        return true;
+    const QString code = DbConnection::lastErrorCode(m_db);
+    if (DbConnection::isLockConflict(code)) {
+        const bool waitedTooLong = code == QLatin1String("1205");
+        int &retries = waitedTooLong ? m_lockWaitRetries : m_conflictRetries;
+        if (retries < (waitedTooLong ? kMoreTries : kMoreConflictTries)) {
+            ++retries;
+            DbConnection::countRetry();
+            QThread::msleep(pauseMs(retries));
+            return true;
+        }
+        return false;
     }
     // Lost during this try, on a connection that was working when it began:
     // the server dropped the try with the connection. The next try opens
@@ -262,6 +313,15 @@ bool SaveTries::again()
         return true;
     }
     return false;
+}
+
+int SaveTries::pauseMs(int retry)
+{
+    int longest = kFirstPauseMs;
+    for (int i = 1; i < retry && longest < kLongestPauseMs; ++i)
+        longest *= 2;
+    longest = std::min(longest, kLongestPauseMs);
+    return QRandomGenerator::global()->bounded(longest / 4, longest + 1);
 }
 
 bool SaveTries::committedAfterAll(const SqlTransaction &transaction, const std::function<std::optional<bool>()> &stored,

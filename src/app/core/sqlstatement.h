@@ -157,18 +157,33 @@ using CommitCheck = std::function<std::optional<bool>(const Result &written)>;
 class SaveTries
 {
 public:
-    // A lock conflict is run again this many times more before it fails.
+    // A lock wait that timed out (another workstation holds the rows for
+    // long) is run again this many times more before it fails.
     static constexpr int kMoreTries = 3;
+    // A deadlock, or a cluster node's conflict at commit (another node
+    // committed the same rows first), is run again this many times more:
+    // such a conflict is short-lived and never the user's doing, and the
+    // pauses between tries grow (kFirstPauseMs, doubling to kLongestPauseMs,
+    // each a random part of it), so that workstations that met once spread
+    // out.
+    static constexpr int kMoreConflictTries = 12;
+    static constexpr int kFirstPauseMs = 8;
+    static constexpr int kLongestPauseMs = 500;
 
     explicit SaveTries(const QSqlDatabase &db);
     // Before each try.
     void starting();
     // After a try that failed and was rolled back: whether to run it again.
-    // Yes after a deadlock or a lock wait that timed out (up to kMoreTries,
-    // after a short random pause, so that two workstations do not meet
-    // again in step), and once after a connection lost before the COMMIT
-    // (the server rolled that try back; the next one opens it again).
+    // Yes after a lock wait that timed out (up to kMoreTries) or a deadlock
+    // or conflict (up to kMoreConflictTries), after a random pause that
+    // grows with each try, so that two workstations do not meet again in
+    // step; and once after a connection lost before the COMMIT (the server
+    // rolled that try back; the next one opens it again).
     bool again();
+    // The pause before the given run again (1, 2, ...) after a conflict:
+    // between a quarter of and the whole of kFirstPauseMs doubled each
+    // time, at most kLongestPauseMs.
+    static int pauseMs(int retry);
     // After `transaction` was cut off at its commit: opens the connection
     // again and asks `stored`. True when the rows are there; otherwise
     // false with the text to show in *error (not saved, or not known).
@@ -177,7 +192,8 @@ public:
 
 private:
     QSqlDatabase m_db;
-    int m_lockRetries = 0;
+    int m_lockWaitRetries = 0;
+    int m_conflictRetries = 0;
     bool m_reopened = false;
     bool m_lostBefore = false;
 };

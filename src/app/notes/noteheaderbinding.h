@@ -25,3 +25,27 @@ void bindNoteHeader(SqlStatement &header, const Note &note)
                  {QStringLiteral("PajakPersen"), note.pajakPersen.toDb()},
                  {QStringLiteral("GrandTotal"), note.grandTotal.toDb()}});
 }
+
+// After a save's COMMIT got no answer: whether this note is stored under the
+// number the save drew, in `table` keyed by `key`. The number alone does not
+// tell: a number whose commit never arrived went back, and may since be
+// another note's (drawn again on this server, or by another node of a
+// cluster once the lost node's share of the numbers passed to it), so the
+// header's own values must be this note's too.
+template <class Note>
+std::optional<bool> noteHeaderStored(const QSqlDatabase &db, const QString &table, const QString &key,
+                                     const QString &id, const Note &note)
+{
+    return rowStored(db,
+                     QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :id AND IDUser = :IDUser AND Tanggal = :Tanggal "
+                                    "AND NoBuktiToko = :NoBuktiToko AND Keterangan = :Keterangan "
+                                    "AND Total = :Total AND GrandTotal = :GrandTotal")
+                         .arg(table, key),
+                     {{QStringLiteral("id"), id},
+                      {QStringLiteral("IDUser"), note.idUser},
+                      {QStringLiteral("Tanggal"), note.tanggal},
+                      {QStringLiteral("NoBuktiToko"), note.noBuktiToko},
+                      {QStringLiteral("Keterangan"), note.storedKeterangan()},
+                      {QStringLiteral("Total"), note.total.toDb()},
+                      {QStringLiteral("GrandTotal"), note.grandTotal.toDb()}});
+}

@@ -179,6 +179,37 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT Nomor FROM NomorDokumen WHERE Jenis='Beli'"), counterBefore);
     }
 
+    // Once a statement of the try met a deadlock (or a cluster's conflict),
+    // the server has rolled the whole transaction back: a write that went on
+    // regardless (a failed read taken for "no row") would store its rows on
+    // their own, outside any transaction, and a COMMIT of nothing would
+    // answer OK. The rest of the try is refused instead, the commit fails,
+    // and the save runs again whole.
+    void statementsAfterTheServersRollbackAreRefused()
+    {
+        QSqlDatabase db = Session::db();
+        int tries = 0;
+        QString refused;
+        const Written result = inOneTransaction<Written>(db, [&] {
+            Written w;
+            if (++tries == 1) {
+                DbConnection::describe(db, QSqlError(QString(), QStringLiteral("Deadlock found when trying to get lock"),
+                                                     QSqlError::StatementError, QStringLiteral("1213")));
+                if (!execSql(db, QStringLiteral("INSERT INTO Coba (n) VALUES (1)"), {}, &refused))
+                    w.ok = true; // the write takes no notice and carries on
+                return w;
+            }
+            w.ok = execSql(db, QStringLiteral("INSERT INTO Coba (n) VALUES (2)"), {}, &w.error);
+            return w;
+        });
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(tries, 2);
+        QVERIFY2(refused.startsWith(QStringLiteral("Data sedang dipakai komputer lain")), qPrintable(refused));
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(n) FROM Coba"), QStringLiteral("2"));
+        QVERIFY(DbConnection::abortedBy(db).isEmpty());
+        QVERIFY(execSql(db, QStringLiteral("DELETE FROM Coba")));
+    }
+
     // Any other error fails at once: a trigger's refusal is tried once.
     void otherErrorsAreNotRetried()
     {
