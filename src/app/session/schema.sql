@@ -38,3 +38,13 @@ INSERT IGNORE INTO NomorDokumen (Jenis, Awalan, Nomor, NamaTabel, KolomKunci) VA
   ('Titipan', 'TP', 0, 'HTitipan', 'IDTitipan'),
   ('TitipanTerjual', 'TJ', 0, 'HTitipanTerjual', 'IDTitipanTerjual'),
   ('KembaliTitipan', 'TK', 0, 'HKembaliTitipan', 'IDKembaliTitipan');
+
+-- The counters of the nodes of a cluster (BuatNomorDokumen): one row per
+-- kind and per node's slot, the last number that node drew. Each node
+-- writes only its own row, so saves on two nodes never meet here.
+CREATE TABLE IF NOT EXISTS NomorDokumenNode (
+  Jenis VARCHAR(20) NOT NULL,
+  Slot INT UNSIGNED NOT NULL,
+  Nomor BIGINT UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (Jenis, Slot)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

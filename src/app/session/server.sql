@@ -27,11 +27,23 @@ DELIMITER ;
 CALL PasangKunciPrimer('settingawal', NULL);
 
 -- Document numbers. Invariant: a number handed out is never handed out
--- again for its kind. The UPDATE takes the counter row's lock until the
--- calling transaction ends, so concurrent savers queue here and each gets
--- the next value; a rolled-back save gives its number back. The counter
--- never falls behind the keys stored: SelaraskanNomorDokumen, run at the
--- end of this script (so after every restore), raises it to the largest.
+-- again for its kind. On one server the UPDATE takes the counter row's lock
+-- until the calling transaction ends, so concurrent savers queue here and
+-- each gets the next value; a rolled-back save gives its number back. The
+-- counter never falls behind the keys stored: SelaraskanNomorDokumen, run at
+-- the end of this script (so after every restore), raises it to the largest.
+--
+-- On a cluster every node accepts saves, and one counter row written by all
+-- of them would make nearly every two saves running at once on two nodes
+-- collide at commit (one of them is then run again). There each node draws
+-- from a row of its own in NomorDokumenNode instead, the values the cluster
+-- gives that node for auto-increment keys (step auto_increment_increment,
+-- the node's own auto_increment_offset, distinct among the nodes): the
+-- first such value above every number any node or the shared counter holds.
+-- Numbers stay distinct and rise on each node, and the nodes' numbers
+-- interleave; a value another node's slot holds is skipped, so the numbers
+-- of a cluster have gaps. A node alone (step 1) and a single server use the
+-- shared counter, above the nodes' rows.
 DELIMITER $$
 
 DROP FUNCTION IF EXISTS BuatNomorDokumen $$
@@ -39,12 +51,32 @@ CREATE FUNCTION BuatNomorDokumen(pJenis VARCHAR(20)) RETURNS VARCHAR(10) CHARSET
   NOT DETERMINISTIC MODIFIES SQL DATA
 BEGIN
   DECLARE vAwalan VARCHAR(4);
-  DECLARE vNomor BIGINT UNSIGNED;
-  UPDATE NomorDokumen SET Nomor = Nomor + 1 WHERE Jenis = pJenis;
-  IF ROW_COUNT() = 0 THEN
+  DECLARE vNomor BIGINT;
+  DECLARE vLantai BIGINT;
+  DECLARE vLangkah BIGINT DEFAULT @@GLOBAL.auto_increment_increment;
+  DECLARE vSlot BIGINT DEFAULT @@GLOBAL.auto_increment_offset;
+  SELECT Awalan INTO vAwalan FROM NomorDokumen WHERE Jenis = pJenis;
+  IF vAwalan IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Jenis nomor dokumen tidak dikenal';
   END IF;
-  SELECT Awalan, Nomor INTO vAwalan, vNomor FROM NomorDokumen WHERE Jenis = pJenis;
+  IF @@GLOBAL.wsrep_on AND vLangkah > 1 AND vSlot BETWEEN 1 AND vLangkah THEN
+    -- This node's row, locked: saves on this node queue here. The others'
+    -- rows and the shared counter are read without a lock (they are the
+    -- other nodes'); a number another node draws meanwhile is of its slot.
+    SELECT IFNULL(MAX(Nomor), 0) INTO vNomor FROM NomorDokumenNode
+      WHERE Jenis = pJenis AND Slot = vSlot FOR UPDATE;
+    SELECT GREATEST(vNomor,
+                    IFNULL((SELECT MAX(Nomor) FROM NomorDokumenNode WHERE Jenis = pJenis), 0),
+                    IFNULL((SELECT Nomor FROM NomorDokumen WHERE Jenis = pJenis), 0)) INTO vLantai;
+    SET vNomor = vLantai + 1 + MOD(MOD(vSlot - (vLantai + 1), vLangkah) + vLangkah, vLangkah);
+    INSERT INTO NomorDokumenNode (Jenis, Slot, Nomor) VALUES (pJenis, vSlot, vNomor)
+      ON DUPLICATE KEY UPDATE Nomor = VALUES(Nomor);
+  ELSE
+    UPDATE NomorDokumen SET Nomor = GREATEST(Nomor,
+        IFNULL((SELECT MAX(n.Nomor) FROM NomorDokumenNode n WHERE n.Jenis = pJenis), 0)) + 1
+      WHERE Jenis = pJenis;
+    SELECT Nomor INTO vNomor FROM NomorDokumen WHERE Jenis = pJenis;
+  END IF;
   -- LPAD would cut a longer number and repeat an old one: refuse instead.
   IF CHAR_LENGTH(vNomor) > 10 - CHAR_LENGTH(vAwalan) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor dokumen sudah habis';
