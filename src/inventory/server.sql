@@ -1,6 +1,29 @@
 -- Tables that got their primary key later (PasangKunciPrimer, src/app/session).
 CALL PasangKunciPrimer('DPecahStok', 'DROP INDEX IF EXISTS ux_dpecahstok_baris, ADD PRIMARY KEY (IDPecahStok, IDTypeBarang, IDSatuanBesar, IDSatuanKecil)');
 
+-- Columns that came after their tables: a database restored from a backup
+-- made before gets them here (function.sql runs after every restore), or
+-- its stock movements, which write them, would all fail. pUbah is the
+-- ALTER TABLE clause, run only while the table exists without pKolom.
+DELIMITER $$
+DROP PROCEDURE IF EXISTS PasangKolom $$
+CREATE PROCEDURE PasangKolom(pTabel VARCHAR(64), pKolom VARCHAR(64), pUbah TEXT)
+  MODIFIES SQL DATA
+BEGIN
+  IF EXISTS (SELECT 1 FROM information_schema.TABLES
+             WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = pTabel AND TABLE_TYPE = 'BASE TABLE')
+     AND NOT EXISTS (SELECT 1 FROM information_schema.COLUMNS
+                     WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = pTabel AND COLUMN_NAME = pKolom) THEN
+    EXECUTE IMMEDIATE CONCAT('ALTER TABLE `', pTabel, '` ', pUbah);
+  END IF;
+END $$
+DELIMITER ;
+CALL PasangKolom('KartuStok', 'TanggalAsal', 'ADD COLUMN TanggalAsal DATETIME NULL DEFAULT NULL INVISIBLE');
+CALL PasangKolom('KartuStok', 'Urut',
+  'ADD COLUMN Urut BIGINT NOT NULL DEFAULT 0 INVISIBLE, ADD KEY ix_kartustok_urut (IDTypeBarang, IDSatuan, Urut)');
+-- Its value is caught up by each unit's first movement (TulisGerakStok).
+CALL PasangKolom('DSatuan', 'UrutKartu', 'ADD COLUMN UrutKartu BIGINT NOT NULL DEFAULT 0 INVISIBLE');
+
 -- Inventory: the one writer of stock movements on the server.
 DELIMITER $$
 
@@ -12,10 +35,15 @@ DELIMITER $$
 -- equals the SisaStok of its last card row, and each row's SisaStok is the
 -- previous row's plus Masuk minus Keluar: the stock is changed first (which
 -- locks the unit row until the calling transaction ends, so concurrent
--- movements queue) and read back into the row. Under that lock the row also
--- gets Urut, the unit's own count of rows written (one above the largest
--- so far), the order written that does not depend on how the server issues
--- IDKartuStok. pTanggalAsal is NULL except on a reversal, where it is the
+-- movements queue) and read back into the row. The same UPDATE gives the row
+-- its Urut, the unit's own count of rows written, kept in
+-- DSatuan.UrutKartu (caught up with the card's largest Urut, for units
+-- whose rows were written before the count was kept): the order written,
+-- which does not depend on how the server issues IDKartuStok. The UPDATE
+-- thus changes the unit row on every movement, a movement of 0 (a
+-- consignment sale) too, so that on a cluster two movements of one unit on
+-- two nodes always meet at commit, and one runs again after the other:
+-- the card stays one chain whatever node wrote its rows. pTanggalAsal is NULL except on a reversal, where it is the
 -- moment of the movement undone. A movement for an item and unit without a
 -- DSatuan row is refused, naming both, so the caller's save rolls back.
 DROP PROCEDURE IF EXISTS TulisGerakStok $$
@@ -27,12 +55,13 @@ BEGIN
   DECLARE vSisa DECIMAL(18,2);
   DECLARE vUrut BIGINT;
   DECLARE vPesan VARCHAR(255);
-  UPDATE DSatuan SET Stok = IFNULL(Stok, 0) + IFNULL(pMasuk, 0) - IFNULL(pKeluar, 0)
+  UPDATE DSatuan SET Stok = IFNULL(Stok, 0) + IFNULL(pMasuk, 0) - IFNULL(pKeluar, 0),
+                     UrutKartu = GREATEST(UrutKartu, (SELECT IFNULL(MAX(k.Urut), 0) FROM KartuStok k
+                                                      WHERE k.IDTypeBarang = pIDTypeBarang
+                                                        AND k.IDSatuan = pIDSatuan)) + 1
     WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan;
-  -- A locking read: a movement of 0 (a consignment sale) changes no row
-  -- version, and a plain read would then give the transaction's snapshot,
-  -- older than what other workstations committed since.
-  SELECT IFNULL(Stok, 0) INTO vSisa FROM DSatuan
+  -- A locking read: the row as this transaction just wrote it.
+  SELECT IFNULL(Stok, 0), UrutKartu INTO vSisa, vUrut FROM DSatuan
     WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan FOR UPDATE;
   IF vSisa IS NULL THEN
     SET vPesan = CONCAT('Stok tidak dapat diubah: barang ', IFNULL(pIDTypeBarang, '-'), ' (',
@@ -41,10 +70,6 @@ BEGIN
       IFNULL((SELECT Satuan FROM MasterSatuan WHERE IDSatuan = pIDSatuan), 'tidak terdaftar'), ')');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vPesan;
   END IF;
-  -- Locking as well: a plain read would give the snapshot's count, older
-  -- than the rows other workstations committed before the unit's lock came.
-  SELECT IFNULL(MAX(Urut), 0) + 1 INTO vUrut FROM KartuStok
-    WHERE IDTypeBarang = pIDTypeBarang AND IDSatuan = pIDSatuan FOR UPDATE;
   INSERT INTO KartuStok (IDKartuStok, IDTypeBarang, IDSatuan, Tanggal, Jenis, NoNota, Keterangan, Masuk, Keluar,
                          SisaStok, TanggalAsal, Urut)
     VALUES (0, pIDTypeBarang, pIDSatuan, pTanggal, pJenis, IFNULL(pNoNota, ''),

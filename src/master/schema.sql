@@ -211,6 +211,8 @@ CREATE TABLE IF NOT EXISTS DSatuan (
   Gantung DECIMAL(18,2) NOT NULL DEFAULT 0,
   Harga3 DECIMAL(18,2) NOT NULL DEFAULT 0,
   stokminimal INT NOT NULL DEFAULT 0,
+  -- Ours: the Urut of the unit's last stock-card row (TulisGerakStok).
+  UrutKartu BIGINT NOT NULL DEFAULT 0 INVISIBLE,
   PRIMARY KEY (IDTypeBarang, IDSatuan),
   KEY ix_dsatuan_satuan (IDSatuan)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -82,9 +82,13 @@ private Q_SLOTS:
                         "WHERE c.Sebelum IS NOT NULL AND c.SisaStok <> c.Sebelum + c.Masuk - c.Keluar"),
                  QStringLiteral("0"));
         // Its place in the order written follows the other's row too: the
-        // count is read from what is committed, not from the snapshot.
-        QCOMPARE(scalar("SELECT GROUP_CONCAT(Urut ORDER BY IDKartuStok) FROM KartuStok WHERE IDTypeBarang = 7 AND IDSatuan = 1"),
-                 QStringLiteral("0,1,2"));
+        // count is read from what is committed, not from the snapshot. (The
+        // unit's count goes on over rows deleted before, so only the order
+        // is compared.)
+        QCOMPARE(scalar("SELECT COUNT(*) FROM (SELECT Urut, LAG(Urut) OVER (ORDER BY IDKartuStok) AS Sebelum "
+                        "FROM KartuStok WHERE IDTypeBarang = 7 AND IDSatuan = 1) c WHERE c.Urut <= c.Sebelum"),
+                 QStringLiteral("0"));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM KartuStok WHERE IDTypeBarang = 7 AND IDSatuan = 1"), QStringLiteral("3"));
     }
 
     // A credit purchase note is saved, and corrected, only while its down
