@@ -31,21 +31,20 @@ void bindNoteHeader(SqlStatement &header, const Note &note)
 // tell: a number whose commit never arrived went back, and may since be
 // another note's (drawn again on this server, or by another node of a
 // cluster once the lost node's share of the numbers passed to it), so the
-// header's own values must be this note's too.
+// header's own values must be this note's too: the user, the store's number
+// and the totals, stored as bound (the date and the remark are stored as the
+// table's columns make them, and are not compared).
 template <class Note>
 std::optional<bool> noteHeaderStored(const QSqlDatabase &db, const QString &table, const QString &key,
                                      const QString &id, const Note &note)
 {
     return rowStored(db,
-                     QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :id AND IDUser = :IDUser AND Tanggal = :Tanggal "
-                                    "AND NoBuktiToko = :NoBuktiToko AND Keterangan = :Keterangan "
-                                    "AND Total = :Total AND GrandTotal = :GrandTotal")
+                     QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :id AND IDUser = :IDUser "
+                                    "AND NoBuktiToko = :NoBuktiToko AND Total = :Total AND GrandTotal = :GrandTotal")
                          .arg(table, key),
                      {{QStringLiteral("id"), id},
                       {QStringLiteral("IDUser"), note.idUser},
-                      {QStringLiteral("Tanggal"), note.tanggal},
                       {QStringLiteral("NoBuktiToko"), note.noBuktiToko},
-                      {QStringLiteral("Keterangan"), note.storedKeterangan()},
                       {QStringLiteral("Total"), note.total.toDb()},
                       {QStringLiteral("GrandTotal"), note.grandTotal.toDb()}});
 }
