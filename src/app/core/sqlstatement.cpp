@@ -10,6 +10,10 @@
 
 namespace {
 
+// A duplicate key on a cluster node is run again this many times more
+// (SaveTries::again).
+constexpr int kMoreDuplicateTries = 2;
+
 // Whether the transaction on `db` is still open on the server. An error of
 // the question itself leaves the answer to the COMMIT (a deadlock answered
 // here is remembered by describe() as the transaction's end).
@@ -303,6 +307,18 @@ bool SaveTries::again()
             return true;
         }
         return false;
+    }
+    // On a cluster node a duplicate key can be a conflict too: while the
+    // cluster changes its membership the nodes' document-number slots
+    // change with it, and two nodes may draw one number; the second save
+    // meets the first's note. Run again (a few times only: a duplicate the
+    // user typed stays one), it draws a number above both.
+    if (code == QLatin1String("1062") && DbConnection::isClusterNode(m_db)
+        && m_conflictRetries < kMoreDuplicateTries) {
+        ++m_conflictRetries;
+        DbConnection::countRetry();
+        QThread::msleep(pauseMs(m_conflictRetries));
+        return true;
     }
     // Lost during this try, on a connection that was working when it began:
     // the server dropped the try with the connection. The next try opens

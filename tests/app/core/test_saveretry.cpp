@@ -11,6 +11,7 @@
 #include "sqlstatement.h"
 #include "testdatabase.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -208,6 +209,39 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT GROUP_CONCAT(n) FROM Coba"), QStringLiteral("2"));
         QVERIFY(DbConnection::abortedBy(db).isEmpty());
         QVERIFY(execSql(db, QStringLiteral("DELETE FROM Coba")));
+    }
+
+    // A duplicate key is run again only on a cluster node (two nodes may
+    // draw one number while the cluster changes), and only a few times; on
+    // a single server it fails at once.
+    void duplicateKeyRunsAgainOnlyOnAClusterNode_data()
+    {
+        QTest::addColumn<bool>("clusterNode");
+        QTest::addColumn<int>("tries");
+        QTest::newRow("single server") << false << 1;
+        QTest::newRow("cluster node") << true << 1 + 2; // twice more
+    }
+    void duplicateKeyRunsAgainOnlyOnAClusterNode()
+    {
+        QFETCH(bool, clusterNode);
+        QFETCH(int, tries);
+        QSqlDatabase db = Session::db();
+        DbConnection::setClusterNode(db, clusterNode);
+        const auto restore = qScopeGuard([&] { DbConnection::setClusterNode(db, false); });
+        const QString kinds = scalar("SELECT COUNT(*) FROM NomorDokumen");
+        int run = 0;
+        const Written result = inOneTransaction<Written>(db, [&] {
+            ++run;
+            Written w;
+            w.ok = execSql(db, QStringLiteral("INSERT INTO NomorDokumen (Jenis, Awalan, NamaTabel, KolomKunci) "
+                                              "VALUES ('Jual', 'PJ', 'HPenjualan', 'IDPenjualan')"),
+                           {}, &w.error);
+            return w;
+        });
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(QStringLiteral("Duplicate entry")), qPrintable(result.error));
+        QCOMPARE(run, tries);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM NomorDokumen"), kinds);
     }
 
     // Any other error fails at once: a trigger's refusal is tried once.
