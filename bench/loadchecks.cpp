@@ -107,6 +107,11 @@ QList<LoadNote> expectedNotes(const QList<QList<LoadAction>> &logs)
             if (table.isEmpty())
                 continue;
             if (a.kind == table) {
+                // A save cut off at its COMMIT with no way to ask was told
+                // to the user as not known ("belum dapat dipastikan"): it
+                // is neither a saved note nor a failed one.
+                if (!a.ok && a.error.contains(QLatin1String("belum dapat dipastikan")))
+                    continue;
                 notes.append({table, a.ok ? a.id : QString(), a.ref, a.ok, false, a.lines});
                 if (a.ok)
                     byKey.insert(table + QLatin1Char('\t') + a.id, notes.size() - 1);
