@@ -86,28 +86,6 @@ QString hostsFrom(const QList<Node> &nodes, int first)
     return parts.join(QLatin1Char(','));
 }
 
-// The further servers a session may move on to when its own is lost, where
-// the session takes such a list (ConnectionSettings::moreServers); false
-// where it does not, and the workstation stays on its one node.
-template <typename Settings>
-auto setMoreServers(Settings &settings, const QList<Node> &more, int)
-    -> decltype(settings.moreServers.clear(), bool())
-{
-    settings.moreServers.clear();
-    for (const Node &n : more) {
-        typename decltype(settings.moreServers)::value_type server;
-        server.host = n.host;
-        server.port = n.port;
-        settings.moreServers.append(server);
-    }
-    return true;
-}
-template <typename Settings>
-bool setMoreServers(Settings &, const QList<Node> &, long)
-{
-    return false;
-}
-
 void say(const QString &text)
 {
     std::printf("%s\n", qPrintable(text));
@@ -283,7 +261,11 @@ int runWorker(const Run &run)
     // others follow as the servers to move on to, where the session takes
     // them.
     ConnectionSettings settings = run.settings;
-    setMoreServers(settings, run.nodes.mid(1), 0);
+    // The other nodes, in order, for the session to move on to when its own
+    // is lost.
+    settings.moreServers.clear();
+    for (const Node &n : run.nodes.mid(1))
+        settings.moreServers << ServerAddress{n.host, n.port};
     const std::unique_ptr<TDM> session = openSession(settings, &error);
     if (!session) {
         complain(QStringLiteral("workstation %1: %2").arg(run.worker).arg(error));
