@@ -271,13 +271,7 @@ any_running_besides() {
 }
 
 create_user() {
-  sql "$1" <<'SQL'
-CREATE USER IF NOT EXISTS 'pemakai'@'localhost' IDENTIFIED BY 'qzv';
-CREATE USER IF NOT EXISTS 'pemakai'@'127.0.0.1' IDENTIFIED BY 'qzv';
-GRANT ALL PRIVILEGES ON *.* TO 'pemakai'@'localhost' WITH GRANT OPTION;
-GRANT ALL PRIVILEGES ON *.* TO 'pemakai'@'127.0.0.1' WITH GRANT OPTION;
-FLUSH PRIVILEGES;
-SQL
+  sql "$1" <"$(dirname "$0")/pemakai.sql"
 }
 
 case "$cmd" in

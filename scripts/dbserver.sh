@@ -70,13 +70,7 @@ start)
     tail -n 20 "$datadir/error.log" >&2 || true
     exit 1
   fi
-  mariadb --no-defaults --socket="$socket" -uroot <<'SQL'
-CREATE USER IF NOT EXISTS 'pemakai'@'localhost' IDENTIFIED BY 'qzv';
-CREATE USER IF NOT EXISTS 'pemakai'@'127.0.0.1' IDENTIFIED BY 'qzv';
-GRANT ALL PRIVILEGES ON *.* TO 'pemakai'@'localhost' WITH GRANT OPTION;
-GRANT ALL PRIVILEGES ON *.* TO 'pemakai'@'127.0.0.1' WITH GRANT OPTION;
-FLUSH PRIVILEGES;
-SQL
+  mariadb --no-defaults --socket="$socket" -uroot <"$(dirname "$0")/pemakai.sql"
   ;;
 stop)
   stop_server
