@@ -11,6 +11,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// An ip.txt holding `bytes` in `dir`; its path.
+QString writtenIpFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(QStringLiteral("ip.txt")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("ip.txt tidak dapat ditulis");
+    return f.fileName();
+}
+
+} // namespace
+
 class TestCoreHelpers : public QObject
 {
     Q_OBJECT
@@ -65,11 +78,7 @@ private Q_SLOTS:
     void ipFileReadsFirstLineOnly()
     {
         QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral("ip.txt")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("dbhost:3307\r\nsecond line\r\n");
-        f.close();
-        const IpFile ip = readIpFile(f.fileName());
+        const IpFile ip = readIpFile(writtenIpFile(dir, "dbhost:3307\r\nsecond line\r\n"));
         QVERIFY(ip.ok);
         QCOMPARE(ip.host, QStringLiteral("dbhost"));
         QCOMPARE(ip.port, 3307);
@@ -83,11 +92,7 @@ private Q_SLOTS:
     void ipFileListsFurtherServers()
     {
         QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral("ip.txt")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("node1:3307\r\n\r\n node2 \r\nnode3:3309\n");
-        f.close();
-        const IpFile ip = readIpFile(f.fileName());
+        const IpFile ip = readIpFile(writtenIpFile(dir, "node1:3307\r\n\r\n node2 \r\nnode3:3309\n"));
         QVERIFY(ip.ok);
         QCOMPARE(ip.host, QStringLiteral("node1"));
         QCOMPARE(ip.port, 3307);
