@@ -59,6 +59,12 @@ void setLastErrorCode(const QString &connection, const QString &code)
     states()[connection].lastErrorCode = code;
 }
 
+// Above the server's text when another workstation's work stood in the way.
+QString conflictSentence()
+{
+    return QStringLiteral("Data sedang dipakai komputer lain, silakan ulangi sebentar lagi.");
+}
+
 QString serverText(const QSqlError &e)
 {
     const QString db = e.databaseText().trimmed();
@@ -107,7 +113,7 @@ QString describe(const QSqlDatabase &db, const QSqlError &error)
         return lostMessage() + QLatin1Char('\n') + server;
     }
     if (isLockConflict(code))
-        return QStringLiteral("Data sedang dipakai komputer lain, silakan ulangi sebentar lagi.") + QLatin1Char('\n')
+        return conflictSentence() + QLatin1Char('\n')
             + server;
     const QString column = namedColumn(server);
     QString sentence;
@@ -251,7 +257,7 @@ QString abortedBy(const QSqlDatabase &db)
 QString abortedMessage(const QSqlDatabase &db)
 {
     setLastErrorCode(db.connectionName(), abortedBy(db));
-    return QStringLiteral("Data sedang dipakai komputer lain, silakan ulangi sebentar lagi.") + QLatin1Char('\n')
+    return conflictSentence() + QLatin1Char('\n')
         + QStringLiteral("Transaksi sudah dibatalkan server (%1).").arg(abortedBy(db));
 }
 
