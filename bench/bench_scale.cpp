@@ -24,6 +24,8 @@
 // - the balance sheet and the profit and loss of the last month
 //   (BalanceSheet::load, ProfitLoss::load with the cash book's expenses)
 //   against plain SELECTs of the stored rows.
+// - then the cases of the program's parts, each part in its own file
+//   (bench/scalecases_*.cpp, registered through ScaleCases).
 // Every run reads every row. Each case runs once unmeasured, then kRuns
 // times; the table gives the median ms, the bare statement's median and
 // their ratio.
@@ -35,6 +37,7 @@
 
 #include "balancesheet.h"
 #include "benchfigures.h"
+#include "scalebench.h"
 #include "formcaribarang.h"
 #include "itemtotalreport.h"
 #include "paymentqueries.h"
@@ -62,7 +65,7 @@
 
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kRuns = kScaleRuns;
 constexpr int kSaveRuns = 15;
 constexpr int kNoteLines = 30;
 constexpr int kCardUnits = 9;
@@ -127,106 +130,6 @@ const QString kBareFinder = QStringLiteral(
 const QString kBareReceivables = QStringLiteral(
     "SELECT p.IDPenjualan, p.Tanggal, p.Sisa FROM HPenjualan p WHERE (p.Sisa > 0 OR EXISTS (SELECT 1 FROM DBayarPiutang d "
     "WHERE d.IDPenjualan = p.IDPenjualan)) AND p.Tanggal >= :Dari AND p.Tanggal < :SetelahSampai");
-
-struct Row {
-    QString name;
-    double median = 0;
-    double bare = 0;
-    QString note;
-};
-
-// Runs `sql` with `params` and reads every row; the rows, or -1.
-int readAll(const QString &sql, const QVariantHash &params, QString *error)
-{
-    SqlStatement st(Session::db(), sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (sql.contains(QLatin1Char(':') + it.key()))
-            st.bind(it.key(), it.value());
-    if (!st.exec()) {
-        *error = st.errorText();
-        return -1;
-    }
-    int rows = 0;
-    while (st.query().next())
-        ++rows;
-    return rows;
-}
-
-int readReport(const ReportQuery &query, QString *error)
-{
-    const auto rows = readReportRows(query);
-    if (!rows) {
-        *error = rows.error();
-        return -1;
-    }
-    return rows->rowCount();
-}
-
-QVariantHash period(const QDate &from, const QDate &to)
-{
-    return {{QStringLiteral("Dari"), from}, {QStringLiteral("SetelahSampai"), to.addDays(1)}};
-}
-
-QVariant scalar(const QString &sql)
-{
-    SqlStatement st(Session::db(), sql);
-    if (!st.execFirst())
-        qFatal("%s\n%s", qPrintable(sql), qPrintable(st.errorText()));
-    return st.query().value(0);
-}
-
-class Bench
-{
-public:
-    // Only the cases whose name contains `part` run (all when empty).
-    explicit Bench(const QString &part) : m_only(part) {}
-
-    // The case and its bare statement in turns: once unmeasured, then
-    // `runs` times each. Each answers the rows it read (-1 on failure).
-    void pair(const QString &name, const std::function<int(QString *)> &action, const std::function<int(QString *)> &bare,
-              int runs = kRuns)
-    {
-        if (!name.contains(m_only, Qt::CaseInsensitive))
-            return;
-        QList<double> a, b;
-        int rowsA = 0, rowsB = 0;
-        for (int i = 0; i <= runs; ++i) {
-            QString error;
-            QElapsedTimer t;
-            t.start();
-            rowsA = action(&error);
-            const double msA = msSince(t);
-            if (rowsA < 0)
-                qFatal("%s: %s", qPrintable(name), qPrintable(error));
-            t.start();
-            rowsB = bare(&error);
-            const double msB = msSince(t);
-            if (rowsB < 0)
-                qFatal("%s (bare): %s", qPrintable(name), qPrintable(error));
-            if (i > 0) {
-                a << msA;
-                b << msB;
-            }
-        }
-        m_rows.append({name, figures(a).median, figures(b).median, QStringLiteral("%1 / %2 rows").arg(rowsA).arg(rowsB)});
-        std::printf("  %-58s %10.2f %10.2f\n", qPrintable(name), m_rows.last().median, m_rows.last().bare);
-        std::fflush(stdout);
-    }
-
-    void print() const
-    {
-        std::printf("\n| %-58s | %10s | %10s | %6s | %-22s |\n", "case", "median ms", "bare ms", "ratio", "rows (case / bare)");
-        std::printf("|%s|%s|%s|%s|%s|\n", QByteArray(60, '-').constData(), QByteArray(12, '-').constData(),
-                    QByteArray(12, '-').constData(), QByteArray(8, '-').constData(), QByteArray(24, '-').constData());
-        for (const Row &r : m_rows)
-            std::printf("| %-58s | %10.2f | %10.2f | %6.2f | %-22s |\n", qPrintable(r.name), r.median, r.bare,
-                        r.bare > 0 ? r.median / r.bare : 0.0, qPrintable(r.note));
-    }
-
-private:
-    QString m_only;
-    QList<Row> m_rows;
-};
 
 // Units with stock, drawn evenly by key order from the busiest of the last
 // month, for the notes.
@@ -580,6 +483,9 @@ int main(int argc, char **argv)
                                   : rows + 1;
                    });
     }
+
+    // The parts' own cases (bench/scalecases_*.cpp).
+    ScaleCases::runAll(bench, ScalePeriods{lastSale, lastPurchase, monthFrom, monthTo, yearFrom, busyDay});
 
     bench.print();
     return 0;
