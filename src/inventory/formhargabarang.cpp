@@ -21,9 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -36,10 +41,9 @@ constexpr int kFirstFigure = 5;
 const QString kQuestion = QStringLiteral("Apakah perubahan harga akan disimpan?\rJika tidak, perubahan harga akan hilang!");
 const QString kFailed = QStringLiteral("Terdapat kesalahan, GAGAL disimpan! ");
 
-// The grid's figure columns in the order of PriceTable::Figure.
-constexpr PriceTable::Figure kColumnFigure[PriceTable::FigureCount] = {
-    PriceTable::HargaBeli, PriceTable::Harga,  PriceTable::Stok,    PriceTable::Diskon,
-    PriceTable::HargaGrosir, PriceTable::Harga3, PriceTable::Gantung, PriceTable::StokMinimal};
+// Rows read at a time by a walk over the whole list (finding, the
+// spreadsheet): well inside the pages the grid keeps.
+constexpr int kWalkRows = PriceGridModel::kPageRows * 16;
 
 } // namespace
 
@@ -58,12 +62,15 @@ TFormHargaBarang::TFormHargaBarang(QWidget *parent)
     limitTyping(m_filter, 120);
 
     m_grid->cells()->setHeaders(kHeaders);
-    m_grid->cells()->setRows({});
+    m_grid->cells()->setLoader([](const PriceTable::Key *keys, int count, QList<PriceTable::Unit> *units, QString *error) {
+        return PriceTable::readUnits(Session::db(), keys, count, units, error);
+    });
+    connect(m_grid->cells(), &PriceGridModel::readFailed, this, &TFormHargaBarang::pageFailed, Qt::QueuedConnection);
     const int widths[] = {110, 80, 220, 90, 60, 95, 95, 70, 50, 95, 95, 65, 65};
     for (int c = 0; c < kHeaders.size(); ++c)
         m_grid->setColumnWidth(c, widths[c]);
     connect(m_grid, &PriceGrid::edited, this, [this] {
-        if (!m_rows.isEmpty())
+        if (m_grid->cells()->keyCount() > 0)
             m_changed = true;
     });
 
@@ -128,6 +135,26 @@ void TFormHargaBarang::showEvent(QShowEvent *event)
     m_grid->setFocus();
 }
 
+void TFormHargaBarang::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return; // minimised: the grid stays as it is
+    // Showing reads the list again and drops the edits, so hidden the
+    // window keeps nothing of the list.
+    m_grid->cells()->release();
+    m_changed = false;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void TFormHargaBarang::pageFailed(const QString &error)
+{
+    if (isVisible())
+        messages().error(error);
+}
+
 void TFormHargaBarang::fillCategories()
 {
     const QSignalBlocker blocker(m_kategori);
@@ -181,23 +208,12 @@ void TFormHargaBarang::bacaDaftar()
 
 void TFormHargaBarang::readList()
 {
-    const PriceTable::Listing listing = PriceTable::read(Session::db(), m_filter->text(), category(), order());
+    PriceTable::KeyListing listing = PriceTable::readKeys(Session::db(), m_filter->text(), category(), order());
     if (!listing.error.isEmpty()) {
         messages().error(listing.error);
         return;
     }
-    m_rows = listing.rows;
-    QList<QStringList> texts;
-    texts.reserve(std::max<qsizetype>(1, m_rows.size()));
-    for (const PriceTable::Row &row : std::as_const(m_rows)) {
-        QStringList line{row.kategori, row.kodeBarang, row.namaBarang, row.merk, row.satuan};
-        for (int f = 0; f < PriceTable::FigureCount; ++f)
-            line << PriceTable::cellText(kColumnFigure[f], row.figures[kColumnFigure[f]]);
-        texts << line;
-    }
-    if (texts.isEmpty())
-        texts << QStringList(kHeaders.size(), QString()); // one empty data row
-    m_grid->cells()->setRows(std::move(texts));
+    m_grid->cells()->setKeys(std::move(listing.keys));
     m_grid->forgetLastEdited();
     m_grid->setCurrentCell(0, 0);
     m_changed = false;
@@ -205,32 +221,19 @@ void TFormHargaBarang::readList()
     m_readUrut = m_urut->currentIndex();
 }
 
-QList<std::array<QString, PriceTable::FigureCount>> TFormHargaBarang::cells() const
-{
-    QList<std::array<QString, PriceTable::FigureCount>> result;
-    for (int r = 0; r < m_rows.size(); ++r) {
-        std::array<QString, PriceTable::FigureCount> row;
-        for (int f = 0; f < PriceTable::FigureCount; ++f)
-            row[kColumnFigure[f]] = m_grid->text(r, kFirstFigure + f);
-        result << row;
-    }
-    return result;
-}
-
 bool TFormHargaBarang::simpan()
 {
     m_grid->finishEditing();
-    const auto texts = cells();
-    const PriceTable::Result result = PriceTable::save(Session::db(), m_rows, texts);
+    // Only the rows typed in: every other row shows what was listed.
+    const PriceGridModel::Pending pending = m_grid->cells()->pending();
+    const PriceTable::Result result = PriceTable::save(Session::db(), pending.rows, pending.cells, pending.numbers);
     if (!result.ok) {
         messages().warning(kFailed + result.error);
         return false;
     }
     // What was written is now what is listed: a second save writes only
     // what changes after this one.
-    for (int r = 0; r < m_rows.size(); ++r)
-        for (int f = 0; f < PriceTable::FigureCount; ++f)
-            m_rows[r].figures[f] = NumberText::parseOrZero(texts[r][f]).toDbText();
+    m_grid->cells()->markSaved(pending);
     m_changed = false;
     return true;
 }
@@ -263,7 +266,10 @@ void TFormHargaBarang::refresh()
 void TFormHargaBarang::findFrom(int row, const QString &notFound)
 {
     const QString word = m_pencarian->text().trimmed();
-    for (int r = row; r < m_rows.size(); ++r) {
+    const int rows = m_grid->cells()->keyCount();
+    for (int r = row; r < rows; ++r) {
+        if ((r - row) % kWalkRows == 0 && !m_grid->cells()->load(r, kWalkRows))
+            return; // the page's failure is shown
         for (int c : {1, 2, 3}) {
             if (m_grid->text(r, c).contains(word, Qt::CaseInsensitive)) {
                 m_grid->setCurrentCell(r, m_grid->currentColumn() < 0 ? 0 : m_grid->currentColumn());
@@ -294,6 +300,8 @@ void TFormHargaBarang::excel()
     file += QStringLiteral(".xls");
     QList<QStringList> rows{kHeaders};
     for (int r = 0; r < m_grid->rowCount(); ++r) {
+        if (r % kWalkRows == 0 && !m_grid->cells()->load(r, kWalkRows))
+            return; // the page's failure is shown
         QStringList row;
         for (int c = 0; c < kHeaders.size(); ++c)
             row << m_grid->text(r, c);
@@ -333,7 +341,7 @@ void TFormHargaBarang::setSemuaHarga()
     }
     const Decimal hundred(100);
     const PriceTable::Result result =
-        PriceTable::setAll(Session::db(), m_rows, *beli / hundred + Decimal(1), *jual / hundred + Decimal(1));
+        PriceTable::setAll(Session::db(), m_grid->cells()->keys(), *beli / hundred + Decimal(1), *jual / hundred + Decimal(1));
     if (!result.ok) {
         messages().warning(kFailed + result.error);
         return;

@@ -13,7 +13,9 @@ class QLineEdit;
 // "  Harga Barang": every unit of every item with its prices, stock,
 // discount, hanging quantity and minimum stock in an editable grid, read
 // by category, filter and order and saved at once (PriceTable::save: only
-// changed cells are written, a changed stock through a kind-11 row).
+// changed cells are written, a changed stock through a kind-11 row). The
+// grid reads the keys of the list, then the rows it shows page by page;
+// hidden, the window gives its rows back and reads them again when shown.
 class TFormHargaBarang : public QDialog
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void reject() override;
 
 private:
@@ -42,15 +45,15 @@ private:
     PriceTable::Order order() const;
     // Reads the list without asking and fills the grid.
     void readList();
-    QList<std::array<QString, PriceTable::FigureCount>> cells() const;
     void findFrom(int row, const QString &notFound);
+    // Shows a page that could not be read, once the painting that read it is over.
+    void pageFailed(const QString &error);
 
     PriceGrid *m_grid;
     QComboBox *m_kategori;
     QComboBox *m_urut;
     QLineEdit *m_pencarian;
     QLineEdit *m_filter;
-    QList<PriceTable::Row> m_rows;
     bool m_changed = false;
     int m_readKategori = 0; // the choices of the last reading
     int m_readUrut = 1;

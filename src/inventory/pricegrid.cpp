@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // The editor of a cell: a line edit whose typed keys pass the same rule.
@@ -55,26 +57,174 @@ private:
 
 } // namespace
 
-void PriceGridModel::setRows(QList<QStringList> rows)
+PriceGridModel::PriceGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void PriceGridModel::setKeys(std::vector<PriceTable::Key> keys)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_keys = std::move(keys);
+    m_released = false;
+    m_pages.clear();
+    m_typed.clear();
+    m_failed = false;
     endResetModel();
+}
+
+void PriceGridModel::release()
+{
+    beginResetModel();
+    std::vector<PriceTable::Key>().swap(m_keys);
+    m_released = true;
+    m_pages = {};
+    m_typed = {};
+    m_failed = false;
+    endResetModel();
+}
+
+int PriceGridModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || m_released)
+        return 0;
+    return m_keys.empty() ? 1 : int(m_keys.size()); // one empty row for an empty list
+}
+
+bool PriceGridModel::readPage(int page) const
+{
+    if (m_failed || !m_loader)
+        return false;
+    const int from = page * kPageRows;
+    const int count = std::min(kPageRows, int(m_keys.size()) - from);
+    Page read;
+    QString error;
+    if (!m_loader(m_keys.data() + from, count, &read.units, &error) || read.units.size() != count) {
+        m_failed = true; // not again for every cell painted; a new reading tries again
+        Q_EMIT readFailed(error);
+        return false;
+    }
+    read.used = ++m_clock;
+    if (m_pages.size() >= kKeptPages) {
+        auto oldest = m_pages.begin();
+        for (auto it = m_pages.begin(); it != m_pages.end(); ++it)
+            if (it->used < oldest->used)
+                oldest = it;
+        m_pages.erase(oldest);
+    }
+    m_pages.insert(page, std::move(read));
+    return true;
+}
+
+const PriceTable::Unit *PriceGridModel::unitAt(int row) const
+{
+    if (row < 0 || row >= int(m_keys.size()))
+        return nullptr;
+    const int page = row / kPageRows;
+    auto it = m_pages.find(page);
+    if (it == m_pages.end()) {
+        if (!readPage(page))
+            return nullptr;
+        it = m_pages.find(page);
+    }
+    it->used = ++m_clock;
+    return &it->units.at(row % kPageRows);
+}
+
+bool PriceGridModel::load(int from, int count) const
+{
+    const int end = std::min(from + count, int(m_keys.size()));
+    for (int page = std::max(0, from) / kPageRows; page * kPageRows < end; ++page) {
+        if (!m_pages.contains(page) && !readPage(page))
+            return false;
+    }
+    return true;
+}
+
+QString PriceGridModel::listedText(int row, int column) const
+{
+    const PriceTable::Unit *unit = unitAt(row);
+    if (!unit || !unit->found)
+        return {};
+    switch (column) {
+    case 0: return unit->kategori;
+    case 1: return unit->kodeBarang;
+    case 2: return unit->namaBarang;
+    case 3: return unit->merk;
+    case 4: return unit->satuan;
+    default: break;
+    }
+    const int figure = column - 5;
+    if (figure < 0 || figure >= PriceTable::FigureCount)
+        return {};
+    return PriceTable::cellText(PriceTable::Figure(figure), PriceTable::dbText(unit->hundredths[figure]));
 }
 
 QString PriceGridModel::text(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows[row].size())
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    return m_rows[row][column];
+    const auto typed = m_typed.constFind(row);
+    if (typed != m_typed.cend())
+        return typed->texts[column];
+    return listedText(row, column);
 }
 
 void PriceGridModel::setText(int row, int column, const QString &text)
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows[row].size())
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return;
-    m_rows[row][column] = text;
+    auto typed = m_typed.find(row);
+    if (typed == m_typed.end()) {
+        Typed fresh;
+        for (int c = 0; c < columnCount() && c < int(fresh.texts.size()); ++c)
+            fresh.texts[c] = listedText(row, c);
+        for (int c = 0; c < int(fresh.names.size()); ++c)
+            fresh.names[c] = listedText(row, c);
+        if (const PriceTable::Unit *unit = unitAt(row); unit && unit->found)
+            for (int f = 0; f < PriceTable::FigureCount; ++f)
+                fresh.listed[f] = PriceTable::dbText(unit->hundredths[f]);
+        typed = m_typed.insert(row, fresh);
+    }
+    typed->texts[column] = text;
     Q_EMIT dataChanged(index(row, column), index(row, column));
+}
+
+PriceGridModel::Pending PriceGridModel::pending() const
+{
+    QList<int> rows;
+    for (auto it = m_typed.cbegin(); it != m_typed.cend(); ++it)
+        if (it.key() < int(m_keys.size())) // not the empty row of an empty list
+            rows << it.key();
+    std::sort(rows.begin(), rows.end());
+    Pending pending;
+    for (int r : std::as_const(rows)) {
+        const Typed &typed = m_typed[r];
+        PriceTable::Row row;
+        row.idTypeBarang = m_keys[r].idTypeBarang;
+        row.idSatuan = m_keys[r].idSatuan;
+        row.kategori = typed.names[0];
+        row.kodeBarang = typed.names[1];
+        row.namaBarang = typed.names[2];
+        row.merk = typed.names[3];
+        row.satuan = typed.names[4];
+        row.figures = typed.listed;
+        std::array<QString, PriceTable::FigureCount> cells;
+        for (int f = 0; f < PriceTable::FigureCount; ++f)
+            cells[f] = typed.texts[5 + f];
+        pending.rows << row;
+        pending.cells << cells;
+        pending.numbers << r + 1;
+    }
+    return pending;
+}
+
+void PriceGridModel::markSaved(const Pending &saved)
+{
+    for (int i = 0; i < saved.numbers.size(); ++i) {
+        auto typed = m_typed.find(saved.numbers[i] - 1);
+        if (typed == m_typed.end())
+            continue;
+        for (int f = 0; f < PriceTable::FigureCount; ++f)
+            typed->listed[f] = NumberText::parseOrZero(saved.cells[i][f]).toDbText();
+    }
 }
 
 QVariant PriceGridModel::data(const QModelIndex &index, int role) const

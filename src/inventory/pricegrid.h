@@ -1,35 +1,94 @@
 #pragma once
 
+#include "pricetable.h"
+
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 class QKeyEvent;
 
-// The cell texts behind the price grid: one header row of titles, then one
-// row of texts per listed unit; every cell is editable. A plain list of
-// strings, so 150,000 rows load at once.
+// The rows behind the price grid: the keys of every listed unit in the
+// list's order, and the names and figures of a row read only when a cell of
+// it is asked for, a page of rows at a time; a bounded number of pages is
+// kept, the least recently used going first. The text of a cell is made
+// when it is shown. A row typed in keeps its texts and the figures it was
+// listed with apart from the pages, so the save needs nothing else. With no
+// keys the grid has one empty row; after release() none.
 class PriceGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    static constexpr int kPageRows = 250;
+    static constexpr int kKeptPages = 64;
+    using Loader = std::function<bool(const PriceTable::Key *, int, QList<PriceTable::Unit> *, QString *)>;
+
+    explicit PriceGridModel(QObject *parent = nullptr);
 
     void setHeaders(const QStringList &headers) { m_headers = headers; }
-    void setRows(QList<QStringList> rows);
+    void setLoader(Loader loader) { m_loader = std::move(loader); }
+    // A new reading: every page and every typed row goes.
+    void setKeys(std::vector<PriceTable::Key> keys);
+    // Gives every row back (the window hidden): no rows until setKeys().
+    void release();
+    int keyCount() const { return int(m_keys.size()); }
+    const std::vector<PriceTable::Key> &keys() const { return m_keys; }
+
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
+    // Reads the pages of rows [from, from + count) not read yet, so that a
+    // walk over the whole list reads a page once; false when a read failed.
+    bool load(int from, int count) const;
+    int pagesKept() const { return int(m_pages.size()); }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    // The rows typed in, in the grid's order, as the save takes them.
+    struct Pending {
+        QList<PriceTable::Row> rows;
+        QList<std::array<QString, PriceTable::FigureCount>> cells;
+        QList<int> numbers; // grid row numbers, from 1
+    };
+    Pending pending() const;
+    // After a save of `saved`: its cell values count as listed.
+    void markSaved(const Pending &saved);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_headers.size()); }
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+Q_SIGNALS:
+    // A page could not be read; once per reading.
+    void readFailed(const QString &error) const;
+
 private:
+    struct Page {
+        QList<PriceTable::Unit> units;
+        quint64 used = 0;
+    };
+    struct Typed {
+        std::array<QString, 13> texts;
+        std::array<QString, 5> names; // as listed, for the save's messages
+        std::array<QString, PriceTable::FigureCount> listed; // the server's text
+    };
+    const PriceTable::Unit *unitAt(int row) const;
+    bool readPage(int page) const;
+    QString listedText(int row, int column) const;
+
     QStringList m_headers;
-    QList<QStringList> m_rows;
+    Loader m_loader;
+    std::vector<PriceTable::Key> m_keys;
+    bool m_released = true;
+    mutable QHash<int, Page> m_pages;
+    mutable quint64 m_clock = 0;
+    mutable bool m_failed = false;
+    QHash<int, Typed> m_typed;
 };
 
 // The price table's text grid: every data cell takes the editor, typed keys

@@ -3,6 +3,7 @@
 #include "numbertext.h"
 #include "sqlstatement.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -29,13 +30,12 @@ bool isMoney(Figure figure)
     return figure == HargaBeli || figure == Harga || figure == HargaGrosir || figure == Harga3;
 }
 
-QString listSql(bool byCategory, Order order)
+namespace {
+
+// The list's tables, conditions and order after its columns.
+QString fromWhereOrder(bool byCategory, Order order)
 {
     QString sql = QStringLiteral(
-        "Select T.IDTypeBarang,T.IDKategori,D.IDSatuan,s.Satuan,t.Merk,K.Kategori,T.TypeBarang as NamaBarang, "
-        "ConCat(T.TypeBarang,' [',S.Satuan,']') as TypeBarang, D.HargaBeli ,D.Harga, D.Stok, d.Diskon, d.HargaGrosir, "
-        "d.gantung , T.KodeBarang, (d.stok*d.hargabeli) subtotal, "
-        "concat(ifnull(t.typebarang,''),' (',ifnull(t.merk,''),' )') mybrg, d.harga3, d.stokminimal "
         "From MasterTypeBarang T,MasterKategori K, DSatuan D, MasterSatuan S "
         "Where T.IDKategori=K.IDKategori AND T.IDTypeBarang=D.IDTypeBarang AND S.IDSatuan=D.IDSatuan "
         "AND (T.TYPEBARANG LIKE :katakunci or T.KODEBARANG LIKE :katakunci)");
@@ -55,13 +55,157 @@ QString listSql(bool byCategory, Order order)
     return sql;
 }
 
+void bindFilter(SqlStatement &st, const QString &filter, std::optional<int> category)
+{
+    st.bind(QStringLiteral("katakunci"), filter + QLatin1Char('%'));
+    if (category)
+        st.bind(QStringLiteral("idkategori"), *category);
+}
+
+} // namespace
+
+QString listSql(bool byCategory, Order order)
+{
+    return QStringLiteral(
+               "Select T.IDTypeBarang,T.IDKategori,D.IDSatuan,s.Satuan,t.Merk,K.Kategori,T.TypeBarang as NamaBarang, "
+               "ConCat(T.TypeBarang,' [',S.Satuan,']') as TypeBarang, D.HargaBeli ,D.Harga, D.Stok, d.Diskon, d.HargaGrosir, "
+               "d.gantung , T.KodeBarang, (d.stok*d.hargabeli) subtotal, "
+               "concat(ifnull(t.typebarang,''),' (',ifnull(t.merk,''),' )') mybrg, d.harga3, d.stokminimal ")
+        + fromWhereOrder(byCategory, order);
+}
+
+QString keysSql(bool byCategory, Order order)
+{
+    return QStringLiteral("Select D.IDTypeBarang, D.IDSatuan ") + fromWhereOrder(byCategory, order);
+}
+
+KeyListing readKeys(const QSqlDatabase &db, const QString &filter, std::optional<int> category, Order order)
+{
+    KeyListing listing;
+    SqlStatement st(db, keysSql(category.has_value(), order));
+    bindFilter(st, filter, category);
+    st.setForwardOnly(true);
+    if (!st.exec()) {
+        listing.error = st.errorText();
+        return listing;
+    }
+    QSqlQuery &q = st.query();
+    if (q.size() > 0)
+        listing.keys.reserve(size_t(q.size()));
+    while (q.next())
+        listing.keys.push_back({q.value(0).toInt(), q.value(1).toInt()});
+    listing.keys.shrink_to_fit();
+    return listing;
+}
+
+QString dbText(qint64 hundredths)
+{
+    // Of the magnitude, so that -0.50 keeps its sign.
+    const quint64 magnitude = hundredths < 0 ? quint64(0) - quint64(hundredths) : quint64(hundredths);
+    QString text = hundredths < 0 ? QStringLiteral("-") : QString();
+    text += QString::number(magnitude / 100) + QLatin1Char('.');
+    text += QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+    return text;
+}
+
+std::optional<qint64> hundredthsOf(const QString &dbText)
+{
+    const QString t = dbText.trimmed();
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? t : t.left(dot);
+    QString fraction = dot < 0 ? QString() : t.mid(dot + 1);
+    while (fraction.size() > 2 && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (fraction.size() > 2 || (whole.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+    for (QChar c : fraction)
+        if (!c.isDigit() || c.unicode() >= 128)
+            return std::nullopt;
+    const bool negative = whole.startsWith(QLatin1Char('-'));
+    const QString digits = (negative || whole.startsWith(QLatin1Char('+'))) ? whole.mid(1) : whole;
+    for (QChar c : digits)
+        if (!c.isDigit() || c.unicode() >= 128)
+            return std::nullopt;
+    if (digits.size() > 16)
+        return std::nullopt;
+    const qint64 value = (digits.isEmpty() ? 0 : digits.toLongLong()) * 100
+        + (fraction.isEmpty() ? 0 : fraction.leftJustified(2, QLatin1Char('0')).toLongLong());
+    return negative ? -value : value;
+}
+
+bool readUnits(const QSqlDatabase &db, const Key *keys, int count, QList<Unit> *units, QString *error)
+{
+    units->clear();
+    if (count <= 0)
+        return true;
+    if (count > kMaxPage) {
+        // Longer lists in pages of kMaxPage.
+        for (int from = 0; from < count; from += kMaxPage) {
+            QList<Unit> page;
+            if (!readUnits(db, keys + from, std::min(kMaxPage, count - from), &page, error))
+                return false;
+            units->append(page);
+        }
+        return true;
+    }
+    // The unit's row first, by its primary key (the server would otherwise
+    // start from a small table and read every unit).
+    QString sql = QStringLiteral(
+        "Select STRAIGHT_JOIN D.IDTypeBarang, D.IDSatuan, K.Kategori, T.KodeBarang, T.TypeBarang, T.Merk, S.Satuan, "
+        "D.HargaBeli, D.Harga, D.Stok, D.Diskon, D.HargaGrosir, D.Harga3, D.Gantung, D.stokminimal "
+        "From DSatuan D Join MasterTypeBarang T On T.IDTypeBarang=D.IDTypeBarang "
+        "Join MasterKategori K On K.IDKategori=T.IDKategori Join MasterSatuan S On S.IDSatuan=D.IDSatuan "
+        "Where (D.IDTypeBarang, D.IDSatuan) In (");
+    for (int i = 0; i < count; ++i)
+        sql += (i ? QStringLiteral(",(:i%1,:u%1)") : QStringLiteral("(:i%1,:u%1)")).arg(i);
+    sql += QLatin1Char(')');
+    SqlStatement st(db, sql);
+    for (int i = 0; i < count; ++i) {
+        st.bind(QStringLiteral("i%1").arg(i), keys[i].idTypeBarang);
+        st.bind(QStringLiteral("u%1").arg(i), keys[i].idSatuan);
+    }
+    st.setForwardOnly(true);
+    if (!st.exec()) {
+        *error = st.errorText();
+        return false;
+    }
+    QHash<quint64, Unit> found;
+    found.reserve(count);
+    QSqlQuery &q = st.query();
+    // The figure columns in the order of Figure.
+    constexpr int kFigureColumn[FigureCount] = {7, 8, 9, 10, 11, 12, 13, 14};
+    static_assert(HargaBeli == 0 && Harga == 1 && Stok == 2 && Diskon == 3 && HargaGrosir == 4 && Harga3 == 5
+                  && Gantung == 6 && StokMinimal == 7);
+    while (q.next()) {
+        Unit unit;
+        unit.found = true;
+        unit.kategori = q.value(2).toString();
+        unit.kodeBarang = q.value(3).toString();
+        unit.namaBarang = q.value(4).toString();
+        unit.merk = q.value(5).toString();
+        unit.satuan = q.value(6).toString();
+        for (int f = 0; f < FigureCount; ++f) {
+            const QString text = q.value(kFigureColumn[f]).toString();
+            const std::optional<qint64> value = hundredthsOf(text.isEmpty() ? QStringLiteral("0") : text);
+            if (!value) {
+                *error = QStringLiteral("%1 '%2' tidak dapat dibaca").arg(QString::fromLatin1(kTitles[f]), text);
+                return false;
+            }
+            unit.hundredths[f] = *value;
+        }
+        found.insert(quint64(quint32(q.value(0).toInt())) << 32 | quint32(q.value(1).toInt()), unit);
+    }
+    units->reserve(count);
+    for (int i = 0; i < count; ++i)
+        units->append(found.value(quint64(quint32(keys[i].idTypeBarang)) << 32 | quint32(keys[i].idSatuan)));
+    return true;
+}
+
 Listing read(const QSqlDatabase &db, const QString &filter, std::optional<int> category, Order order)
 {
     Listing listing;
     SqlStatement st(db, listSql(category.has_value(), order));
-    st.bind(QStringLiteral("katakunci"), filter + QLatin1Char('%'));
-    if (category)
-        st.bind(QStringLiteral("idkategori"), *category);
+    bindFilter(st, filter, category);
     st.query().setForwardOnly(true);
     if (!st.exec()) {
         listing.error = st.errorText();
@@ -111,8 +255,18 @@ QString cellText(Figure figure, const QString &dbText)
 
 Result save(const QSqlDatabase &db, const QList<Row> &rows, const QList<std::array<QString, FigureCount>> &cells)
 {
+    QList<int> numbers;
+    numbers.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        numbers << i + 1;
+    return save(db, rows, cells, numbers);
+}
+
+Result save(const QSqlDatabase &db, const QList<Row> &rows, const QList<std::array<QString, FigureCount>> &cells,
+            const QList<int> &numbers)
+{
     Result result;
-    if (cells.size() != rows.size()) {
+    if (cells.size() != rows.size() || numbers.size() != rows.size()) {
         result.error = QStringLiteral("Isi tabel tidak sesuai dengan daftar, silakan baca ulang daftar");
         return result;
     }
@@ -130,14 +284,14 @@ Result save(const QSqlDatabase &db, const QList<Row> &rows, const QList<std::arr
             Decimal value;
             if (text.isEmpty()) {
                 if (f == Stok) {
-                    result.error = QStringLiteral("Stok %1 kosong").arg(rowName(rows[i], i + 1));
+                    result.error = QStringLiteral("Stok %1 kosong").arg(rowName(rows[i], numbers[i]));
                     return result;
                 }
             } else if (const std::optional<Decimal> parsed = NumberText::parse(text)) {
                 value = *parsed;
             } else {
                 result.error = QStringLiteral("%1 '%2' pada %3 bukan angka")
-                                   .arg(QString::fromLatin1(kTitles[f]), text, rowName(rows[i], i + 1));
+                                   .arg(QString::fromLatin1(kTitles[f]), text, rowName(rows[i], numbers[i]));
                 return result;
             }
             if (!(value == Decimal::fromDbText(rows[i].figures[f]).value_or(Decimal()))) {
@@ -158,7 +312,7 @@ Result save(const QSqlDatabase &db, const QList<Row> &rows, const QList<std::arr
             lock.bind({{QStringLiteral("IDTypeBarang"), row.idTypeBarang}, {QStringLiteral("IDSatuan"), row.idSatuan}});
             if (!lock.execFirst()) {
                 r.error = lock.errorText().isEmpty()
-                              ? QStringLiteral("%1 sudah tidak ada").arg(rowName(row, change.row + 1))
+                              ? QStringLiteral("%1 sudah tidak ada").arg(rowName(row, numbers[change.row]))
                               : lock.errorText();
                 return r;
             }
@@ -199,16 +353,25 @@ Result save(const QSqlDatabase &db, const QList<Row> &rows, const QList<std::arr
 
 Result setAll(const QSqlDatabase &db, const QList<Row> &rows, const Decimal &fb, const Decimal &fj)
 {
+    std::vector<Key> keys;
+    keys.reserve(size_t(rows.size()));
+    for (const Row &row : rows)
+        keys.push_back({row.idTypeBarang, row.idSatuan});
+    return setAll(db, keys, fb, fj);
+}
+
+Result setAll(const QSqlDatabase &db, const std::vector<Key> &keys, const Decimal &fb, const Decimal &fj)
+{
     return inOneTransaction<Result>(db, [&]() {
         Result r;
         SqlStatement update(db, QStringLiteral(" update dsatuan set hargabeli=round(hargabeli*CAST(:hargabeli AS DECIMAL(30,10)),2), "
                                                "harga=round(harga*CAST(:hargajual AS DECIMAL(30,10)),2)  where idtypebarang=:idtypebarang "
                                                "and idsatuan=:idsatuan"));
-        for (const Row &row : rows) {
+        for (const Key &key : keys) {
             update.bind({{QStringLiteral("hargabeli"), fb.toDb()},
                          {QStringLiteral("hargajual"), fj.toDb()},
-                         {QStringLiteral("idtypebarang"), row.idTypeBarang},
-                         {QStringLiteral("idsatuan"), row.idSatuan}});
+                         {QStringLiteral("idtypebarang"), key.idTypeBarang},
+                         {QStringLiteral("idsatuan"), key.idSatuan}});
             if (!update.exec()) {
                 r.error = update.errorText();
                 return r;

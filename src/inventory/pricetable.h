@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The price and stock table (no widgets): every unit of every item with its
 // prices, stock, discount, hanging quantity and minimum stock, read by
@@ -50,6 +51,45 @@ Listing read(const QSqlDatabase &db, const QString &filter, std::optional<int> c
 // money, FormatAngka for the others.
 QString cellText(Figure figure, const QString &dbText);
 
+// The window reads a long list in two steps: first only the keys of every
+// listed unit in the list's order (small, so 150,000 units come at once),
+// then the names and figures of the rows the grid shows, a page at a time.
+struct Key {
+    int idTypeBarang = 0;
+    int idSatuan = 0;
+};
+
+struct KeyListing {
+    std::vector<Key> keys;
+    QString error; // empty when read
+};
+
+// The keys of what read() lists, in the same order.
+QString keysSql(bool byCategory, Order order);
+KeyListing readKeys(const QSqlDatabase &db, const QString &filter, std::optional<int> category, Order order);
+
+// One listed unit's names and figures, the figures as hundredths (every
+// figure column holds two decimals at most).
+struct Unit {
+    QString kategori, kodeBarang, namaBarang, merk, satuan;
+    std::array<qint64, FigureCount> hundredths{};
+    bool found = false; // false: the unit was deleted since its key was read
+};
+
+// At most this many keys go into one page statement: the server reads a
+// short key list by the primary key, a long one by a scan.
+constexpr int kMaxPage = 500;
+
+// The units of `count` keys from `keys`, in their order (`units` gets
+// `count` entries); false with *error when the statement fails.
+bool readUnits(const QSqlDatabase &db, const Key *keys, int count, QList<Unit> *units, QString *error);
+
+// A figure held in hundredths as the server writes it ("-1234.50").
+QString dbText(qint64 hundredths);
+// The server's text of a figure in hundredths ("12.5" -> 1250); nullopt for
+// a text with more than two decimals or not a number.
+std::optional<qint64> hundredthsOf(const QString &dbText);
+
 struct Result {
     bool ok = false;
     QString error;
@@ -65,10 +105,16 @@ struct Result {
 // changed stock is set through SesuaikanStok against the stock stored now,
 // one kind-11 row dated now. Nothing is written on any error.
 Result save(const QSqlDatabase &db, const QList<Row> &rows, const QList<std::array<QString, FigureCount>> &cells);
+// As above for some rows of a longer list: `numbers[i]` is the grid's row
+// number of rows[i] (from 1), which the messages name. The rows not given
+// are unchanged and need neither parsing nor writing.
+Result save(const QSqlDatabase &db, const QList<Row> &rows, const QList<std::array<QString, FigureCount>> &cells,
+            const QList<int> &numbers);
 
 // Multiplies the purchase prices of the listed rows by `fb` and the selling
 // prices by `fj`, each rounded to two places by the server, in one
 // transaction.
 Result setAll(const QSqlDatabase &db, const QList<Row> &rows, const Decimal &fb, const Decimal &fj);
+Result setAll(const QSqlDatabase &db, const std::vector<Key> &keys, const Decimal &fb, const Decimal &fj);
 
 } // namespace PriceTable
