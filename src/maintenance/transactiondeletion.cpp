@@ -27,7 +27,9 @@ qint64 deleteKind(RangeDeletion &steps, Kind kind, StockOption option)
     case Kind::Pembelian:
         return PurchaseStore::deleteRange(steps, option == StockOption::SesuaiTransaksi);
     case Kind::Penjualan:
-        return SalesStore::deleteRange(steps);
+        // With the stock left alone no line trigger has work of its own:
+        // the lines and report rows go one statement each.
+        return SalesStore::deleteRange(steps, option == StockOption::SesuaiTransaksi);
     case Kind::Titipan:
         break;
     }

@@ -6,7 +6,7 @@
 
 namespace SalesStore {
 
-qint64 deleteRange(RangeDeletion &steps)
+qint64 deleteRange(RangeDeletion &steps, bool linesByTriggers)
 {
     const TradeTables &t = salesTables();
     const PaymentSide &p = receivablesSide();
@@ -14,7 +14,9 @@ qint64 deleteRange(RangeDeletion &steps)
     if (!TradeRangeDeletion::listNotes(steps, t.header.name, t.key, noun)
         || !TradeRangeDeletion::removeDependents(steps, t, {p.lineTable, p.paymentKey, p.headerTable}))
         return -1;
-    return TradeRangeDeletion::removeNotes(steps, t.header.name, t.key, noun);
+    if (linesByTriggers)
+        return TradeRangeDeletion::removeNotes(steps, t.header.name, t.key, noun);
+    return TradeRangeDeletion::removeNotesWithLines(steps, t, noun);
 }
 
 bool deleteAll(const QSqlDatabase &db, QString *error)

@@ -34,14 +34,17 @@ END $$
 -- again as kind 9 "Edit Retur Jual" (a correction shows as reversals plus
 -- fresh rows). The header is still there: its BEFORE DELETE trigger deletes
 -- the lines. The note's daily report rows of that item and unit go with
--- it, so a report never lists a deleted line.
+-- it, so a report never lists a deleted line (unless @TanpaHapusBaris says
+-- the deletion removes them itself, see HPenjualanHapus).
 DROP TRIGGER IF EXISTS DPenjualanHapus $$
 CREATE TRIGGER DPenjualanHapus AFTER DELETE ON DPenjualan FOR EACH ROW
 BEGIN
   DECLARE vFlag VARCHAR(1) DEFAULT NULL;
   DECLARE vTanggal DATETIME DEFAULT NULL;
-  DELETE FROM LaporanPenjualanHarian
-   WHERE NotaJual = OLD.IDPenjualan AND KodeTypeBarang = OLD.IDTypeBarang AND KodeSatuan = OLD.IDSatuan;
+  IF IFNULL(@TanpaHapusBaris, 0) = 0 THEN
+    DELETE FROM LaporanPenjualanHarian
+     WHERE NotaJual = OLD.IDPenjualan AND KodeTypeBarang = OLD.IDTypeBarang AND KodeSatuan = OLD.IDSatuan;
+  END IF;
   IF IFNULL(@TanpaGerakStok, 0) = 0 THEN
     SELECT flag, Tanggal INTO vFlag, vTanggal FROM HPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
     IF OLD.FlagBonus = '1' AND IFNULL(vFlag, '0') <> '1' THEN
@@ -54,12 +57,18 @@ END $$
 
 -- Deleting a note deletes its lines one by one (their trigger reverses the
 -- stock; no ON DELETE CASCADE, which fires no triggers) and its daily
--- report rows. Payments of the note are never touched.
+-- report rows. Payments of the note are never touched. A deletion of many
+-- notes whose lines move no stock (@TanpaGerakStok) sets @TanpaHapusBaris
+-- and removes the lines and report rows of all its notes itself, one
+-- statement each, before the headers: row by row here they took most of
+-- its time.
 DROP TRIGGER IF EXISTS HPenjualanHapus $$
 CREATE TRIGGER HPenjualanHapus BEFORE DELETE ON HPenjualan FOR EACH ROW
 BEGIN
-  DELETE FROM DPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
-  DELETE FROM LaporanPenjualanHarian WHERE NotaJual = OLD.IDPenjualan;
+  IF IFNULL(@TanpaHapusBaris, 0) = 0 THEN
+    DELETE FROM DPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
+    DELETE FROM LaporanPenjualanHarian WHERE NotaJual = OLD.IDPenjualan;
+  END IF;
 END $$
 
 -- A note's open amount when it is written (a new note, or a corrected one

@@ -3,11 +3,16 @@
 // card rule kept on every unit.
 
 #include "masterdata.h"
+#include "rangedeletion.h"
+#include "salesdeletion.h"
 #include "session.h"
 #include "sqlstatement.h"
+#include "stockcarddeletion.h"
 #include "testdatabase.h"
 #include "transactiondeletion.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace TransactionDeletion;
@@ -32,6 +37,53 @@ QString breaches()
 QString stocks() { return scalar("SELECT GROUP_CONCAT(Stok ORDER BY IDTypeBarang, IDSatuan) FROM DSatuan"); }
 
 const Range kJanuary{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+
+// Every row of the tables a sales deletion reads or writes, in a fixed
+// order; a card row written now shows "kini" for its date, and its
+// IDKartuStok (drawn anew after a rollback) is left out.
+// The session's scratch tables of a deletion run by hand.
+void dropScratch()
+{
+    execSql(Session::db(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HapusNota"));
+    execSql(Session::db(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HapusBayar"));
+}
+
+QStringList everyRow()
+{
+    const QStringList selects = {
+        "SELECT * FROM HPenjualan ORDER BY IDPenjualan",
+        "SELECT * FROM DPenjualan ORDER BY IDDPenjualan",
+        "SELECT NotaJual, KodeTypeBarang, KodeSatuan, SisaStok, Urut FROM LaporanPenjualanHarian ORDER BY Urut",
+        "SELECT IDTypeBarang, IDSatuan, IF(Tanggal > '2025-01-01', 'kini', Tanggal), Jenis, NoNota, Keterangan, "
+        "  Masuk, Keluar, SisaStok, TanggalAsal, Urut FROM KartuStok ORDER BY IDTypeBarang, IDSatuan, Urut, IDKartuStok",
+        "SELECT * FROM DSatuan ORDER BY IDTypeBarang, IDSatuan",
+        "SELECT * FROM DSatuanAgen ORDER BY 1, 2, 3",
+        "SELECT * FROM ReturJual ORDER BY Nomor",
+        "SELECT * FROM FakturPajak ORDER BY IDPenjualan",
+        "SELECT * FROM HBayarPiutang ORDER BY IDBayarPiutang",
+        "SELECT * FROM DBayarPiutang ORDER BY IDBayarPiutang, IDPenjualan",
+        "SELECT * FROM HTitipan ORDER BY IDTitipan",
+        "SELECT * FROM DTitipan ORDER BY 1",
+        "SELECT * FROM HPembelian ORDER BY IDPembelian",
+    };
+    QStringList rows;
+    for (const QString &sql : selects) {
+        rows << sql;
+        SqlStatement st(Session::db(), sql);
+        if (!st.exec()) {
+            rows << st.errorText();
+            continue;
+        }
+        QSqlQuery &q = st.query();
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+            rows << values.join('|');
+        }
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -143,6 +195,72 @@ private Q_SLOTS:
         QTest::newRow("deliveries, as the notes, no card")
             << deliveries << 2 << false << "27.00,2.00,3.00" << "0.00" << "98:7:1:2.00:0.00";
     }
+    void sameRowsAsNoteByNote_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("withCard");
+        QTest::newRow("fixed, card") << 0 << true;
+        QTest::newRow("fixed, no card") << 0 << false;
+        QTest::newRow("zero, card") << 1 << true;
+    }
+    // With the stock kept or zeroed the lines and report rows go one
+    // statement each; the database is left row for row as when the
+    // headers' triggers took them note by note. More notes than init()'s:
+    // the range's first and last instants and the instants just outside,
+    // a tax note with free goods and a unit twice on it, goods taken back
+    // on a note, a return with replacement goods, a credit note paid by a
+    // payment that also pays a note that stays.
+    void sameRowsAsNoteByNote()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, withCard);
+        QString error;
+        QVERIFY2(m_db.runSql(
+                     "INSERT INTO HPenjualan (IDPenjualan, Tanggal, BayarKredit, GrandTotal, flag) VALUES "
+                     "  ('PJ0','2023-12-31 23:59:59','0',0,'0'),('PJ5','2024-01-01 00:00:00','1',70000,'1'),"
+                     "  ('PJ6','2024-02-01 00:00:00','1',50000,'0'),('PJ7','2024-01-20 08:00','0',0,'0');"
+                     "INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, Qty, FlagBonus) VALUES "
+                     "  ('PJ0',8,1,1,'0'),('PJ5',7,1,1,'0'),('PJ5',7,1,2,'0'),('PJ5',7,1,1,'1'),('PJ5',8,1,0.5,'0'),"
+                     "  ('PJ6',7,2,1,'0'),('PJ7',7,1,2,'1'),('PJ7',8,1,1,'0');"
+                     "INSERT INTO ReturJual (Nomor, IDSatuan, IDTypeBarang, IDPenjualan, Tanggal, Jumlah, JumlahBaik, JenisGanti,"
+                     "  IDTypeBarangGanti, IDSatuanGanti, JumlahGanti) VALUES "
+                     "  (0,1,8,'PJ5','2024-01-03',0.5,0.5,2,7,2,1),(0,2,7,'PJ6','2024-02-02',1,1,0,-1,-1,0);"
+                     "INSERT INTO FakturPajak (IDPenjualan, Tanggal) VALUES ('PJ5','2024-01-01');"
+                     "INSERT INTO HBayarPiutang (IDBayarPiutang, Tanggal) VALUES ('BP3','2024-02-05');"
+                     "INSERT INTO DBayarPiutang (IDPenjualan, IDBayarPiutang, Uang) VALUES ('PJ5','BP3',1000),('PJ6','BP3',2000);",
+                     &error),
+                 qPrintable(error));
+        const QStringList before = everyRow();
+
+        // The headers' triggers, note by note, in a transaction rolled back.
+        QStringList noteByNote;
+        dropScratch();
+        {
+            const SessionSwitch stockSwitch(Session::db(), QStringLiteral("TanpaGerakStok"), true);
+            SqlTransaction transaction(Session::db());
+            QVERIFY(transaction.started());
+            RangeDeletion steps(Session::db(), kJanuary.from, kJanuary.to, {});
+            QVERIFY2(!withCard || StockCardDeletion::deleteRange(steps) >= 0, qPrintable(steps.error()));
+            QVERIFY2(SalesStore::deleteRange(steps, true) == 4, qPrintable(steps.error()));
+            QVERIFY(option != 1 || steps.run(QString(), QStringLiteral("CALL NolkanSemuaStok()")) >= 0);
+            noteByNote = everyRow();
+            transaction.rollback();
+        }
+        dropScratch();
+        QCOMPARE(everyRow(), before);
+
+        const Result r = deleteNotes(Session::db(), Kind::Penjualan, kJanuary, StockOption(option), withCard);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.notes, 4);
+        QCOMPARE(everyRow(), noteByNote);
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(IDPenjualan ORDER BY IDPenjualan) FROM HPenjualan"),
+                 QStringLiteral("PJ0,PJ3,PJ6"));
+        QCOMPARE(scalar("SELECT GROUP_CONCAT(DISTINCT NotaJual ORDER BY NotaJual) FROM LaporanPenjualanHarian"),
+                 QStringLiteral("PJ0,PJ3,PJ6"));
+        QCOMPARE(scalar("SELECT CONCAT(IFNULL(@TanpaHapusBaris, 'kosong'), IFNULL(@TanpaGerakStok, 'kosong'))"),
+                 QStringLiteral("kosongkosong"));
+    }
+
     // Each option gives the stock of its table and keeps the card rule on
     // every unit; the range's card rows go only when asked, and the rows
     // the deletion writes always stay.

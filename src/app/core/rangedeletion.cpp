@@ -90,4 +90,23 @@ qint64 removeNotes(RangeDeletion &steps, const QString &header, const QString &k
                         QStringLiteral("DELETE h FROM %1 h JOIN HapusNota n ON n.ID = h.%2").arg(header, key));
 }
 
+qint64 removeNotesWithLines(RangeDeletion &steps, const TradeTables &t, const QString &noun)
+{
+    const SessionSwitch byStatement(steps.db(), QStringLiteral("TanpaHapusBaris"), true);
+    if (!byStatement.ok()) {
+        steps.fail(byStatement.error());
+        return -1;
+    }
+    // The lines and report rows are not counted among the rows removed, as
+    // when the headers' triggers took them.
+    if (steps.run(QStringLiteral("Menghapus ") + noun,
+                  QStringLiteral("DELETE d FROM %1 d JOIN HapusNota n ON n.ID = d.%2").arg(t.lines.name, t.key))
+            < 0
+        || steps.run(QString(), QStringLiteral("DELETE r FROM %1 r JOIN HapusNota n ON n.ID = r.%2")
+                                    .arg(t.dailyReport.name, t.dailyReportNote))
+            < 0)
+        return -1;
+    return steps.remove(QString(), QStringLiteral("DELETE h FROM %1 h JOIN HapusNota n ON n.ID = h.%2").arg(t.header.name, t.key));
+}
+
 } // namespace TradeRangeDeletion

@@ -84,5 +84,10 @@ bool removeDependents(RangeDeletion &steps, const TradeTables &tables, const Pay
 // Deletes the listed headers ("Menghapus " + noun); their BEFORE DELETE
 // triggers delete the lines and report rows. The headers removed, or -1.
 qint64 removeNotes(RangeDeletion &steps, const QString &header, const QString &key, const QString &noun);
+// The same for a deletion whose lines move no stock (@TanpaGerakStok set by
+// the caller): the listed notes' lines and daily report rows go one
+// statement each, then the headers, with @TanpaHapusBaris telling the
+// triggers to leave both alone. The same rows go as with removeNotes.
+qint64 removeNotesWithLines(RangeDeletion &steps, const TradeTables &tables, const QString &noun);
 
 } // namespace TradeRangeDeletion
