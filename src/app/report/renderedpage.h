@@ -36,3 +36,40 @@ struct RenderedPage {
     // columns stay countable. A line of empty items is left out.
     QStringList textLines() const;
 };
+
+// A laid-out page as a report keeps it: the texts of its runs in one
+// buffer, places as float millimetres (a hundred-thousandth of a
+// millimetre is far below any printer's dot), fonts as indices into the
+// page's own short list. A report of thousands of pages holds its pages
+// packed, about a third of their unpacked size, and unpacks a page only
+// while it is painted or read.
+class PackedPage
+{
+public:
+    PackedPage() = default;
+    explicit PackedPage(const RenderedPage &page);
+
+    RenderedPage unpack() const;
+    bool isEmpty() const { return m_runs.empty() && m_lines.empty(); }
+
+private:
+    struct Font {
+        QString family;
+        float size = 9;
+        quint8 flags = 0; // 1 bold, 2 italic, 4 underline
+    };
+    struct Run {
+        float x, y, w, h;
+        quint32 offset; // into m_text
+        quint32 length;
+        quint16 font;
+        quint16 alignment;
+    };
+    struct Line {
+        float x1, y1, x2, y2, pen;
+    };
+    std::vector<Font> m_fonts;
+    std::vector<Run> m_runs;
+    std::vector<Line> m_lines;
+    QString m_text;
+};

@@ -63,25 +63,44 @@ void Report::addDataset(const QString &name, ReportDataset dataset)
 
 ReportResult<RenderedReport> Report::render() const
 {
+    const ReportInput input = this->input();
+    const QString problem = checkReport(input);
+    if (!problem.isEmpty())
+        return ReportResult<RenderedReport>::failure(problem);
+
+    // Pages changes no height, so a second run with the real count lays
+    // the report out on the same pages; the first only counts them.
+    int pageCount = 0;
+    if (::printsPageCount(m_layout))
+        pageCount = layOutReport(input, 0, [](RenderedPage &&) { return true; }).pages;
+    std::vector<PackedPage> pages;
+    const LayoutEnd end = layOutReport(input, pageCount, [&pages](RenderedPage &&page) {
+        pages.emplace_back(page);
+        return true;
+    });
+    return RenderedReport(title(), m_layout.page, end.rollLengthMm, std::move(pages));
+}
+
+QString Report::title() const
+{
+    QString title = m_layout.title;
+    if (title.isEmpty())
+        title = QFileInfo(m_layout.fileName).completeBaseName();
+    return title;
+}
+
+bool Report::printsPageCount() const
+{
+    return ::printsPageCount(m_layout);
+}
+
+ReportInput Report::input() const
+{
     ReportInput input;
     input.layout = &m_layout;
     for (const auto &entry : m_datasets)
         input.datasets.push_back({entry.first, &entry.second});
     input.variables = m_variables;
     input.printDate = m_printDate.isValid() ? m_printDate : QDateTime::currentDateTime();
-
-    const QString problem = checkReport(input);
-    if (!problem.isEmpty())
-        return ReportResult<RenderedReport>::failure(problem);
-
-    LaidOutReport laidOut = layOutReport(input, 0);
-    // Pages changes no height, so a second run with the real count lays
-    // the report out on the same pages.
-    if (printsPageCount(m_layout))
-        laidOut = layOutReport(input, int(laidOut.pages.size()));
-
-    QString title = m_layout.title;
-    if (title.isEmpty())
-        title = QFileInfo(m_layout.fileName).completeBaseName();
-    return RenderedReport(title, m_layout.page, laidOut.rollLengthMm, std::move(laidOut.pages));
+    return input;
 }

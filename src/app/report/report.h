@@ -1,6 +1,7 @@
 #pragma once
 
 #include "renderedreport.h"
+#include "reportlayout.h"
 #include "reportdataset.h"
 #include "reportresult.h"
 #include "reporttemplate.h"
@@ -48,6 +49,15 @@ public:
     // a field no dataset has, a variable not set or an expression that
     // cannot be read.
     ReportResult<RenderedReport> render() const;
+
+    // What render() does in steps, for a report laid out while it is shown
+    // (StreamedReport): the input pointing into this report (valid while
+    // it lives unchanged, the print date fixed now when not set; checked
+    // by checkReport()), whether the template prints the page count, and
+    // the title the preview and the PDF carry.
+    ReportInput input() const;
+    bool printsPageCount() const;
+    QString title() const;
 
 private:
     ReportTemplate m_layout;

@@ -14,31 +14,53 @@ ReportDataset::ReportDataset(const QStringList &columns) : m_columns(columns)
 
 ReportDataset ReportDataset::fromQuery(QSqlQuery &query)
 {
+    return fromQuery(query, [](const QString &) { return true; });
+}
+
+ReportDataset ReportDataset::fromQuery(QSqlQuery &query, const std::function<bool(const QString &column)> &keep)
+{
     if (!query.isActive() || !query.isSelect())
         return {};
     const QSqlRecord record = query.record();
     QStringList names;
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i);
+    std::vector<int> kept;
+    for (int i = 0; i < record.count(); ++i) {
+        if (keep(record.fieldName(i))) {
+            names << record.fieldName(i);
+            kept.push_back(i);
+        }
+    }
     ReportDataset data(names);
+    // Values that repeat down a column (a category, a unit, "Ya") share
+    // one string; a column of mostly different values stops being looked
+    // up once its table is full.
+    constexpr qsizetype kShared = 4096;
+    std::vector<QHash<QString, QString>> shared(kept.size());
     bool onRow = query.isForwardOnly() ? (query.isValid() || query.next()) : query.first();
     while (onRow) {
-        QVariantList row;
-        row.reserve(names.size());
-        for (int i = 0; i < names.size(); ++i)
-            row << query.value(i);
-        data.m_rows.push_back(std::move(row));
+        for (size_t c = 0; c < kept.size(); ++c) {
+            QVariant v = query.value(kept[c]);
+            if (v.typeId() == QMetaType::QString && shared[c].size() < kShared) {
+                const QString text = v.toString();
+                auto it = shared[c].constFind(text);
+                if (it == shared[c].cend())
+                    it = shared[c].insert(text, text);
+                v = QVariant(it.value());
+            }
+            data.m_cells.push_back(std::move(v));
+        }
+        ++data.m_rowCount;
         onRow = query.next();
     }
+    data.m_cells.shrink_to_fit();
     return data;
 }
 
 void ReportDataset::addRow(const QVariantList &values)
 {
-    QVariantList row = values.mid(0, m_columns.size());
-    while (row.size() < m_columns.size())
-        row << QVariant();
-    m_rows.push_back(std::move(row));
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_cells.push_back(i < values.size() ? values.at(i) : QVariant());
+    ++m_rowCount;
 }
 
 int ReportDataset::columnIndex(const QString &name) const
@@ -50,5 +72,5 @@ QVariant ReportDataset::value(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    return m_rows[size_t(row)].at(column);
+    return m_cells[size_t(row) * size_t(m_columns.size()) + size_t(column)];
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class QSqlQuery;
@@ -28,14 +29,18 @@ public:
     // gives the rows from its current one). The query is left at its end.
     // An inactive query gives a dataset with no columns and no rows.
     static ReportDataset fromQuery(QSqlQuery &query);
+    // The same keeping only the columns `keep` accepts (given the column's
+    // name): a report reads every unit's row, and a column its template
+    // never prints is memory for nothing.
+    static ReportDataset fromQuery(QSqlQuery &query, const std::function<bool(const QString &column)> &keep);
 
     // Appends a row; missing trailing values are NULL, extra ones dropped.
     void addRow(const QVariantList &values);
 
     const QStringList &columns() const { return m_columns; }
     int columnCount() const { return int(m_columns.size()); }
-    int rowCount() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.empty(); }
+    int rowCount() const { return m_rowCount; }
+    bool isEmpty() const { return m_rowCount == 0; }
 
     // -1 when there is no such column. With two columns of one name the
     // first counts.
@@ -49,5 +54,7 @@ public:
 private:
     QStringList m_columns;
     QHash<QString, int> m_index; // lower-case name -> column
-    std::vector<QVariantList> m_rows;
+    // Row after row, columnCount() values each.
+    std::vector<QVariant> m_cells;
+    int m_rowCount = 0;
 };

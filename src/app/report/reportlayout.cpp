@@ -83,31 +83,37 @@ private:
 class LayoutEngine
 {
 public:
-    LayoutEngine(const ReportInput &input, int pageCount) : m_in(input), m_t(*input.layout), m_pageCount(pageCount)
+    LayoutEngine(const ReportInput &input, int pageCount, const PageSink &sink)
+        : m_in(input), m_t(*input.layout), m_pageCount(pageCount), m_sink(sink)
     {
         for (const ReportInput::Dataset &d : m_in.datasets)
             m_cursor.insert(d.data, 0);
     }
 
-    LaidOutReport run()
+    LayoutEnd run()
     {
-        ensurePage();
-        if (m_t.titleBand)
-            emitBand(*m_t.titleBand, -1);
-        for (const ReportDataBlock &block : m_t.datasets) {
-            const ReportDataset *data = m_in.dataset(block.dataset);
-            if (!data)
-                continue;
-            auto rows = std::make_shared<std::vector<int>>();
-            for (int r = 0; r < data->rowCount(); ++r)
-                rows->push_back(r);
-            layOutBlock(block, data, block.dataset, rows);
+        LayoutEnd out;
+        try {
+            ensurePage();
+            if (m_t.titleBand)
+                emitBand(*m_t.titleBand, -1);
+            for (const ReportDataBlock &block : m_t.datasets) {
+                const ReportDataset *data = m_in.dataset(block.dataset);
+                if (!data)
+                    continue;
+                auto rows = std::make_shared<std::vector<int>>();
+                for (int r = 0; r < data->rowCount(); ++r)
+                    rows->push_back(r);
+                layOutBlock(block, data, block.dataset, rows);
+            }
+            if (m_t.summary)
+                emitBand(*m_t.summary, -1);
+            finishPage();
+            deliverPage();
+        } catch (const Stopped &) {
+            out.stopped = true;
         }
-        if (m_t.summary)
-            emitBand(*m_t.summary, -1);
-        finishPage();
-        LaidOutReport out;
-        out.pages = std::move(m_pages);
+        out.pages = m_pageNumber;
         out.rollLengthMm = m_y + m_t.page.marginsMm.bottom();
         return out;
     }
@@ -147,7 +153,7 @@ public:
     {
         switch (which) {
         case Expression::Builtin::Page:
-            return ReportValue::number(Decimal(qMax(1, int(m_pages.size()))));
+            return ReportValue::number(Decimal(qMax(1, m_pageNumber)));
         case Expression::Builtin::Pages:
             return ReportValue::number(Decimal(m_pageCount));
         case Expression::Builtin::Date:
@@ -248,15 +254,28 @@ private:
         return m_t.page.heightMm - m_t.page.marginsMm.bottom();
     }
 
+    struct Stopped {};
+
     void ensurePage()
     {
-        if (m_pages.empty())
+        if (m_pageNumber == 0)
             startPage();
+    }
+
+    // Hands the finished page to the sink; the page is not touched again.
+    void deliverPage()
+    {
+        if (m_pageNumber == 0)
+            return;
+        if (!m_sink(std::move(m_page)))
+            throw Stopped{};
+        m_page = RenderedPage();
     }
 
     void startPage()
     {
-        m_pages.emplace_back();
+        deliverPage();
+        ++m_pageNumber;
         m_pageRows.clear();
         m_bodyOnPage = false;
         m_y = m_t.page.marginsMm.top();
@@ -334,7 +353,7 @@ private:
 
     void place(const BuiltBand &band)
     {
-        RenderedPage &page = m_pages.back();
+        RenderedPage &page = m_page;
         for (TextRun run : band.texts) {
             run.rectMm.translate(0, m_y);
             page.texts.push_back(std::move(run));
@@ -579,7 +598,9 @@ private:
     const ReportInput &m_in;
     const ReportTemplate &m_t;
     const int m_pageCount;
-    std::vector<RenderedPage> m_pages;
+    const PageSink &m_sink;
+    RenderedPage m_page; // the page being filled, number m_pageNumber
+    int m_pageNumber = 0;
     qreal m_y = 0;
     qreal m_bottom = 0;
     qreal m_bodyStart = 0;
@@ -620,7 +641,18 @@ ReportValue LayoutEnvironment::aggregate(Expression::Aggregate function, const E
 
 } // namespace
 
+LayoutEnd layOutReport(const ReportInput &input, int pageCount, const PageSink &sink)
+{
+    return LayoutEngine(input, pageCount, sink).run();
+}
+
 LaidOutReport layOutReport(const ReportInput &input, int pageCount)
 {
-    return LayoutEngine(input, pageCount).run();
+    LaidOutReport out;
+    const LayoutEnd end = layOutReport(input, pageCount, [&out](RenderedPage &&page) {
+        out.pages.push_back(std::move(page));
+        return true;
+    });
+    out.rollLengthMm = end.rollLengthMm;
+    return out;
 }

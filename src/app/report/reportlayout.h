@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 // What a report is laid out from: the template and the data the window
@@ -39,3 +40,15 @@ struct LaidOutReport {
     qreal rollLengthMm = 0; // the paper length of a roll report
 };
 LaidOutReport layOutReport(const ReportInput &input, int pageCount);
+
+// The same, each page handed to `sink` as soon as it is finished (the
+// layout never goes back to an earlier page), so that a caller may pack,
+// count or show the pages while the rest is still being laid out. A sink
+// answering false stops the layout there (`stopped`).
+using PageSink = std::function<bool(RenderedPage &&page)>;
+struct LayoutEnd {
+    int pages = 0;
+    qreal rollLengthMm = 0;
+    bool stopped = false;
+};
+LayoutEnd layOutReport(const ReportInput &input, int pageCount, const PageSink &sink);

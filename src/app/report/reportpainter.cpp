@@ -40,7 +40,10 @@ void paintPage(QPainter &painter, const RenderedPage &page, qreal dotsPerMm, con
     painter.restore();
 }
 
-bool paintAll(QPagedPaintDevice *device, const std::vector<RenderedPage> &pages)
+namespace {
+
+bool paintEach(QPagedPaintDevice *device, int count,
+               const std::function<void(QPainter &, int, qreal, const QPointF &)> &paint)
 {
     QPainter painter;
     if (!painter.begin(device))
@@ -48,14 +51,30 @@ bool paintAll(QPagedPaintDevice *device, const std::vector<RenderedPage> &pages)
     const int dpi = device->logicalDpiX();
     const qreal dotsPerMm = dpi / 25.4;
     const QPointF origin = -device->pageLayout().paintRectPixels(dpi).topLeft();
-    for (size_t i = 0; i < pages.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         if (i > 0 && !device->newPage()) {
             painter.end();
             return false;
         }
-        paintPage(painter, pages[i], dotsPerMm, origin);
+        paint(painter, i, dotsPerMm, origin);
     }
     return painter.end();
+}
+
+} // namespace
+
+bool paintAll(QPagedPaintDevice *device, const std::vector<RenderedPage> &pages)
+{
+    return paintEach(device, int(pages.size()), [&pages](QPainter &p, int i, qreal dotsPerMm, const QPointF &origin) {
+        paintPage(p, pages[size_t(i)], dotsPerMm, origin);
+    });
+}
+
+bool paintAll(QPagedPaintDevice *device, int count, const std::function<RenderedPage(int)> &pageAt)
+{
+    return paintEach(device, count, [&pageAt](QPainter &p, int i, qreal dotsPerMm, const QPointF &origin) {
+        paintPage(p, pageAt(i), dotsPerMm, origin);
+    });
 }
 
 } // namespace ReportPainter

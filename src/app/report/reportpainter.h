@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+#include <functional>
+
 #include <vector>
 
 class QPagedPaintDevice;
@@ -22,5 +24,8 @@ void paintPage(QPainter &painter, const RenderedPage &page, qreal dotsPerMm, con
 // when no painter could start on the device (a PDF path that cannot be
 // written, a printer that is not ready).
 bool paintAll(QPagedPaintDevice *device, const std::vector<RenderedPage> &pages);
+// The same for `count` pages that `pageAt` hands over one at a time, so
+// that only the page being painted is unpacked.
+bool paintAll(QPagedPaintDevice *device, int count, const std::function<RenderedPage(int)> &pageAt);
 
 } // namespace ReportPainter

@@ -1,6 +1,7 @@
 #include "reportpreview.h"
 
 #include "messages.h"
+#include "streamedreport.h"
 
 #include <QPrinter>
 
@@ -17,12 +18,69 @@ public:
     QPageLayout pageLayout() const override { return m_rendered.pageLayout(); }
     void print(QPrinter *printer) const override { m_rendered.print(printer); }
     QString text() const override { return m_rendered.text(); }
+    int pagesReady() const override { return m_rendered.pageCount(); }
+    QSizeF paperSizeMm() const override { return m_rendered.paperSizeMm(); }
+    void paintPage(QPainter &painter, int index, qreal dotsPerMm) const override
+    {
+        m_rendered.paintPage(painter, index, dotsPerMm);
+    }
+    bool savePdf(const QString &path, QString *error) const override { return m_rendered.savePdf(path, error); }
 
 private:
     const RenderedReport &m_rendered;
 };
 
 } // namespace
+
+QString PrintableStream::title() const
+{
+    return m_report.title();
+}
+
+QPageLayout PrintableStream::pageLayout() const
+{
+    return m_report.pageLayout();
+}
+
+void PrintableStream::print(QPrinter *printer) const
+{
+    m_report.print(printer);
+}
+
+QString PrintableStream::text() const
+{
+    return m_report.text();
+}
+
+int PrintableStream::pagesReady() const
+{
+    return m_report.pagesReady();
+}
+
+int PrintableStream::pageCount() const
+{
+    return m_report.pageCount();
+}
+
+int PrintableStream::revision() const
+{
+    return m_report.revision();
+}
+
+QSizeF PrintableStream::paperSizeMm() const
+{
+    return m_report.paperSizeMm();
+}
+
+void PrintableStream::paintPage(QPainter &painter, int index, qreal dotsPerMm) const
+{
+    m_report.paintPage(painter, index, dotsPerMm);
+}
+
+bool PrintableStream::savePdf(const QString &path, QString *error) const
+{
+    return m_report.savePdf(path, error);
+}
 
 void previewReport(const RenderedReport &rendered)
 {
@@ -34,15 +92,29 @@ bool printReport(const RenderedReport &rendered)
     return messages().print(PrintableReport(rendered));
 }
 
-bool previewReport(const Report &report)
+bool previewReport(Report &&report)
 {
-    const ReportResult<RenderedReport> rendered = report.render();
-    if (!rendered) {
-        messages().error(rendered.error());
+    const auto streamed = StreamedReport::start(std::move(report));
+    if (!streamed) {
+        messages().error(streamed.error());
         return false;
     }
-    previewReport(*rendered);
+    messages().preview(PrintableStream(**streamed));
     return true;
+}
+
+bool previewReport(const Report &report)
+{
+    return previewReport(Report(report));
+}
+
+bool showReport(ReportResult<Report> &&report)
+{
+    if (!report) {
+        messages().error(report.error());
+        return false;
+    }
+    return previewReport(std::move(*report));
 }
 
 bool showReport(const ReportResult<Report> &report)

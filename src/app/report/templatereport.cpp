@@ -4,6 +4,8 @@
 #include "settingawal.h"
 #include "sqlstatement.h"
 
+#include <QSet>
+
 namespace {
 
 // The name the report headers print. A settings row that cannot be read
@@ -14,9 +16,65 @@ QString businessName()
     return settings ? settings->nama : QString();
 }
 
-} // namespace
+// The fields a template reads, lower case: "name" for an unqualified one
+// (any dataset may hold it), "dataset.name" for a qualified one.
+class FieldsUsed
+{
+public:
+    explicit FieldsUsed(const ReportTemplate &t)
+    {
+        for (const std::optional<ReportBand> *band : {&t.titleBand, &t.pageHeader, &t.summary, &t.pageFooter})
+            if (band->has_value())
+                addBand(**band);
+        for (const ReportDataBlock &block : t.datasets)
+            addBlock(block);
+    }
 
-ReportResult<ReportDataset> readReportRows(const ReportQuery &query)
+    bool keeps(const QString &dataset, const QString &column) const
+    {
+        const QString name = column.toLower();
+        return m_names.contains(name) || m_names.contains(dataset.toLower() + QLatin1Char('.') + name);
+    }
+
+private:
+    void addBlock(const ReportDataBlock &block)
+    {
+        if (!block.linkField.isEmpty())
+            m_names.insert(block.linkField.toLower());
+        if (!block.masterField.isEmpty())
+            m_names.insert(block.masterField.toLower());
+        for (const std::optional<ReportBand> *band : {&block.columnHeader, &block.detail, &block.footer})
+            if (band->has_value())
+                addBand(**band);
+        for (const ReportGroup &group : block.groups) {
+            add(group.key);
+            for (const std::optional<ReportBand> *band : {&group.header, &group.footer})
+                if (band->has_value())
+                    addBand(**band);
+        }
+        for (const ReportDataBlock &child : block.children)
+            addBlock(child);
+    }
+
+    void addBand(const ReportBand &band)
+    {
+        add(band.printWhen);
+        for (const ReportItem &item : band.items)
+            if (item.kind == ReportItem::Kind::Text)
+                add(item.expression);
+    }
+
+    void add(const Expression &e)
+    {
+        for (const Expression::FieldUse &use : e.fields())
+            m_names.insert(use.dataset.isEmpty() ? use.name.toLower()
+                                                 : use.dataset.toLower() + QLatin1Char('.') + use.name.toLower());
+    }
+
+    QSet<QString> m_names;
+};
+
+ReportResult<ReportDataset> readRows(const ReportQuery &query, const std::function<bool(const QString &)> &keep)
 {
     SqlStatement st(Session::db(), query.sql);
     st.setForwardOnly(true); // copied into the dataset row by row
@@ -24,14 +82,25 @@ ReportResult<ReportDataset> readReportRows(const ReportQuery &query)
         st.bind(it.key(), it.value());
     if (!st.exec())
         return ReportResult<ReportDataset>::failure(st.errorText());
-    return ReportDataset::fromQuery(st.query());
+    return ReportDataset::fromQuery(st.query(), keep);
+}
+
+} // namespace
+
+ReportResult<ReportDataset> readReportRows(const ReportQuery &query)
+{
+    return readRows(query, [](const QString &) { return true; });
 }
 
 ReportResult<Report> prepareReport(ReportTemplate layout, const ReportRequest &request)
 {
+    // Only the columns the layout prints are kept; a column it names but
+    // the statement lacks still fails the check when the report renders.
+    const FieldsUsed used(layout);
     Report report(std::move(layout));
     for (size_t i = 0; i < request.queries.size(); ++i) {
-        auto rows = readReportRows(request.queries[i]);
+        const QString dataset = request.queries[i].dataset;
+        auto rows = readRows(request.queries[i], [&](const QString &column) { return used.keeps(dataset, column); });
         if (!rows)
             return ReportResult<Report>::failure(rows.error());
         if (i == 0 && rows->isEmpty() && !request.emptyMessage.isEmpty())

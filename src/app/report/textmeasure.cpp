@@ -21,13 +21,14 @@ constexpr int kMeasureDpi = 1200;
 // screen and matches the printer and the PDF.
 const QPaintDevice *measureDevice()
 {
-    static std::unique_ptr<QImage> image;
-    if (!image) {
-        image = std::make_unique<QImage>(1, 1, QImage::Format_Mono);
+    // Made once, also when a report is laid out in a worker thread.
+    static const std::unique_ptr<QImage> image = [] {
+        auto made = std::make_unique<QImage>(1, 1, QImage::Format_Mono);
         const int dotsPerMeter = qRound(kMeasureDpi / 0.0254);
-        image->setDotsPerMeterX(dotsPerMeter);
-        image->setDotsPerMeterY(dotsPerMeter);
-    }
+        made->setDotsPerMeterX(dotsPerMeter);
+        made->setDotsPerMeterY(dotsPerMeter);
+        return made;
+    }();
     return image.get();
 }
 

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "printpreview.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -124,8 +126,34 @@ QString DialogMessages::chooseFolder(const QString &captionText, const QString &
     return QFileDialog::getExistingDirectory(parentWindow(), captionText, folder);
 }
 
+void Printable::paintPage(QPainter &, int, qreal) const {}
+
+bool Printable::savePdf(const QString &path, QString *error) const
+{
+    QPrinter file(QPrinter::HighResolution);
+    file.setOutputFormat(QPrinter::PdfFormat);
+    file.setOutputFileName(path);
+    file.setPageLayout(pageLayout());
+    file.setDocName(title());
+    print(&file);
+    if (QFileInfo::exists(path))
+        return true;
+    if (error)
+        *error = QStringLiteral("File PDF tidak dapat disimpan: %1").arg(path);
+    return false;
+}
+
 void DialogMessages::preview(const Printable &document)
 {
+    if (document.pagesReady() >= 0) {
+        // Pages painted as they come into view, never all at once.
+        PrintPreviewDialog dialog(document, parentWindow());
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            dialog.resize(screen->availableSize());
+        dialog.setWindowState(Qt::WindowMaximized);
+        dialog.exec();
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(document.pageLayout());
     printer.setDocName(document.title());
@@ -146,14 +174,9 @@ void DialogMessages::preview(const Printable &document)
                 return;
             if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
                 path += QStringLiteral(".pdf");
-            QPrinter file(QPrinter::HighResolution);
-            file.setOutputFormat(QPrinter::PdfFormat);
-            file.setOutputFileName(path);
-            file.setPageLayout(document.pageLayout());
-            file.setDocName(document.title());
-            document.print(&file);
-            if (!QFileInfo::exists(path))
-                error(QStringLiteral("File PDF tidak dapat disimpan: %1").arg(path));
+            QString why;
+            if (!document.savePdf(path, &why))
+                error(why);
         });
     }
     if (QScreen *screen = QGuiApplication::primaryScreen())

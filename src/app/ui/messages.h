@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -22,6 +25,23 @@ public:
     virtual void print(QPrinter *printer) const = 0;
     // The text of every page in reading order, one line per printed line.
     virtual QString text() const = 0;
+
+    // Page by page, for the preview that paints only the pages in view.
+    // A document that answers -1 to pagesReady() (the default) is previewed
+    // by painting all its pages through print() first.
+    //
+    // The pages that can be painted now; a document still being laid out
+    // answers more each time, and its pageCount() is -1 until it is known.
+    virtual int pagesReady() const { return -1; }
+    virtual int pageCount() const { return pagesReady(); }
+    // Changes whenever pages were added or laid out again.
+    virtual int revision() const { return 0; }
+    virtual QSizeF paperSizeMm() const { return pageLayout().fullRect(QPageLayout::Millimeter).size(); }
+    // Paints page `index` with its paper corner at the painter's origin.
+    virtual void paintPage(QPainter &painter, int index, qreal dotsPerMm) const;
+    // Writes every page to a PDF file; false with the reason in `error`.
+    // The default prints on a PDF printer.
+    virtual bool savePdf(const QString &path, QString *error) const;
 };
 
 // Every message box, question, input box and file dialog of the program goes

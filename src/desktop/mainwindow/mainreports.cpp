@@ -5,29 +5,37 @@
 
 namespace MainReports {
 
+ReportQuery itemQuery()
+{
+    return {QStringLiteral("Data"),
+            QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, IF(KenaPajak=0,'Tidak','Ya') as Pajak "
+                           "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
+                           "Where b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan and d.IDTypeBarang=b.IDTypeBarang "
+                           "Order by k.Kategori, b.TypeBarang, s.Satuan Asc")};
+}
+
 ReportResult<Report> prepareItemReport()
 {
-    return prepareTemplateReport(
-        QStringLiteral("MasterBarang.frf"),
-        {.queries = {{QStringLiteral("Data"),
-                      QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, IF(KenaPajak=0,'Tidak','Ya') as Pajak "
-                                     "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
-                                     "Where b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan and d.IDTypeBarang=b.IDTypeBarang "
-                                     "Order by k.Kategori, b.TypeBarang, s.Satuan Asc")}},
-         .emptyMessage = QStringLiteral("Tidak ada data barang yang dapat ditampilkan!!!")});
+    return prepareTemplateReport(QStringLiteral("MasterBarang.frf"),
+                                 {.queries = {itemQuery()},
+                                  .emptyMessage = QStringLiteral("Tidak ada data barang yang dapat ditampilkan!!!")});
+}
+
+ReportQuery stockQuery()
+{
+    return {QStringLiteral("Data"),
+            QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, d.Harga, d.Stok, "
+                           "IF(KenaPajak=0,'Tidak','Ya') as Pajak , d.stokminimal "
+                           "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
+                           "Where d.Stok<>0 and b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan "
+                           "and d.IDTypeBarang=b.IDTypeBarang Order by b.kodebarang, b.TypeBarang, s.Satuan Asc")};
 }
 
 ReportResult<Report> prepareStockReport()
 {
-    return prepareTemplateReport(
-        QStringLiteral("Stok.frf"),
-        {.queries = {{QStringLiteral("Data"),
-                      QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, d.Harga, d.Stok, "
-                                     "IF(KenaPajak=0,'Tidak','Ya') as Pajak , d.stokminimal "
-                                     "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
-                                     "Where d.Stok<>0 and b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan "
-                                     "and d.IDTypeBarang=b.IDTypeBarang Order by b.kodebarang, b.TypeBarang, s.Satuan Asc")}},
-         .emptyMessage = QStringLiteral("Tidak ada data stok barang yang dapat ditampilkan!!!")});
+    return prepareTemplateReport(QStringLiteral("Stok.frf"),
+                                 {.queries = {stockQuery()},
+                                  .emptyMessage = QStringLiteral("Tidak ada data stok barang yang dapat ditampilkan!!!")});
 }
 
 ReportTemplate stockValueLayout()
@@ -105,16 +113,19 @@ ReportTemplate stockValueLayout()
 
 ReportResult<Report> prepareStockValueReport()
 {
-    // A unit whose stock or buying price is negative counts 0 in the total.
     // No empty check: without rows it prints its title and a zero total.
-    return prepareReport(
-        stockValueLayout(),
-        {.queries = {{QStringLiteral("Data"),
-                      QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, d.Harga, d.hargabeli, d.Stok , "
-                                     "if(d.stok * d.hargabeli<0,0,d.stok * d.hargabeli) as subtotal1 "
-                                     "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
-                                     "Where d.Stok<>0 and b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan and d.IDTypeBarang=b.IDTypeBarang "
-                                     "Order by k.Kategori, b.TypeBarang, s.Satuan Asc")}}});
+    return prepareReport(stockValueLayout(), {.queries = {stockValueQuery()}});
+}
+
+ReportQuery stockValueQuery()
+{
+    // A unit whose stock or buying price is negative counts 0 in the total.
+    return {QStringLiteral("Data"),
+            QStringLiteral("Select b.*, k.Kategori, s.Satuan, d.Ket, d.Berat, d.Harga, d.hargabeli, d.Stok , "
+                           "if(d.stok * d.hargabeli<0,0,d.stok * d.hargabeli) as subtotal1 "
+                           "from MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
+                           "Where d.Stok<>0 and b.IDKategori = k.IDKategori and s.IDSatuan=d.IDSatuan and d.IDTypeBarang=b.IDTypeBarang "
+                           "Order by k.Kategori, b.TypeBarang, s.Satuan Asc")};
 }
 
 void itemReport()

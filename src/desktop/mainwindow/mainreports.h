@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report.h"
+#include "templatereport.h"
 
 // The three reports the main window runs itself: the item list and the
 // stock list from their templates, and the stock value in rupiah, whose
@@ -18,6 +19,11 @@ void stockValueReport(); // "Laporan" > "Master" > "Barang Rupiah"
 ReportResult<Report> prepareItemReport();
 ReportResult<Report> prepareStockReport();
 ReportResult<Report> prepareStockValueReport();
+
+// Their statements (dataset "Data"), for a benchmark's bare reading.
+ReportQuery itemQuery();
+ReportQuery stockQuery();
+ReportQuery stockValueQuery();
 
 // The stock value report's layout, kept in code.
 ReportTemplate stockValueLayout();
