@@ -41,9 +41,9 @@ constexpr int kFirstFigure = 5;
 const QString kQuestion = QStringLiteral("Apakah perubahan harga akan disimpan?\rJika tidak, perubahan harga akan hilang!");
 const QString kFailed = QStringLiteral("Terdapat kesalahan, GAGAL disimpan! ");
 
-// Rows read at a time by a walk over the whole list (finding, the
-// spreadsheet): well inside the pages the grid keeps.
-constexpr int kWalkRows = PriceGridModel::kPageRows * 16;
+// "Cari" reads this many rows page by page before it reads the rest of
+// the list at once: a row near the start is found quickly.
+constexpr int kNearRows = PriceGridModel::kPageRows * 8;
 
 } // namespace
 
@@ -267,17 +267,22 @@ void TFormHargaBarang::findFrom(int row, const QString &notFound)
 {
     const QString word = m_pencarian->text().trimmed();
     const int rows = m_grid->cells()->keyCount();
+    PriceGridModel *cells = m_grid->cells();
     for (int r = row; r < rows; ++r) {
-        if ((r - row) % kWalkRows == 0 && !m_grid->cells()->load(r, kWalkRows))
-            return; // the page's failure is shown
+        if (r == row + kNearRows && !cells->hold(r, rows - r))
+            return; // the failure is shown
+        else if (r == row && !cells->load(r, kNearRows))
+            return;
         for (int c : {1, 2, 3}) {
             if (m_grid->text(r, c).contains(word, Qt::CaseInsensitive)) {
+                cells->dropHeld();
                 m_grid->setCurrentCell(r, m_grid->currentColumn() < 0 ? 0 : m_grid->currentColumn());
                 m_grid->setFocus();
                 return;
             }
         }
     }
+    cells->dropHeld();
     messages().information(notFound);
 }
 
@@ -298,15 +303,16 @@ void TFormHargaBarang::excel()
     if (file.isEmpty())
         return;
     file += QStringLiteral(".xls");
+    if (!m_grid->cells()->hold(0, m_grid->cells()->keyCount()))
+        return; // the failure is shown
     QList<QStringList> rows{kHeaders};
     for (int r = 0; r < m_grid->rowCount(); ++r) {
-        if (r % kWalkRows == 0 && !m_grid->cells()->load(r, kWalkRows))
-            return; // the page's failure is shown
         QStringList row;
         for (int c = 0; c < kHeaders.size(); ++c)
             row << m_grid->text(r, c);
         rows << row;
     }
+    m_grid->cells()->dropHeld();
     const Spreadsheet::ExportResult result = Spreadsheet::SimpanGridXls(Spreadsheet::TextGrid::fromRows(rows), file);
     if (!result)
         messages().error(result.error);

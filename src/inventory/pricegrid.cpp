@@ -66,6 +66,7 @@ void PriceGridModel::setKeys(std::vector<PriceTable::Key> keys)
     m_released = false;
     m_pages.clear();
     m_typed.clear();
+    dropHeld();
     m_failed = false;
     endResetModel();
 }
@@ -77,6 +78,7 @@ void PriceGridModel::release()
     m_released = true;
     m_pages = {};
     m_typed = {};
+    dropHeld();
     m_failed = false;
     endResetModel();
 }
@@ -117,6 +119,8 @@ const PriceTable::Unit *PriceGridModel::unitAt(int row) const
 {
     if (row < 0 || row >= int(m_keys.size()))
         return nullptr;
+    if (row >= m_heldFrom && row - m_heldFrom < m_held.size())
+        return &m_held.at(row - m_heldFrom);
     const int page = row / kPageRows;
     auto it = m_pages.find(page);
     if (it == m_pages.end()) {
@@ -136,6 +140,33 @@ bool PriceGridModel::load(int from, int count) const
             return false;
     }
     return true;
+}
+
+bool PriceGridModel::hold(int from, int count)
+{
+    dropHeld();
+    from = std::max(0, from);
+    count = std::min(count, int(m_keys.size()) - from);
+    if (count <= 0)
+        return true;
+    QString error;
+    QList<PriceTable::Unit> units;
+    if (m_failed || !m_loader || !m_loader(m_keys.data() + from, count, &units, &error) || units.size() != count) {
+        if (!m_failed) {
+            m_failed = true;
+            Q_EMIT readFailed(error);
+        }
+        return false;
+    }
+    m_held = std::move(units);
+    m_heldFrom = from;
+    return true;
+}
+
+void PriceGridModel::dropHeld()
+{
+    m_held = {};
+    m_heldFrom = 0;
 }
 
 QString PriceGridModel::listedText(int row, int column) const

@@ -41,10 +41,15 @@ public:
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
-    // Reads the pages of rows [from, from + count) not read yet, so that a
-    // walk over the whole list reads a page once; false when a read failed.
+    // Reads the pages of rows [from, from + count) not kept (as far as the
+    // pages kept allow); false when a read failed.
     bool load(int from, int count) const;
     int pagesKept() const { return int(m_pages.size()); }
+    // Holds rows [from, from + count) read at once, beside the pages, for a
+    // walk over much of the list (finding, the spreadsheet), until
+    // dropHeld(); false when the read failed.
+    bool hold(int from, int count);
+    void dropHeld();
 
     // The rows typed in, in the grid's order, as the save takes them.
     struct Pending {
@@ -89,6 +94,8 @@ private:
     mutable quint64 m_clock = 0;
     mutable bool m_failed = false;
     QHash<int, Typed> m_typed;
+    QList<PriceTable::Unit> m_held;
+    int m_heldFrom = 0;
 };
 
 // The price table's text grid: every data cell takes the editor, typed keys

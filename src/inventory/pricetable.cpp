@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace PriceTable {
 
 namespace {
@@ -74,27 +76,96 @@ QString listSql(bool byCategory, Order order)
         + fromWhereOrder(byCategory, order);
 }
 
-QString keysSql(bool byCategory, Order order)
-{
-    return QStringLiteral("Select D.IDTypeBarang, D.IDSatuan ") + fromWhereOrder(byCategory, order);
-}
-
 KeyListing readKeys(const QSqlDatabase &db, const QString &filter, std::optional<int> category, Order order)
 {
+    // The list's order is put together here from the server's ranks of
+    // each item's name, code and category and of each unit's name: a sort
+    // of 150,000 units with their names costs the server several times
+    // the three short reads, and the ranks keep its comparison of texts.
     KeyListing listing;
-    SqlStatement st(db, keysSql(category.has_value(), order));
-    bindFilter(st, filter, category);
-    st.setForwardOnly(true);
-    if (!st.exec()) {
-        listing.error = st.errorText();
-        return listing;
+    QString where = QStringLiteral("(T.TYPEBARANG LIKE :katakunci or T.KODEBARANG LIKE :katakunci)");
+    if (category)
+        where += QStringLiteral(" And T.IDKategori=:idkategori");
+    struct ItemRanks {
+        int name = 0, kategori = 0, code = 0;
+    };
+    QHash<int, ItemRanks> items;
+    {
+        const bool byCode = order == Order::KodeBarang;
+        SqlStatement st(db, QStringLiteral("Select T.IDTypeBarang, Dense_Rank() Over (Order By T.TypeBarang), "
+                                           "Dense_Rank() Over (Order By K.Kategori)%1 "
+                                           "From MasterTypeBarang T, MasterKategori K Where T.IDKategori=K.IDKategori AND %2")
+                                .arg(byCode ? QStringLiteral(", Dense_Rank() Over (Order By T.KodeBarang)") : QString(), where));
+        bindFilter(st, filter, category);
+        st.setForwardOnly(true);
+        if (!st.exec()) {
+            listing.error = st.errorText();
+            return listing;
+        }
+        QSqlQuery &q = st.query();
+        if (q.size() > 0)
+            items.reserve(q.size());
+        while (q.next())
+            items.insert(q.value(0).toInt(), {q.value(1).toInt(), q.value(2).toInt(), byCode ? q.value(3).toInt() : 0});
     }
-    QSqlQuery &q = st.query();
-    if (q.size() > 0)
-        listing.keys.reserve(size_t(q.size()));
-    while (q.next())
-        listing.keys.push_back({q.value(0).toInt(), q.value(1).toInt()});
-    listing.keys.shrink_to_fit();
+    QHash<int, int> units; // IDSatuan -> rank of its name
+    {
+        SqlStatement st(db, QStringLiteral("Select IDSatuan, Dense_Rank() Over (Order By Satuan) From MasterSatuan"));
+        if (!st.exec()) {
+            listing.error = st.errorText();
+            return listing;
+        }
+        while (st.query().next())
+            units.insert(st.query().value(0).toInt(), st.query().value(1).toInt());
+    }
+    struct Ordered {
+        std::array<int, 4> ranks;
+        Key key;
+    };
+    std::vector<Ordered> ordered;
+    {
+        SqlStatement st(db, QStringLiteral("Select D.IDTypeBarang, D.IDSatuan From MasterTypeBarang T, DSatuan D "
+                                           "Where T.IDTypeBarang=D.IDTypeBarang AND %1")
+                                .arg(where));
+        bindFilter(st, filter, category);
+        st.setForwardOnly(true);
+        if (!st.exec()) {
+            listing.error = st.errorText();
+            return listing;
+        }
+        QSqlQuery &q = st.query();
+        if (q.size() > 0)
+            ordered.reserve(size_t(q.size()));
+        while (q.next()) {
+            const Key key{q.value(0).toInt(), q.value(1).toInt()};
+            const auto item = items.constFind(key.idTypeBarang);
+            const auto unit = units.constFind(key.idSatuan);
+            if (item == items.cend() || unit == units.cend())
+                continue; // the list joins its category and unit name
+            switch (order) {
+            case Order::Kategori:
+                ordered.push_back({{item->kategori, item->name, *unit, 0}, key});
+                break;
+            case Order::NamaBarang:
+                ordered.push_back({{item->name, item->kategori, *unit, 0}, key});
+                break;
+            case Order::KodeBarang:
+                ordered.push_back({{item->code, item->name, *unit, item->kategori}, key});
+                break;
+            }
+        }
+    }
+    // Equal names keep one order from one reading to the next.
+    std::sort(ordered.begin(), ordered.end(), [](const Ordered &a, const Ordered &b) {
+        if (a.ranks != b.ranks)
+            return a.ranks < b.ranks;
+        if (a.key.idTypeBarang != b.key.idTypeBarang)
+            return a.key.idTypeBarang < b.key.idTypeBarang;
+        return a.key.idSatuan < b.key.idSatuan;
+    });
+    listing.keys.reserve(ordered.size());
+    for (const Ordered &o : ordered)
+        listing.keys.push_back(o.key);
     return listing;
 }
 
@@ -133,71 +204,96 @@ std::optional<qint64> hundredthsOf(const QString &dbText)
     return negative ? -value : value;
 }
 
+namespace {
+
+// The unit's row first, by its primary key where keys are given (the
+// server would otherwise start from a small table and read every unit).
+const QString kUnitsSql = QStringLiteral(
+    "Select STRAIGHT_JOIN D.IDTypeBarang, D.IDSatuan, K.Kategori, T.KodeBarang, T.TypeBarang, T.Merk, S.Satuan, "
+    "D.HargaBeli, D.Harga, D.Stok, D.Diskon, D.HargaGrosir, D.Harga3, D.Gantung, D.stokminimal "
+    "From DSatuan D Join MasterTypeBarang T On T.IDTypeBarang=D.IDTypeBarang "
+    "Join MasterKategori K On K.IDKategori=T.IDKategori Join MasterSatuan S On S.IDSatuan=D.IDSatuan");
+
+// Above this many keys every unit is read in one statement and the wanted
+// ones picked: one reading of 150,000 units costs less than 300 pages.
+constexpr int kAllFrom = 8 * kMaxPage;
+
+quint64 keyOf(int item, int unit) { return quint64(quint32(item)) << 32 | quint32(unit); }
+
+bool unitOf(const QSqlQuery &q, Unit *unit, QString *error)
+{
+    // The figure columns in the order of Figure.
+    constexpr int kFigureColumn[FigureCount] = {7, 8, 9, 10, 11, 12, 13, 14};
+    static_assert(HargaBeli == 0 && Harga == 1 && Stok == 2 && Diskon == 3 && HargaGrosir == 4 && Harga3 == 5
+                  && Gantung == 6 && StokMinimal == 7);
+    unit->found = true;
+    unit->kategori = q.value(2).toString();
+    unit->kodeBarang = q.value(3).toString();
+    unit->namaBarang = q.value(4).toString();
+    unit->merk = q.value(5).toString();
+    unit->satuan = q.value(6).toString();
+    for (int f = 0; f < FigureCount; ++f) {
+        const QString text = q.value(kFigureColumn[f]).toString();
+        const std::optional<qint64> value = hundredthsOf(text.isEmpty() ? QStringLiteral("0") : text);
+        if (!value) {
+            *error = QStringLiteral("%1 '%2' tidak dapat dibaca").arg(QString::fromLatin1(kTitles[f]), text);
+            return false;
+        }
+        unit->hundredths[f] = *value;
+    }
+    return true;
+}
+
+} // namespace
+
 bool readUnits(const QSqlDatabase &db, const Key *keys, int count, QList<Unit> *units, QString *error)
 {
     units->clear();
     if (count <= 0)
         return true;
-    if (count > kMaxPage) {
-        // Longer lists in pages of kMaxPage.
-        for (int from = 0; from < count; from += kMaxPage) {
-            QList<Unit> page;
-            if (!readUnits(db, keys + from, std::min(kMaxPage, count - from), &page, error))
+    QHash<quint64, int> wanted; // key -> place in *units
+    wanted.reserve(count);
+    for (int i = 0; i < count; ++i)
+        wanted.insert(keyOf(keys[i].idTypeBarang, keys[i].idSatuan), i);
+    units->resize(count);
+    if (count > kAllFrom) {
+        SqlStatement st(db, kUnitsSql);
+        st.setForwardOnly(true);
+        if (!st.exec()) {
+            *error = st.errorText();
+            return false;
+        }
+        QSqlQuery &q = st.query();
+        while (q.next()) {
+            const auto place = wanted.constFind(keyOf(q.value(0).toInt(), q.value(1).toInt()));
+            if (place != wanted.cend() && !unitOf(q, &(*units)[*place], error))
                 return false;
-            units->append(page);
         }
         return true;
     }
-    // The unit's row first, by its primary key (the server would otherwise
-    // start from a small table and read every unit).
-    QString sql = QStringLiteral(
-        "Select STRAIGHT_JOIN D.IDTypeBarang, D.IDSatuan, K.Kategori, T.KodeBarang, T.TypeBarang, T.Merk, S.Satuan, "
-        "D.HargaBeli, D.Harga, D.Stok, D.Diskon, D.HargaGrosir, D.Harga3, D.Gantung, D.stokminimal "
-        "From DSatuan D Join MasterTypeBarang T On T.IDTypeBarang=D.IDTypeBarang "
-        "Join MasterKategori K On K.IDKategori=T.IDKategori Join MasterSatuan S On S.IDSatuan=D.IDSatuan "
-        "Where (D.IDTypeBarang, D.IDSatuan) In (");
-    for (int i = 0; i < count; ++i)
-        sql += (i ? QStringLiteral(",(:i%1,:u%1)") : QStringLiteral("(:i%1,:u%1)")).arg(i);
-    sql += QLatin1Char(')');
-    SqlStatement st(db, sql);
-    for (int i = 0; i < count; ++i) {
-        st.bind(QStringLiteral("i%1").arg(i), keys[i].idTypeBarang);
-        st.bind(QStringLiteral("u%1").arg(i), keys[i].idSatuan);
-    }
-    st.setForwardOnly(true);
-    if (!st.exec()) {
-        *error = st.errorText();
-        return false;
-    }
-    QHash<quint64, Unit> found;
-    found.reserve(count);
-    QSqlQuery &q = st.query();
-    // The figure columns in the order of Figure.
-    constexpr int kFigureColumn[FigureCount] = {7, 8, 9, 10, 11, 12, 13, 14};
-    static_assert(HargaBeli == 0 && Harga == 1 && Stok == 2 && Diskon == 3 && HargaGrosir == 4 && Harga3 == 5
-                  && Gantung == 6 && StokMinimal == 7);
-    while (q.next()) {
-        Unit unit;
-        unit.found = true;
-        unit.kategori = q.value(2).toString();
-        unit.kodeBarang = q.value(3).toString();
-        unit.namaBarang = q.value(4).toString();
-        unit.merk = q.value(5).toString();
-        unit.satuan = q.value(6).toString();
-        for (int f = 0; f < FigureCount; ++f) {
-            const QString text = q.value(kFigureColumn[f]).toString();
-            const std::optional<qint64> value = hundredthsOf(text.isEmpty() ? QStringLiteral("0") : text);
-            if (!value) {
-                *error = QStringLiteral("%1 '%2' tidak dapat dibaca").arg(QString::fromLatin1(kTitles[f]), text);
-                return false;
-            }
-            unit.hundredths[f] = *value;
+    for (int from = 0; from < count; from += kMaxPage) {
+        const int n = std::min(kMaxPage, count - from);
+        QString sql = kUnitsSql + QStringLiteral(" Where (D.IDTypeBarang, D.IDSatuan) In (");
+        for (int i = 0; i < n; ++i)
+            sql += (i ? QStringLiteral(",(:i%1,:u%1)") : QStringLiteral("(:i%1,:u%1)")).arg(i);
+        sql += QLatin1Char(')');
+        SqlStatement st(db, sql);
+        for (int i = 0; i < n; ++i) {
+            st.bind(QStringLiteral("i%1").arg(i), keys[from + i].idTypeBarang);
+            st.bind(QStringLiteral("u%1").arg(i), keys[from + i].idSatuan);
         }
-        found.insert(quint64(quint32(q.value(0).toInt())) << 32 | quint32(q.value(1).toInt()), unit);
+        st.setForwardOnly(true);
+        if (!st.exec()) {
+            *error = st.errorText();
+            return false;
+        }
+        QSqlQuery &q = st.query();
+        while (q.next()) {
+            const auto place = wanted.constFind(keyOf(q.value(0).toInt(), q.value(1).toInt()));
+            if (place != wanted.cend() && !unitOf(q, &(*units)[*place], error))
+                return false;
+        }
     }
-    units->reserve(count);
-    for (int i = 0; i < count; ++i)
-        units->append(found.value(quint64(quint32(keys[i].idTypeBarang)) << 32 | quint32(keys[i].idSatuan)));
     return true;
 }
 

@@ -64,8 +64,8 @@ struct KeyListing {
     QString error; // empty when read
 };
 
-// The keys of what read() lists, in the same order.
-QString keysSql(bool byCategory, Order order);
+// The keys of what read() lists, in the same order (units of equal names
+// by their keys).
 KeyListing readKeys(const QSqlDatabase &db, const QString &filter, std::optional<int> category, Order order);
 
 // One listed unit's names and figures, the figures as hundredths (every
@@ -81,7 +81,9 @@ struct Unit {
 constexpr int kMaxPage = 500;
 
 // The units of `count` keys from `keys`, in their order (`units` gets
-// `count` entries); false with *error when the statement fails.
+// `count` entries, a deleted unit not `found`): by statements of kMaxPage
+// keys, or for many keys by one reading of every unit; false with *error
+// when a statement fails.
 bool readUnits(const QSqlDatabase &db, const Key *keys, int count, QList<Unit> *units, QString *error);
 
 // A figure held in hundredths as the server writes it ("-1234.50").

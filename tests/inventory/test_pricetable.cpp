@@ -106,6 +106,34 @@ private Q_SLOTS:
         QCOMPARE(cellText(HargaBeli, food.rows[0].figures[HargaBeli]), QStringLiteral("800,00"));
     }
 
+    // The window's keys come in the list's own order, for every order,
+    // filter and category: names compared as the server compares them
+    // (letter case and accents aside), not as their bytes.
+    void keysInTheListsOrder()
+    {
+        QVERIFY(m_db.runSql("INSERT IGNORE INTO MasterSatuan (IDSatuan, Satuan) VALUES (3,'box');"
+                            "INSERT IGNORE INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang, Merk) VALUES "
+                            "  (20,1,'apel merah','x10',''),(21,2,'Zebra','B001',''),(22,1,'\u00c1NGGUR','a002','');"
+                            "INSERT INTO DSatuan (IDTypeBarang, IDSatuan) VALUES (20,1),(20,3),(21,2),(21,3),(22,2),(8,3);"));
+        for (const Order order : {Order::Kategori, Order::NamaBarang, Order::KodeBarang}) {
+            for (const auto &[filter, category] : {std::pair<QString, std::optional<int>>{QString(), std::nullopt},
+                                                   {QStringLiteral("a"), std::nullopt},
+                                                   {QString(), 1}}) {
+                const Listing listing = read(Session::db(), filter, category, order);
+                const KeyListing keys = readKeys(Session::db(), filter, category, order);
+                QVERIFY2(keys.error.isEmpty(), qPrintable(keys.error));
+                QStringList expected, got;
+                for (const Row &row : listing.rows)
+                    expected << QStringLiteral("%1/%2").arg(row.idTypeBarang).arg(row.idSatuan);
+                for (const Key &key : keys.keys)
+                    got << QStringLiteral("%1/%2").arg(key.idTypeBarang).arg(key.idSatuan);
+                QVERIFY(!expected.isEmpty());
+                QCOMPARE(got.join(' '), expected.join(' '));
+            }
+        }
+        QVERIFY(m_db.runSql("DELETE FROM DSatuan WHERE IDTypeBarang >= 20 OR IDSatuan = 3"));
+    }
+
     // Only the changed figure is written: what another workstation changed
     // since the listing stays, and no card row is written.
     void aPriceChangeWritesThatFigureOnly()
@@ -235,6 +263,33 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT GROUP_CONCAT(CONCAT_WS(':', IDTypeBarang, IDSatuan, Masuk, Keluar, SisaStok) "
                         "ORDER BY IDTypeBarang, IDSatuan) FROM KartuStok WHERE Jenis=11"),
                  QStringLiteral("7:1:0.00:10.00:0.00,7:2:2.00:0.00:0.00,8:1:0.00:4.50:0.00"));
+    }
+
+    // The page rows hold figures in hundredths and give back the server's
+    // text, which the grid shows and the save compares.
+    void figuresInHundredths_data()
+    {
+        QTest::addColumn<QString>("dbText");
+        QTest::addColumn<QString>("back"); // empty: refused
+        QTest::newRow("whole") << "1500" << "1500.00";
+        QTest::newRow("two places") << "1000.05" << "1000.05";
+        QTest::newRow("one place") << "4.5" << "4.50";
+        QTest::newRow("negative under one") << "-0.50" << "-0.50";
+        QTest::newRow("negative") << "-2.00" << "-2.00";
+        QTest::newRow("largest of the columns") << "9999999999999999.99" << "9999999999999999.99";
+        QTest::newRow("zeros beyond two places") << "12.3400" << "12.34";
+        QTest::newRow("three places") << "12.345" << "";
+        QTest::newRow("not a number") << "1,5" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void figuresInHundredths()
+    {
+        QFETCH(QString, dbText);
+        QFETCH(QString, back);
+        const std::optional<qint64> value = hundredthsOf(dbText);
+        QCOMPARE(value ? PriceTable::dbText(*value) : QString(), back);
+        if (value)
+            QCOMPARE(cellText(Stok, PriceTable::dbText(*value)), cellText(Stok, dbText));
     }
 
     // The grid's key rule, in the order of its checks.
