@@ -7,16 +7,31 @@
 // year does. With --purchases the month's purchase notes follow likewise
 // (their card rows are gone with the sales' deletion by then). The
 // deletion's steps (as its busy window names them) are timed one by one.
+// With --year the range is the twelve months up to the last full month.
 //
-//   bench_monthdeletion --port P [--host H] [--database D] [--purchases]
+// With --turns N nothing is kept: the sales deletion is measured N times in
+// turns with the way it went before (the headers' triggers deleting the
+// lines and report rows note by note) and with the bare deletes, each run
+// inside a transaction rolled back afterwards (the rollback not timed). The
+// deletion runs the steps TransactionDeletion::deleteNotes runs for "Stok
+// Tetap" with the card rows, in the caller's transaction. The bare deletes
+// are also given with the daily report rows, which the deletion removes too.
 //
-// DESTRUCTIVE: the month is gone afterwards. Run it on a copy (the program's
-// restore of a backup), never on the database others measure.
+//   bench_monthdeletion --port P [--host H] [--database D] [--year]
+//                       [--purchases | --turns N]
+//
+// DESTRUCTIVE without --turns: the month is gone afterwards. Run it on a
+// copy (the program's restore of a backup), never on the database others
+// measure. With --turns it still copies tables (Bench*, dropped at the end)
+// and holds the range's rows locked for minutes.
 
 #include "benchfigures.h"
 #include "connectionsettings.h"
+#include "rangedeletion.h"
+#include "salesdeletion.h"
 #include "session.h"
 #include "sqlstatement.h"
+#include "stockcarddeletion.h"
 #include "tdm.h"
 #include "transactiondeletion.h"
 
@@ -43,14 +58,17 @@ void run(const QString &sql)
         qFatal("%s\n%s", qPrintable(sql), qPrintable(error));
 }
 
-// The last month whose every day lies before the last note's day.
+int monthsWanted = 1;
+
+// The last month whose every day lies before the last note's day, and with
+// --year the eleven before it.
 TransactionDeletion::Range lastFullMonth(const QString &header)
 {
     const QDate last = QDate::fromString(scalar(QStringLiteral("SELECT DATE(MAX(Tanggal)) FROM %1").arg(header)), Qt::ISODate);
     QDate first(last.year(), last.month(), 1);
     if (last != first.addMonths(1).addDays(-1))
         first = first.addMonths(-1);
-    return {first, first.addMonths(1).addDays(-1)};
+    return {first.addMonths(1 - monthsWanted), first.addMonths(1).addDays(-1)};
 }
 
 struct Tables {
@@ -126,6 +144,150 @@ void deleteMonth(const Tables &t, bool withCardCopy)
     std::fflush(stdout);
 }
 
+// The sales deletion of "Stok Tetap" with the card rows as deleteNotes runs
+// it, in a transaction rolled back: note by note through the headers'
+// triggers (the way before) or with the lines by statement. The
+// milliseconds, and each step's in *stepMs.
+double salesDeletionRolledBack(const TransactionDeletion::Range &range, bool linesByTriggers,
+                               QList<QPair<QString, double>> *stepMs, double *rollbackMs)
+{
+    run(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HapusNota"));
+    run(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HapusBayar"));
+    SqlTransaction transaction(Session::db());
+    const SessionSwitch stock(Session::db(), QStringLiteral("TanpaGerakStok"), true);
+    if (!transaction.started() || !stock.ok())
+        qFatal("no transaction: %s %s", qPrintable(transaction.errorText()), qPrintable(stock.error()));
+    QElapsedTimer clock;
+    clock.start();
+    QList<QPair<QString, double>> begun;
+    RangeDeletion steps(Session::db(), range.from, range.to,
+                        [&](const QString &text) { begun.append({text.section(QStringLiteral("..."), 0, 0), msSince(clock)}); });
+    if (StockCardDeletion::deleteRange(steps) < 0 || SalesStore::deleteRange(steps, linesByTriggers) < 0)
+        qFatal("deletion: %s", qPrintable(steps.error()));
+    const double ms = msSince(clock);
+    stepMs->clear();
+    for (int i = 0; i < begun.size(); ++i)
+        stepMs->append({begun.at(i).first, (i + 1 < begun.size() ? begun.at(i + 1).second : ms) - begun.at(i).second});
+    clock.restart();
+    transaction.rollback();
+    *rollbackMs = msSince(clock);
+    run(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HapusNota"));
+    run(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS HapusBayar"));
+    return ms;
+}
+
+// The bare deletes of the range on the trigger-free copies, in a
+// transaction rolled back: the card rows, the lines, the headers; the
+// daily report rows (which the bare deletes of the monthly figure leave
+// out) timed apart in *reportMs.
+double bareRolledBack(const QString &from, const QString &to, double *reportMs, double *rollbackMs)
+{
+    const QString inRange = QStringLiteral("h.Tanggal >= '%1' AND h.Tanggal < '%2'").arg(from, to);
+    SqlTransaction transaction(Session::db());
+    QElapsedTimer clock;
+    clock.start();
+    run(QStringLiteral("DELETE FROM BenchKartuStok WHERE Tanggal >= '%1' AND Tanggal < '%2'").arg(from, to));
+    run(QStringLiteral("DELETE d FROM BenchDPenjualan d JOIN BenchHPenjualan h ON h.IDPenjualan = d.IDPenjualan WHERE %1")
+            .arg(inRange));
+    double ms = msSince(clock);
+    clock.restart();
+    run(QStringLiteral("DELETE r FROM BenchLaporanPenjualanHarian r JOIN BenchHPenjualan h ON h.IDPenjualan = r.NotaJual "
+                       "WHERE %1")
+            .arg(inRange));
+    *reportMs = msSince(clock);
+    clock.restart();
+    run(QStringLiteral("DELETE h FROM BenchHPenjualan h WHERE %1").arg(inRange));
+    ms += msSince(clock);
+    clock.restart();
+    transaction.rollback();
+    *rollbackMs = msSince(clock);
+    return ms;
+}
+
+void salesInTurns(int turns)
+{
+    const TransactionDeletion::Range range = lastFullMonth(QStringLiteral("HPenjualan"));
+    const QString from = range.from.toString(Qt::ISODate);
+    const QString to = range.to.addDays(1).toString(Qt::ISODate);
+    const QString inRange = QStringLiteral("h.Tanggal >= '%1' AND h.Tanggal < '%2'").arg(from, to);
+    std::printf("sales, %s to %s: %s notes, %s lines, %s report rows, %s card rows, %s payment lines, %s returns\n",
+                qPrintable(from), qPrintable(range.to.toString(Qt::ISODate)),
+                qPrintable(scalar(QStringLiteral("SELECT COUNT(*) FROM HPenjualan h WHERE %1").arg(inRange))),
+                qPrintable(scalar(QStringLiteral("SELECT COUNT(*) FROM DPenjualan d JOIN HPenjualan h "
+                                                 "ON h.IDPenjualan = d.IDPenjualan WHERE %1")
+                                      .arg(inRange))),
+                qPrintable(scalar(QStringLiteral("SELECT COUNT(*) FROM LaporanPenjualanHarian r JOIN HPenjualan h "
+                                                 "ON h.IDPenjualan = r.NotaJual WHERE %1")
+                                      .arg(inRange))),
+                qPrintable(scalar(QStringLiteral("SELECT COUNT(*) FROM KartuStok WHERE Tanggal >= '%1' AND Tanggal < '%2'")
+                                      .arg(from, to))),
+                qPrintable(scalar(QStringLiteral("SELECT COUNT(*) FROM DBayarPiutang d JOIN HPenjualan h "
+                                                 "ON h.IDPenjualan = d.IDPenjualan WHERE %1")
+                                      .arg(inRange))),
+                qPrintable(scalar(QStringLiteral("SELECT COUNT(*) FROM ReturJual d JOIN HPenjualan h "
+                                                 "ON h.IDPenjualan = d.IDPenjualan WHERE %1")
+                                      .arg(inRange))));
+    const QStringList copied = {QStringLiteral("HPenjualan"), QStringLiteral("DPenjualan"),
+                                QStringLiteral("LaporanPenjualanHarian"), QStringLiteral("KartuStok")};
+    double copies = 0;
+    for (const QString &table : copied)
+        copies += copy(table);
+    std::printf("  copies made in %.0f s\n", copies);
+    std::fflush(stdout);
+
+    QList<double> bare, report, before, now;
+    QList<QPair<QString, double>> beforeSteps, nowSteps;
+    for (int turn = 0; turn < turns; ++turn) {
+        for (int k = 0; k < 3; ++k) {
+            double rollbackMs = 0;
+            switch ((turn + k) % 3) {
+            case 0: {
+                double reportMs = 0;
+                bare << bareRolledBack(from, to, &reportMs, &rollbackMs);
+                report << reportMs;
+                std::printf("  turn %d: bare deletes %.1f s (daily report rows %.1f s more)", turn + 1, bare.last() / 1000,
+                            reportMs / 1000);
+                break;
+            }
+            case 1:
+                before << salesDeletionRolledBack(range, true, &beforeSteps, &rollbackMs);
+                std::printf("  turn %d: note by note (before) %.1f s", turn + 1, before.last() / 1000);
+                break;
+            default:
+                now << salesDeletionRolledBack(range, false, &nowSteps, &rollbackMs);
+                std::printf("  turn %d: lines by statement (now) %.1f s", turn + 1, now.last() / 1000);
+                break;
+            }
+            std::printf(", rolled back in %.1f s\n", rollbackMs / 1000);
+            std::fflush(stdout);
+        }
+    }
+    // Each turn's own ratios: the runs of a turn meet the same load.
+    QList<double> beforeRatio, nowRatio;
+    for (int turn = 0; turn < turns; ++turn) {
+        beforeRatio << before.at(turn) / bare.at(turn);
+        nowRatio << now.at(turn) / bare.at(turn);
+        std::printf("  turn %d: before %.2f x bare, now %.2f x bare (%.2f x bare with the report rows)\n", turn + 1,
+                    beforeRatio.last(), nowRatio.last(), now.at(turn) / (bare.at(turn) + report.at(turn)));
+    }
+    std::printf("  median of the turns' ratios: before %.2f x bare, now %.2f x bare\n", figures(beforeRatio).median,
+                figures(nowRatio).median);
+    const double bareMedian = figures(bare).median, reportMedian = figures(report).median;
+    std::printf("  medians of %d: bare %.1f s, bare with the report rows %.1f s; before %.1f s (%.2f x bare), now %.1f s "
+                "(%.2f x bare, %.2f x bare with the report rows)\n",
+                turns, bareMedian / 1000, (bareMedian + reportMedian) / 1000, figures(before).median / 1000,
+                figures(before).median / bareMedian, figures(now).median / 1000, figures(now).median / bareMedian,
+                figures(now).median / (bareMedian + reportMedian));
+    for (const auto &[name, stepList] : {std::pair{"before", &beforeSteps}, std::pair{"now", &nowSteps}}) {
+        std::printf("  steps of the last run %s:\n", name);
+        for (const auto &step : *stepList)
+            std::printf("    %-34s %8.2f s\n", qPrintable(step.first), step.second / 1000);
+    }
+    for (const QString &table : copied)
+        run(QStringLiteral("DROP TABLE IF EXISTS Bench%1").arg(table));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -137,6 +299,11 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("port"), QStringLiteral("server port (no default: the run deletes)"), QStringLiteral("P")});
     parser.addOption({QStringLiteral("database"), QStringLiteral("database"), QStringLiteral("D"), QStringLiteral("dagang")});
     parser.addOption({QStringLiteral("purchases"), QStringLiteral("also the month's purchase notes")});
+    parser.addOption({QStringLiteral("year"), QStringLiteral("the twelve months up to the last full month")});
+    parser.addOption({QStringLiteral("turns"),
+                      QStringLiteral("the sales deletion against the way before and the bare deletes, N times in turns, "
+                                     "each rolled back"),
+                      QStringLiteral("N")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("port"))) {
         std::fprintf(stderr, "--port is required: this run deletes a month for good\n");
@@ -152,6 +319,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no connection to %s:%d/%s\n", qPrintable(settings.host), settings.port,
                      qPrintable(settings.database));
         return 2;
+    }
+    if (parser.isSet(QStringLiteral("year")))
+        monthsWanted = 12;
+    if (parser.isSet(QStringLiteral("turns"))) {
+        salesInTurns(std::max(1, parser.value(QStringLiteral("turns")).toInt()));
+        return 0;
     }
     deleteMonth({QStringLiteral("HPenjualan"), QStringLiteral("DPenjualan"), QStringLiteral("IDPenjualan"),
                  TransactionDeletion::Kind::Penjualan, "sales"},
