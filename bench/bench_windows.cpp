@@ -11,6 +11,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_windows [--host H] [--port P]
 //       [--database D] [--login NAME] [--password PW] [--skip ID,ID] [--only ID,ID]
+//       [--loop SECONDS]
+//
+// Each id's line gives the resident memory while its first window is open
+// (a report: its preview) and once it closed, the step over the line before
+// and the peak so far; then the biggest steps, the full-catalogue reports'
+// previews, and the slowest. With --loop the chosen ids are opened in turns
+// until the time is up, the memory printed every minute (the long day).
 //
 // The database is the program's, `dagang`, unless given. Questions are answered No /
 // Cancel and file choosers cancelled (ScriptedMessages); a report opens in
@@ -20,6 +27,7 @@
 #include "activeuser.h"
 #include "allwindows.h"
 #include "benchfigures.h"
+#include "datagrid.h"
 #include "formlogin.h"
 #include "formutama.h"
 #include "login.h"
@@ -35,6 +43,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -129,9 +138,38 @@ private:
 struct Opened {
     QString id;
     double ms = 0;
+    Memory whileOpen;   // with the first window open, before it was closed
+    // The window's longest list: its rows and its statement run bare
+    // (executed and on its first row), against the opening time.
+    int listRows = -1;
+    double bareMs = 0;
+    Memory after;       // once it was closed and its memory given back
     QString window;     // the objectName of the first window that showed
     QString problem;    // why it could not be opened, or what it said
 };
+
+// The longest list the window shows: its statement run bare, as the grid
+// runs it, to its first row.
+void measureList(QWidget *window, Opened &o)
+{
+    for (DataGrid *grid : window->findChildren<DataGrid *>()) {
+        SqlStatement *bare = grid->keptStatement();
+        if (!grid->isOpen() || grid->isReleased() || !bare)
+            continue;
+        QElapsedTimer clock;
+        clock.start();
+        const bool read = bare->exec() && bare->query().first();
+        const double ms = msSince(clock);
+        const int rows = bare->query().size();
+        bare->query() = QSqlQuery();
+        if (!read)
+            continue;
+        if (rows > o.listRows) {
+            o.listRows = rows;
+            o.bareMs = ms;
+        }
+    }
+}
 
 // Opens `id` through the registry. Every modal window that shows while the
 // opener runs is closed once its queued work ran (the first one's time is
@@ -179,6 +217,8 @@ Opened openOnce(const QString &id, BenchMessages &messages)
                 firstSeen = true;
                 o.ms = msSince(clock);
                 o.window = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+                o.whileOpen = memory();
+                measureList(w, o);
             }
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->reject();
@@ -213,10 +253,21 @@ Opened openOnce(const QString &id, BenchMessages &messages)
             settle();
             o.ms = msSince(clock);
             o.window = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            o.whileOpen = memory();
+            measureList(w, o);
         }
         w->close();
     }
     settle();
+    // The program gives freed memory back a moment after a window closed.
+    {
+        QEventLoop wait;
+        QTimer::singleShot(300, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    o.after = memory();
+    if (!o.whileOpen.rssKb)
+        o.whileOpen = o.after;
     if (!firstSeen) {
         o.ms = returned;
         o.window = QStringLiteral("(no window)");
@@ -230,6 +281,51 @@ Opened openOnce(const QString &id, BenchMessages &messages)
     if (!messages.unexpected.isEmpty())
         o.problem += QStringLiteral("asked: %1 ").arg(messages.unexpected.join(QStringLiteral(" | ")).left(200).simplified());
     return o;
+}
+
+// The reports over the whole catalogue: their preview holds every item.
+const QStringList kCatalogueReports = {QStringLiteral("LaporanMasterBarang"), QStringLiteral("LaporanDaftarStok"),
+                                       QStringLiteral("LaporanBarangRupiah")};
+
+// The long day: the ids opened in turns until `seconds` passed, the memory
+// printed every minute and at the end against the start (after one round,
+// when every window was made once).
+int longDay(const QStringList &ids, int seconds, BenchMessages &messages)
+{
+    if (ids.isEmpty() || seconds <= 0) {
+        std::fprintf(stderr, "--loop needs a time in seconds and at least one id\n");
+        return 2;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nextPrint = 60000;
+    long startKb = 0;
+    long long opened = 0;
+    int minute = 0;
+    for (qsizetype i = 0; clock.elapsed() < qint64(seconds) * 1000; i = (i + 1) % ids.size()) {
+        const Opened o = openOnce(ids.at(i), messages);
+        ++opened;
+        if (!o.problem.isEmpty() && opened <= ids.size())
+            std::printf("  %-32s %s\n", qPrintable(o.id), qPrintable(o.problem));
+        if (opened == ids.size()) {
+            startKb = memory().rssKb;
+            printMemory("after the first round (the start)");
+        }
+        if (clock.elapsed() >= nextPrint) {
+            nextPrint += 60000;
+            ++minute;
+            const QByteArray when = QStringLiteral("minute %1, %2 windows opened").arg(minute).arg(opened).toUtf8();
+            printMemory(when.constData());
+        }
+    }
+    const Memory end = memory();
+    printMemory("at the end");
+    if (startKb > 0)
+        std::printf("%lld windows opened in %.0f s; resident at the end %.1f MB against %.1f MB after the first round (%+.1f %%)\n",
+                    opened, double(clock.elapsed()) / 1000, double(end.rssKb) / 1024, double(startKb) / 1024,
+                    100.0 * double(end.rssKb - startKb) / double(startKb));
+    std::fflush(stdout);
+    return 0;
 }
 
 } // namespace
@@ -258,6 +354,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("password"), QStringLiteral("its password"), QStringLiteral("PW"), QStringLiteral("admin")});
     parser.addOption({QStringLiteral("skip"), QStringLiteral("ids not to open"), QStringLiteral("ID,ID")});
     parser.addOption({QStringLiteral("only"), QStringLiteral("only these ids"), QStringLiteral("ID,ID")});
+    parser.addOption({QStringLiteral("loop"), QStringLiteral("open the ids in turns for this long, memory every minute"),
+                      QStringLiteral("SECONDS")});
     parser.process(app);
 
     QTemporaryDir folder;
@@ -315,27 +413,69 @@ int main(int argc, char **argv)
 
     const QStringList skip = parser.value(QStringLiteral("skip")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QStringList only = parser.value(QStringLiteral("only")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    QList<Opened> all;
+    QStringList chosen;
     QStringList skipped;
     for (const QString &id : WindowRegistry::ids()) {
-        if (skip.contains(id) || (!only.isEmpty() && !only.contains(id))) {
+        if (skip.contains(id) || (!only.isEmpty() && !only.contains(id)))
             skipped << id;
-            continue;
-        }
+        else
+            chosen << id;
+    }
+    if (parser.isSet(QStringLiteral("loop")))
+        return longDay(chosen, parser.value(QStringLiteral("loop")).toInt(), messages);
+
+    std::printf("%-34s %9s  %-34s %9s %9s %9s %9s\n", "id", "ms", "window", "RSS open", "RSS after", "step", "VmHWM");
+    QList<Opened> all;
+    const long firstKb = memory().rssKb;
+    long previousKb = firstKb;
+    for (const QString &id : std::as_const(chosen)) {
         std::printf("  %-32s ", qPrintable(id));
         std::fflush(stdout);
         const Opened o = openOnce(id, messages);
-        const Memory m = memory();
-        std::printf("%9.1f ms  %-34s RSS %6.1f MB %s\n", o.ms, qPrintable(o.window), double(m.rssKb) / 1024,
-                    qPrintable(o.problem));
+        std::printf("%9.1f  %-34s %6.1f MB %6.1f MB %+6.1f MB %6.1f MB %s\n", o.ms, qPrintable(o.window.left(34)),
+                    double(o.whileOpen.rssKb) / 1024, double(o.after.rssKb) / 1024,
+                    double(o.after.rssKb - previousKb) / 1024, double(o.after.hwmKb) / 1024, qPrintable(o.problem));
         std::fflush(stdout);
+        previousKb = o.after.rssKb;
         all << o;
     }
     printMemory("after every window was opened once");
     // What of that the program no longer holds: freed, but kept by the
-    // allocator until it is given back.
+    // allocator until it is given back (the program gives it back itself
+    // once a window closed: this should change little).
     malloc_trim(0);
     printMemory("the same after malloc_trim(0)");
+
+    // The steps: what each window left held after it closed, and what it
+    // took while open.
+    QList<std::pair<long, QString>> steps;
+    QList<std::pair<long, QString>> peaks;
+    for (int i = 0; i < all.size(); ++i) {
+        const long base = i == 0 ? firstKb : all.at(i - 1).after.rssKb;
+        steps << std::pair{all.at(i).after.rssKb - base, all.at(i).id};
+        peaks << std::pair{all.at(i).whileOpen.rssKb - base, all.at(i).id};
+    }
+    std::sort(steps.begin(), steps.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::sort(peaks.begin(), peaks.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::printf("\nthe biggest steps left held after closing:\n");
+    for (int i = 0; i < std::min<qsizetype>(10, steps.size()); ++i)
+        std::printf("  %-32s %+7.1f MB\n", qPrintable(steps.at(i).second), double(steps.at(i).first) / 1024);
+    std::printf("the most taken while open (over the memory before):\n");
+    for (int i = 0; i < std::min<qsizetype>(10, peaks.size()); ++i)
+        std::printf("  %-32s %+7.1f MB\n", qPrintable(peaks.at(i).second), double(peaks.at(i).first) / 1024);
+
+    std::printf("\nthe full-catalogue reports, memory while the preview is open:\n");
+    for (const Opened &o : std::as_const(all))
+        if (kCatalogueReports.contains(o.id))
+            std::printf("  %-32s %9.1f ms  VmRSS %7.1f MB  VmHWM %7.1f MB, after closing VmRSS %7.1f MB\n", qPrintable(o.id),
+                        o.ms, double(o.whileOpen.rssKb) / 1024, double(o.whileOpen.hwmKb) / 1024,
+                        double(o.after.rssKb) / 1024);
+
+    std::printf("\nthe list windows of 1,000 rows or more: open and first rows, against the longest list's statement "
+                "run bare to its first row:\n");
+    for (const Opened &o : std::as_const(all))
+        if (o.listRows >= 1000)
+            std::printf("  %-32s %8d rows  window %8.1f ms  bare %8.1f ms\n", qPrintable(o.id), o.listRows, o.ms, o.bareMs);
 
     QList<Opened> slowest = all;
     std::sort(slowest.begin(), slowest.end(), [](const Opened &a, const Opened &b) { return a.ms > b.ms; });

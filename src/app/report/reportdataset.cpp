@@ -3,10 +3,18 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+size_t qHash(const ReportDataset::Name &name, size_t seed) noexcept
+{
+    size_t h = seed;
+    for (QChar c : name.text)
+        h = h * 31 + c.toCaseFolded().unicode();
+    return h;
+}
+
 ReportDataset::ReportDataset(const QStringList &columns) : m_columns(columns)
 {
     for (int i = 0; i < m_columns.size(); ++i) {
-        const QString key = m_columns.at(i).toLower();
+        const Name key{m_columns.at(i)};
         if (!m_index.contains(key))
             m_index.insert(key, i);
     }
@@ -65,7 +73,7 @@ void ReportDataset::addRow(const QVariantList &values)
 
 int ReportDataset::columnIndex(const QString &name) const
 {
-    return m_index.value(name.toLower(), -1);
+    return m_index.value(Name{name}, -1);
 }
 
 QVariant ReportDataset::value(int row, int column) const

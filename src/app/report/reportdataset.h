@@ -53,7 +53,14 @@ public:
 
 private:
     QStringList m_columns;
-    QHash<QString, int> m_index; // lower-case name -> column
+    // Names matched ignoring case without making a lower-case copy: a
+    // report looks a column up for every field of every row.
+    struct Name {
+        QString text;
+        bool operator==(const Name &other) const { return text.compare(other.text, Qt::CaseInsensitive) == 0; }
+    };
+    friend size_t qHash(const Name &name, size_t seed) noexcept;
+    QHash<Name, int> m_index;
     // Row after row, columnCount() values each.
     std::vector<QVariant> m_cells;
     int m_rowCount = 0;

@@ -133,14 +133,18 @@ public:
         }
         for (int i = depth; i >= 0; --i) {
             const Frame &f = m_frames[size_t(i)];
-            if (!f.group && f.data->hasColumn(name))
-                return ReportValue::fromVariant(f.data->value(f.current, name));
+            if (f.group)
+                continue;
+            if (const int column = f.data->columnIndex(name); column >= 0)
+                return ReportValue::fromVariant(f.data->value(f.current, column));
         }
-        if (const ReportDataset *primary = m_in.primary(); primary && primary->hasColumn(name))
-            return ReportValue::fromVariant(primary->value(m_cursor.value(primary), name));
+        if (const ReportDataset *primary = m_in.primary()) {
+            if (const int column = primary->columnIndex(name); column >= 0)
+                return ReportValue::fromVariant(primary->value(m_cursor.value(primary), column));
+        }
         for (const ReportInput::Dataset &d : m_in.datasets)
-            if (d.data->hasColumn(name))
-                return ReportValue::fromVariant(d.data->value(m_cursor.value(d.data), name));
+            if (const int column = d.data->columnIndex(name); column >= 0)
+                return ReportValue::fromVariant(d.data->value(m_cursor.value(d.data), column));
         return {};
     }
 
@@ -616,10 +620,12 @@ private:
 ReportValue LayoutEnvironment::field(const QString &dataset, const QString &name) const
 {
     if (m_rowData) {
-        const bool mine = dataset.isEmpty() ? m_rowData->hasColumn(name)
-                                            : dataset.compare(m_rowName, Qt::CaseInsensitive) == 0;
-        if (mine)
+        if (dataset.isEmpty()) {
+            if (const int column = m_rowData->columnIndex(name); column >= 0)
+                return ReportValue::fromVariant(m_rowData->value(m_row, column));
+        } else if (dataset.compare(m_rowName, Qt::CaseInsensitive) == 0) {
             return ReportValue::fromVariant(m_rowData->value(m_row, name));
+        }
     }
     return m_engine.fieldValue(dataset, name, m_depth);
 }

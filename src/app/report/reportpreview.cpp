@@ -5,6 +5,10 @@
 
 #include <QPrinter>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The rendered report as the message interface shows it; it lives only
@@ -94,12 +98,20 @@ bool printReport(const RenderedReport &rendered)
 
 bool previewReport(Report &&report)
 {
-    const auto streamed = StreamedReport::start(std::move(report));
-    if (!streamed) {
-        messages().error(streamed.error());
-        return false;
+    {
+        const auto streamed = StreamedReport::start(std::move(report));
+        if (!streamed) {
+            messages().error(streamed.error());
+            return false;
+        }
+        messages().preview(PrintableStream(**streamed));
     }
-    messages().preview(PrintableStream(**streamed));
+#if defined(__GLIBC__)
+    // The rows and pages of a long report are freed now; the allocator
+    // keeps freed memory (the worker's arena above all) unless asked, and
+    // the program runs all day.
+    malloc_trim(0);
+#endif
     return true;
 }
 

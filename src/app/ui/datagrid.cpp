@@ -1,8 +1,11 @@
 #include "datagrid.h"
 
+#include "hiddenmemory.h"
 #include "numbertext.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QSqlError>
@@ -187,12 +190,16 @@ void DataGrid::setColumns(const QList<GridColumn> &columns)
 bool DataGrid::open(SqlStatement &statement)
 {
     m_error.clear();
+    m_released = false;
+    m_keptRecord = QSqlRecord();
     if (!statement.exec()) {
         m_error = statement.errorText();
         close();
         return false;
     }
-    m_source->setQuery(std::move(statement.query()));
+    // Kept, with its values bound, to be run again; its result goes to the model.
+    m_statement.emplace(std::move(statement));
+    takeResult();
     if (m_source->lastError().isValid()) {
         m_error = m_source->lastError().text();
         close();
@@ -201,6 +208,7 @@ bool DataGrid::open(SqlStatement &statement)
     m_open = true;
     setColumns(m_columns->columns());
     setCurrentRow(0);
+    watchWindow();
     return true;
 }
 
@@ -208,23 +216,152 @@ void DataGrid::close()
 {
     m_source->clear();
     m_open = false;
+    m_released = false;
+    m_statement.reset();
+    m_keptRecord = QSqlRecord();
+}
+
+void DataGrid::takeResult()
+{
+    m_source->setQuery(std::move(m_statement->query()));
+    // The statement holds no result of its own (a moved-from query may not
+    // even be looked at).
+    m_statement->query() = QSqlQuery();
+}
+
+void DataGrid::releaseRows()
+{
+    if (!m_open || m_released || !m_statement)
+        return;
+    m_keptRow = currentRow();
+    m_keptRecord = m_keptRow < 0 ? QSqlRecord() : m_source->record(m_keptRow);
+    m_keptRows = m_source->rowCount();
+    m_keptScroll = verticalScrollBar()->value();
+    m_source->clear();
+    m_released = true;
+    returnFreedMemorySoon();
+}
+
+bool DataGrid::readAgain()
+{
+    if (!m_released)
+        return m_open;
+    m_released = false;
+    const QSqlRecord kept = m_keptRecord;
+    m_keptRecord = QSqlRecord();
+    if (!m_statement->exec()) {
+        m_error = m_statement->errorText();
+        close();
+        return false;
+    }
+    takeResult();
+    if (m_source->lastError().isValid()) {
+        m_error = m_source->lastError().text();
+        close();
+        return false;
+    }
+    m_keptRecord = kept;
+    restorePosition();
+    m_keptRecord = QSqlRecord();
+    // Read while the window is hidden: given back again once the reader is done.
+    if (m_window && !m_window->isVisible() && !m_keepsRows && !m_releasePosted) {
+        m_releasePosted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_releasePosted = false;
+            if (m_window && !m_window->isVisible())
+                releaseRows();
+        });
+    }
+    return true;
+}
+
+void DataGrid::restorePosition()
+{
+    setColumns(m_columns->columns());
+    if (m_keptRow < 0 || m_source->rowCount() == 0)
+        return;
+    int row = m_keptRow;
+    // The rows may have moved meanwhile (a record added or deleted on another
+    // workstation): the record shown before, by its first field, where it
+    // is still there.
+    if (!m_keptRecord.isEmpty()) {
+        const QString field = m_keptRecord.fieldName(0);
+        const QVariant value = m_keptRecord.value(0);
+        const QSqlRecord now = row < rowCountAll() ? m_source->record(row) : QSqlRecord();
+        if (now.isEmpty() || now.value(field) != value) {
+            const int found = findRow(field, value, 0, Qt::CaseSensitive);
+            if (found >= 0)
+                row = found;
+        }
+    }
+    setCurrentRow(row);
+    verticalScrollBar()->setValue(m_keptScroll);
+    scrollTo(currentIndex());
+}
+
+void DataGrid::watchWindow()
+{
+    QWidget *top = window();
+    if (top == this || top == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = top;
+    top->installEventFilter(this);
+    returnMemoryOfHiddenWindows();
+}
+
+void DataGrid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    watchWindow();
+}
+
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && !m_keepsRows) {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && m_open && !m_released && !m_releasePosted) {
+            // After the events under way: the code that closed a pick dialog
+            // still reads the chosen row.
+            m_releasePosted = true;
+            QTimer::singleShot(0, this, [this] {
+                m_releasePosted = false;
+                if (m_window && !m_window->isVisible())
+                    releaseRows();
+            });
+        } else if (event->type() == QEvent::ShowToParent && m_released) {
+            // The window's own showing ran and did not open the list again.
+            readAgain();
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 int DataGrid::rowCountAll()
 {
+    readAgain();
     while (m_source->canFetchMore())
         m_source->fetchMore();
     return m_source->rowCount();
 }
 
+QSqlQueryModel *DataGrid::sourceModel() const
+{
+    const_cast<DataGrid *>(this)->readAgain();
+    return m_source;
+}
+
 int DataGrid::currentRow() const
 {
+    if (m_released)
+        return m_keptRow;
     const QModelIndex i = currentIndex();
     return i.isValid() ? i.row() : -1;
 }
 
 void DataGrid::setCurrentRow(int row)
 {
+    readAgain();
     if (isEmpty())
         return;
     if (row >= m_source->rowCount())
@@ -241,6 +378,7 @@ void DataGrid::setCurrentRow(int row)
 
 void DataGrid::moveBy(int rows)
 {
+    readAgain();
     if (isEmpty())
         return;
     setCurrentRow(std::max(0, currentRow() + rows));
@@ -248,11 +386,13 @@ void DataGrid::moveBy(int rows)
 
 QSqlRecord DataGrid::record(int row) const
 {
-    return m_source->record(row);
+    return sourceModel()->record(row);
 }
 
 QSqlRecord DataGrid::currentRecord() const
 {
+    if (m_released)
+        return m_keptRecord;
     const int row = currentRow();
     return row < 0 ? QSqlRecord() : m_source->record(row);
 }
@@ -266,7 +406,7 @@ QVariant DataGrid::currentValue(const QString &field) const
 
 int DataGrid::findRow(const QString &field, const QVariant &value, int from, Qt::CaseSensitivity cs)
 {
-    const int rows = rowCountAll();
+    const int rows = rowCountAll(); // read again first when released
     const QString wanted = value.toString();
     // One column read per row, not a copy of the whole record: a walk over a
     // long list of wide rows stays quick.

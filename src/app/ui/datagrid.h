@@ -7,7 +7,10 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+#include <QPointer>
+
 #include <functional>
+#include <optional>
 
 // The longest text a kind of column must show whole: an item code (20
 // characters), an amount, a quantity, a date with its time. Free text
@@ -68,6 +71,17 @@ private:
 
 // The read-only list grid every window uses: rows of one query, whole-row
 // selection, one wheel notch moves one record.
+//
+// While its window is hidden the grid holds no rows: once the window closed
+// it keeps its statement (with the values bound, so the user's key words and
+// filters as they were), its current row, record and scroll position, and
+// gives the rows back. When the window is shown again and has not opened the
+// grid itself by then (most windows open their lists again at every
+// showing), the grid runs the kept statement again and returns to that
+// record (by its first field where the rows moved) and scroll position. Read
+// while released, currentRow(), currentRecord(), currentValue(), isEmpty()
+// answer what the grid held; record(), rowCountAll(), findRow(),
+// setCurrentRow(), moveBy() and sourceModel() read the rows again first.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -86,7 +100,7 @@ public:
 
     // Row count with every row fetched.
     int rowCountAll();
-    bool isEmpty() const { return !m_open || m_source->rowCount() == 0; }
+    bool isEmpty() const { return !m_open || (m_released ? m_keptRows == 0 : m_source->rowCount() == 0); }
 
     int currentRow() const;
     void setCurrentRow(int row);       // clamped to the rows there are
@@ -99,19 +113,52 @@ public:
     int findRow(const QString &field, const QVariant &value, int from = 0,
                 Qt::CaseSensitivity cs = Qt::CaseInsensitive);
 
-    QSqlQueryModel *sourceModel() const { return m_source; }
+    // The rows, read again first when released.
+    QSqlQueryModel *sourceModel() const;
+
+    // Whether the rows were given back while the window is hidden.
+    bool isReleased() const { return m_released; }
+    // Gives the rows back now, keeping the statement and position (done by
+    // itself once the window closed).
+    void releaseRows();
+    // Reads the kept statement's rows again when released; false when that
+    // failed (the grid is then closed, the text in errorText()).
+    bool readAgain();
+    // The statement of the rows shown (bound as run), null when closed: the
+    // benchmark runs it bare.
+    SqlStatement *keptStatement() { return m_statement ? &*m_statement : nullptr; }
+    // A grid whose rows its window reads while hidden keeps them.
+    void setKeepsRowsWhileHidden(bool keeps) { m_keepsRows = keeps; }
 
 Q_SIGNALS:
     void currentRowChanged(int row);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void watchWindow();
+    void takeResult();
+    void restorePosition();
+
     QSqlQueryModel *m_source;
     GridColumnsModel *m_columns;
     bool m_open = false;
     QString m_error;
+
+    // The statement the rows came from, without its result.
+    std::optional<SqlStatement> m_statement;
+    QPointer<QWidget> m_window;
+    bool m_keepsRows = false;
+    bool m_released = false;
+    bool m_releasePosted = false;
+    // What the grid showed when it gave its rows back.
+    int m_keptRow = -1;
+    int m_keptRows = 0;
+    int m_keptScroll = 0;
+    QSqlRecord m_keptRecord;
 };
 
 // Up and Down move the grid by one record, PgUp and PgDn by ten, for the
