@@ -135,8 +135,68 @@ QString plain(const Decimal &value)
     return t;
 }
 
+namespace {
+
+// The plain text of a decimal as the server sends it ("-1250.50"): trailing
+// fraction zeros and a bare point dropped, "," for the point. Only the
+// server's own form (optional "-", no leading zeros, at most 12 fraction
+// digits, few enough digits for Decimal to hold exactly) takes this road,
+// where it gives what the road through Decimal gives; anything else returns
+// a null string. Lists of every unit and exports of many notes format
+// hundreds of thousands of stored values, and the road through Decimal
+// costs microseconds each.
+QString plainOfServerDecimal(const QString &text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = text.startsWith(kMinus) ? 1 : 0;
+    const qsizetype digitsFrom = i;
+    while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128)
+        ++i;
+    const qsizetype integerDigits = i - digitsFrom;
+    if (integerDigits == 0 || integerDigits > 30 || (integerDigits > 1 && text.at(digitsFrom) == QLatin1Char('0')))
+        return {};
+    qsizetype end = n;
+    if (i < n) {
+        if (text.at(i) != kDot)
+            return {};
+        const qsizetype point = i++;
+        while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128)
+            ++i;
+        if (i != n || n - point - 1 == 0 || n - point - 1 > 12)
+            return {};
+        while (end > point + 1 && text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (end == point + 1)
+            end = point;
+    }
+    QString out = text.left(end);
+    if (end > digitsFrom + integerDigits)
+        out[digitsFrom + integerDigits] = kComma;
+    if (out == QLatin1String("-0"))
+        return QStringLiteral("0");
+    return out;
+}
+
+} // namespace
+
 QString plainFromDb(const QVariant &value)
 {
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString fast = plainOfServerDecimal(value.toString());
+        if (!fast.isNull())
+            return fast;
+        break;
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(value.toULongLong());
+    default:
+        break;
+    }
     return plain(Decimal::fromDb(value));
 }
 

@@ -82,6 +82,23 @@ private Q_SLOTS:
         QCOMPARE(plainFromDb(stored), plain);
     }
 
+    // Stored values as the server sends them, and texts in other forms,
+    // give the same plain text as the road through Decimal.
+    void plainTextAsDecimalGivesIt()
+    {
+        const QStringList texts{"0", "0.00", "-0.00", "-0.50", "5", "10", "100.00", "1.50", "1.05", "-3.00",
+                                "-1000.10", "0.000000000001", "0.0000000000010", "123456789012345678.25",
+                                "999999999999999999999999999999.5", "0.5000000000005", "1.0000000000005", "5.",
+                                ".5", "+5", "007", "00", "-", "", "1e5", "1,5", " 12.5", "12.5 ", "--1", "1.2.3"};
+        for (const QString &text : texts) {
+            const std::optional<Decimal> d = Decimal::fromDbText(text);
+            QCOMPARE(plainFromDb(QVariant(text)), plain(d.value_or(Decimal())));
+        }
+        for (const QVariant &whole : {QVariant(0), QVariant(-7), QVariant(2147483647), QVariant(qint64(-9223372036854775807LL)),
+                                      QVariant(quint64(4000000000ULL)), QVariant(5u)})
+            QCOMPARE(plainFromDb(whole), plain(Decimal::fromDb(whole)));
+    }
+
     void parsing_data()
     {
         QTest::addColumn<QString>("text");
