@@ -1,10 +1,14 @@
 #include "salesexport.h"
 
+#include "dbconnection.h"
+#include "numbertext.h"
+#include "salesfile.h"
 #include "sqlstatement.h"
 #include "transferfile.h"
 
 #include <QDir>
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace SalesExport {
@@ -15,99 +19,58 @@ namespace {
 // first day's midnight up to, not including, the day after the last.
 const QString kRange = QStringLiteral("h.Tanggal >= :Dari AND h.Tanggal < :SetelahSampai");
 
-Decimal dec(const QSqlQuery &q, int i)
+constexpr int kHeaderValues = 17;
+constexpr int kLineValues = 12;
+
+QString dateText(const QVariant &value)
 {
-    return Decimal::fromDb(q.value(i));
+    return value.toDate().toString(SalesFile::dateFormat());
 }
 
-} // namespace
+// The notes' header values, in the file's order, 17 a note: the file gives
+// the number of notes first, so the headers are read before the lines.
+struct Headers {
+    QStringList values;
+    QHash<QString, qsizetype> byId; // IDPenjualan -> note
+    qsizetype count() const { return values.size() / kHeaderValues; }
+    const QString &id(qsizetype note) const { return values.at(note * kHeaderValues); }
+};
 
-std::optional<QVector<SalesFileNote>> readNotes(const QSqlDatabase &db, const QDate &from, const QDate &to,
-                                                QString *error)
+bool readHeaders(const QSqlDatabase &db, const SqlStatement::Params &range, Headers *out, QString *error)
 {
-    const SqlStatement::Params range{{QStringLiteral("Dari"), from.startOfDay()},
-                                     {QStringLiteral("SetelahSampai"), to.addDays(1).startOfDay()}};
+    using NumberText::plainFromDb;
     SqlStatement headers(db, QStringLiteral(
         "SELECT h.IDPenjualan, h.IDUser, h.IDCustomer, DATE(h.Tanggal), h.JenisNota, h.NoBuktiToko, h.BayarKredit, "
         "h.UangMuka, h.Sisa, h.BatasTanggal, h.Total, h.DiskonPersen, h.DiskonRp, h.TotalPajak, "
         "IFNULL(h.PajakPersen, 0), h.GrandTotal, h.flag FROM HPenjualan h WHERE %1 "
         "ORDER BY h.Tanggal, h.IDPenjualan").arg(kRange));
+    headers.setForwardOnly(true);
     headers.bind(range);
     if (!headers.exec()) {
-        if (error)
-            *error = headers.errorText();
-        return std::nullopt;
+        *error = headers.errorText();
+        return false;
     }
-    QVector<SalesFileNote> notes;
-    QHash<QString, qsizetype> byId;
     QSqlQuery &h = headers.query();
     while (h.next()) {
-        SalesFileNote n;
-        n.idPenjualan = h.value(0).toString();
-        n.idUser = h.value(1).toString();
-        n.idCustomer = h.value(2).toString();
-        n.tanggal = h.value(3).toDate();
-        n.jenisNota = h.value(4).toInt();
-        n.noBuktiToko = h.value(5).toString();
-        n.bayarKredit = h.value(6).toString();
-        n.uangMuka = dec(h, 7);
-        n.sisa = dec(h, 8);
-        n.batasTanggal = h.value(9).toDate();
-        n.total = dec(h, 10);
-        n.diskonPersen = dec(h, 11);
-        n.diskonRp = dec(h, 12);
-        n.totalPajak = dec(h, 13);
-        n.pajakPersen = dec(h, 14);
-        n.grandTotal = dec(h, 15);
-        n.flag = h.value(16).toString();
-        byId.insert(n.idPenjualan, notes.size());
-        notes << n;
+        const QString id = h.value(0).toString();
+        out->byId.insert(id, out->count());
+        out->values << id << h.value(1).toString() << h.value(2).toString() << dateText(h.value(3))
+                    << QString::number(h.value(4).toInt()) << h.value(5).toString() << h.value(6).toString()
+                    << plainFromDb(h.value(7)) << plainFromDb(h.value(8)) << dateText(h.value(9))
+                    << plainFromDb(h.value(10)) << plainFromDb(h.value(11)) << plainFromDb(h.value(12))
+                    << plainFromDb(h.value(13)) << plainFromDb(h.value(14)) << plainFromDb(h.value(15))
+                    << h.value(16).toString();
     }
-
-    SqlStatement lines(db, QStringLiteral(
-        "SELECT d.IDPenjualan, d.IDSatuan, IFNULL(m.KodeBarang, ''), d.HargaSat, d.Tax, d.Qty, d.DiskonPersen, "
-        "d.DiskonRp, d.HargaStlhDiskon, d.Subtotal, d.SubTotalSblmPajak, d.FlagBonus, d.HargaBeli "
-        "FROM HPenjualan h JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan "
-        "LEFT JOIN MasterTypeBarang m ON m.IDTypeBarang = d.IDTypeBarang WHERE %1 "
-        "ORDER BY h.Tanggal, h.IDPenjualan, d.IDDPenjualan").arg(kRange));
-    lines.bind(range);
-    if (!lines.exec()) {
-        if (error)
-            *error = lines.errorText();
-        return std::nullopt;
+    // Rows are read as they arrive: a connection lost midway ends the rows
+    // early, which must not pass for the range's end.
+    if (h.lastError().isValid()) {
+        *error = DbConnection::describe(db, h.lastError());
+        return false;
     }
-    QSqlQuery &d = lines.query();
-    while (d.next()) {
-        const auto at = byId.constFind(d.value(0).toString());
-        if (at == byId.constEnd())
-            continue; // a note saved between the two statements
-        SalesFileLine l;
-        l.idSatuan = d.value(1).toInt();
-        l.kodeBarang = d.value(2).toString();
-        l.hargaSat = dec(d, 3);
-        l.tax = dec(d, 4);
-        l.qty = dec(d, 5);
-        l.diskonPersen = dec(d, 6);
-        l.diskonRp = dec(d, 7);
-        l.hargaStlhDiskon = dec(d, 8);
-        l.subtotal = dec(d, 9);
-        l.subTotalSblmPajak = dec(d, 10);
-        l.flagBonus = d.value(11).toString();
-        l.hargaBeli = dec(d, 12);
-        notes[*at].lines << l;
-    }
-    return notes;
+    return true;
 }
 
-QString emptyCodeProblem(const QVector<SalesFileNote> &notes)
-{
-    for (const SalesFileNote &n : notes)
-        for (const SalesFileLine &l : n.lines)
-            if (l.kodeBarang.isEmpty())
-                return QStringLiteral("Terdapat Empty Kode pada nota: ") + n.noBuktiToko + QStringLiteral(" Tgl: ")
-                    + n.tanggal.toString(SalesFile::dateFormat());
-    return {};
-}
+} // namespace
 
 QString filePath(const QString &programFolder, const QString &nama, const QDate &date)
 {
@@ -122,18 +85,89 @@ QString doneMessage(const QString &path)
 
 TransferOutcome run(const QSqlDatabase &db, const QString &programFolder, const QDate &from, const QDate &to)
 {
+    using NumberText::plainFromDb;
     QString error;
     const std::optional<TransferPaths::Naming> naming = TransferPaths::naming(db, &error);
     if (!naming)
         return TransferOutcome::refused(error);
-    const std::optional<QVector<SalesFileNote>> notes = readNotes(db, from, to, &error);
-    if (!notes)
+    const SqlStatement::Params range{{QStringLiteral("Dari"), from.startOfDay()},
+                                     {QStringLiteral("SetelahSampai"), to.addDays(1).startOfDay()}};
+    Headers headers;
+    if (!readHeaders(db, range, &headers, &error))
         return TransferOutcome::refused(error);
-    const QString problem = emptyCodeProblem(*notes);
-    if (!problem.isEmpty())
-        return TransferOutcome::refused(problem);
+
+    // The lines come in the notes' order and are written as they come, each
+    // note's after its header and their number; only the lines of the note
+    // at hand are held.
+    SqlStatement lines(db, QStringLiteral(
+        "SELECT d.IDPenjualan, d.IDSatuan, IFNULL(m.KodeBarang, ''), d.HargaSat, d.Tax, d.Qty, d.DiskonPersen, "
+        "d.DiskonRp, d.HargaStlhDiskon, d.Subtotal, d.SubTotalSblmPajak, d.FlagBonus, d.HargaBeli "
+        "FROM HPenjualan h JOIN DPenjualan d ON d.IDPenjualan = h.IDPenjualan "
+        "LEFT JOIN MasterTypeBarang m ON m.IDTypeBarang = d.IDTypeBarang WHERE %1 "
+        "ORDER BY h.Tanggal, h.IDPenjualan, d.IDDPenjualan").arg(kRange));
+    lines.setForwardOnly(true);
+    lines.bind(range);
+    if (!lines.exec())
+        return TransferOutcome::refused(lines.errorText());
+
     const QString path = filePath(programFolder, naming->nama, naming->today);
-    if (!TransferFileWriter(SalesFile::lines(*notes)).write(path, TransferFileWriter::Existing::Replace, &error))
+    TransferFileStream file(path);
+    file.add(headers.count());
+    QString emptyCode; // the first note with a line without item code
+    qsizetype written = 0; // notes written so far
+    qsizetype current = -1; // the note whose lines are held
+    QStringList held;
+    const auto writeNote = [&](qsizetype note, const QStringList &noteLines) {
+        for (int i = 0; i < kHeaderValues; ++i)
+            file.add(headers.values.at(note * kHeaderValues + i));
+        file.add(noteLines.size() / kLineValues);
+        for (const QString &value : noteLines)
+            file.add(value);
+    };
+    // Writes the held note and the notes before `upTo` that have no lines.
+    const auto writeUpTo = [&](qsizetype upTo) {
+        if (current >= 0) {
+            writeNote(current, held);
+            held.clear();
+            current = -1;
+        }
+        for (; written < upTo; ++written)
+            writeNote(written, {});
+    };
+    QSqlQuery &d = lines.query();
+    while (d.next()) {
+        const QString id = d.value(0).toString();
+        if (current < 0 || id != headers.id(current)) {
+            const auto at = headers.byId.constFind(id);
+            if (at == headers.byId.constEnd() || *at < written)
+                continue; // a note saved, or dated anew, between the two statements
+            writeUpTo(*at);
+            current = *at;
+            written = current + 1;
+        }
+        const QString code = d.value(2).toString();
+        if (code.isEmpty() && emptyCode.isEmpty()) {
+            const qsizetype at = current * kHeaderValues;
+            emptyCode = QStringLiteral("Terdapat Empty Kode pada nota: ") + headers.values.at(at + 5)
+                + QStringLiteral(" Tgl: ") + headers.values.at(at + 3);
+        }
+        if (!emptyCode.isEmpty())
+            continue; // nothing more is written; the rest is read to free the connection
+        held << QString::number(d.value(1).toInt()) << code << plainFromDb(d.value(3)) << plainFromDb(d.value(4))
+             << plainFromDb(d.value(5)) << plainFromDb(d.value(6)) << plainFromDb(d.value(7))
+             << plainFromDb(d.value(8)) << plainFromDb(d.value(9)) << plainFromDb(d.value(10))
+             << d.value(11).toString() << plainFromDb(d.value(12));
+    }
+    if (d.lastError().isValid()) {
+        file.cancel();
+        return TransferOutcome::refused(DbConnection::describe(db, d.lastError()));
+    }
+    if (!emptyCode.isEmpty()) {
+        file.cancel();
+        return TransferOutcome::refused(emptyCode);
+    }
+    writeUpTo(headers.count());
+    if (!file.commit(&error))
         return TransferOutcome::refused(error);
     return TransferOutcome::done(doneMessage(path), path);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "transferpaths.h"
-#include "webpage.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
-
-#include <optional>
 
 // The stock list as a web page ("Export Stok Barang "): every unit whose
 // stock is not 0, by item code, item name and unit name, with its price,
@@ -15,11 +13,10 @@ namespace StockPage {
 
 QString filePath(const QString &programFolder, const QString &nama, const QDate &date);
 
-// The page; nullopt with the reason in *error: the server's text, or
-// "Tidak ada data stok barang yang dapat ditampilkan!!!" without rows.
-std::optional<WebPage> page(const QSqlDatabase &db, const QString &nama, const QDate &date, QString *error = nullptr);
-
-// Reads, builds and writes the page (whole or not at all).
+// Reads the units and writes the page as they come (whole or not at all:
+// through a temporary file that replaces the page only when complete).
+// Without a unit to show: "Tidak ada data stok barang yang dapat
+// ditampilkan!!!" and no file.
 TransferOutcome run(const QSqlDatabase &db, const QString &programFolder);
 
 } // namespace StockPage

@@ -157,6 +157,67 @@ private Q_SLOTS:
         sql("DELETE FROM HPenjualan");
     }
 
+    // Written as read: notes without lines in their place among the others,
+    // more notes than one chunk of the file, and what the importer reads
+    // back is what was stored. A value the file cannot hold refuses the
+    // export and keeps the file there, a line without code before it, and
+    // both before a missing folder.
+    void salesExportStreamed()
+    {
+        sql("SET @TanpaGerakStok = 1");
+        sql("INSERT INTO HPenjualan (IDPenjualan, IDUser, IDCustomer, Tanggal, NoBuktiToko, BayarKredit, Sisa, GrandTotal) "
+            "SELECT CONCAT('PS', LPAD(seq, 8, '0')), '1', 'C0001', '2024-05-01' + INTERVAL (seq * 7) MINUTE, "
+            "CONCAT('S', seq), IF(seq % 5 = 0, '1', '0'), 0, 700 FROM seq_1_to_3000");
+        // Every fifth note (a credit note) has no lines.
+        sql("INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, HargaSat, Qty, HargaStlhDiskon, Subtotal, "
+            "SubTotalSblmPajak, FlagBonus, HargaBeli) "
+            "SELECT CONCAT('PS', LPAD(n.seq, 8, '0')), IF(l.seq = 2, 12, 10), 1, 100, l.seq + 0.25, 100, 100, 100, '0', 80 "
+            "FROM seq_1_to_3000 n, seq_1_to_3 l WHERE n.seq % 5 <> 0");
+        sql("SET @TanpaGerakStok = 0");
+        Folder folder;
+        TransferOutcome r = SalesExport::run(Session::db(), folder.path(), QDate(2024, 5, 1), QDate(2024, 5, 31));
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        const QByteArray bytes = fileBytes(r.path);
+        QVERIFY(bytes.size() > 512 * 1024);
+        QString error;
+        const auto notes = SalesFile::read(TransferFile::splitLines(bytes), &error);
+        QVERIFY2(notes, qPrintable(error));
+        QCOMPARE(notes->size(), 3000);
+        for (int i = 0; i < notes->size(); ++i) {
+            const SalesFileNote &n = notes->at(i);
+            QCOMPARE(n.idPenjualan, QStringLiteral("PS%1").arg(i + 1, 8, 10, QLatin1Char('0')));
+            QCOMPARE(n.lines.size(), (i + 1) % 5 == 0 ? 0 : 3);
+            QCOMPARE(n.bayarKredit, (i + 1) % 5 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(n.grandTotal.toDbText(), QStringLiteral("700"));
+            for (int l = 0; l < n.lines.size(); ++l) {
+                QCOMPARE(n.lines.at(l).kodeBarang, l == 1 ? QStringLiteral("B01") : QStringLiteral("A01"));
+                QCOMPARE(n.lines.at(l).qty.toDbText(), QStringLiteral("%1.25").arg(l + 1));
+            }
+        }
+
+        const QByteArray before = bytes;
+        sql("UPDATE HPenjualan SET NoBuktiToko = 'S\xE4\xB8\xAD' WHERE IDPenjualan = 'PS00000002'");
+        r = SalesExport::run(Session::db(), folder.path(), QDate(2024, 5, 1), QDate(2024, 5, 31));
+        QCOMPARE(r.kind, TransferOutcome::Kind::Refused);
+        QVERIFY2(r.message.startsWith(QString::fromUtf8("Teks \"S\xE4\xB8\xAD\" memuat huruf")), qPrintable(r.message));
+        QCOMPARE(fileBytes(folder.path() + "/exportpenjualan/Toko A-etj-20240305.etj"), before);
+
+        sql("INSERT INTO DPenjualan (IDPenjualan, IDTypeBarang, IDSatuan, Qty) VALUES ('PS00002999', 13, 1, 1)");
+        r = SalesExport::run(Session::db(), folder.path(), QDate(2024, 5, 1), QDate(2024, 5, 31));
+        QCOMPARE(r.message, QStringLiteral("Terdapat Empty Kode pada nota: S2999 Tgl: 2024-05-15"));
+        QCOMPARE(fileBytes(folder.path() + "/exportpenjualan/Toko A-etj-20240305.etj"), before);
+
+        QDir(folder.path() + "/exportpenjualan").removeRecursively();
+        r = SalesExport::run(Session::db(), folder.path(), QDate(2024, 5, 1), QDate(2024, 5, 31));
+        QCOMPARE(r.message, QStringLiteral("Terdapat Empty Kode pada nota: S2999 Tgl: 2024-05-15"));
+        sql("DELETE FROM DPenjualan WHERE IDPenjualan = 'PS00002999' AND IDTypeBarang = 13");
+        r = SalesExport::run(Session::db(), folder.path(), QDate(2024, 5, 1), QDate(2024, 5, 31));
+        QVERIFY2(r.message.contains("memuat huruf"), qPrintable(r.message));
+        sql("SET @TanpaGerakStok = 1");
+        sql("DELETE FROM HPenjualan WHERE IDPenjualan LIKE 'PS%'");
+        sql("SET @TanpaGerakStok = 0");
+    }
+
     // Priced here whatever the file says (3 at 10.000: 10000, 10000, 30000),
     // goods taken back subtracted, a tax note's free goods at zero, the
     // shared code's lower item; stock through the server's triggers.

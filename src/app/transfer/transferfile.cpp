@@ -158,28 +158,58 @@ QString shown(const QString &value)
     return s;
 }
 
+// Appends `value` and its line end to `bytes`; false with the reason in
+// *error when the value holds a line break or a character the code page
+// lacks (`bytes` then holds part of it).
+bool appendValue(QByteArray &bytes, const QString &value, QString *error)
+{
+    // Codes, numbers and most names are plain ASCII: those bytes are the
+    // characters themselves.
+    bool ascii = true;
+    for (const QChar c : value)
+        if (c.unicode() >= 0x80 || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + value.size());
+        char *out = bytes.data() + at;
+        for (const QChar c : value)
+            *out++ = static_cast<char>(c.unicode());
+        bytes += "\r\n";
+        return true;
+    }
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
+        if (error)
+            *error = QStringLiteral("Teks \"%1\" memuat pindah baris dan tidak dapat ditulis ke file.").arg(shown(value));
+        return false;
+    }
+    QString refused;
+    bytes += TransferFile::encode(value, &refused);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Teks \"%1\" memuat huruf yang tidak dapat ditulis ke file: %2").arg(value, refused);
+        return false;
+    }
+    bytes += "\r\n";
+    return true;
+}
+
+QString unwritableFile(const QString &path, const QString &reason)
+{
+    return QStringLiteral("File tidak dapat ditulis: %1 (%2)")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+}
+
 } // namespace
 
 std::optional<QByteArray> TransferFileWriter::content(QString *error) const
 {
     QByteArray bytes;
-    for (const QString &line : m_lines) {
-        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) {
-            if (error)
-                *error = QStringLiteral("Teks \"%1\" memuat pindah baris dan tidak dapat ditulis ke file.")
-                             .arg(shown(line));
+    for (const QString &line : m_lines)
+        if (!appendValue(bytes, line, error))
             return std::nullopt;
-        }
-        QString refused;
-        bytes += TransferFile::encode(line, &refused);
-        if (!refused.isEmpty()) {
-            if (error)
-                *error = QStringLiteral("Teks \"%1\" memuat huruf yang tidak dapat ditulis ke file: %2")
-                             .arg(line, refused);
-            return std::nullopt;
-        }
-        bytes += "\r\n";
-    }
     return bytes;
 }
 
@@ -201,4 +231,69 @@ bool TransferFileWriter::write(const QString &path, Existing existing, QString *
         return false; // the temporary file goes with `file`; the target is untouched
     }
     return true;
+}
+
+namespace {
+
+// Bytes collected before they go to the file: few writes, little held.
+constexpr qsizetype kStreamChunk = 256 * 1024;
+
+} // namespace
+
+TransferFileStream::TransferFileStream(const QString &path) : m_path(path), m_file(std::make_unique<QSaveFile>(path))
+{
+    if (!m_file->open(QIODevice::WriteOnly))
+        m_fileError = unwritableFile(m_path, m_file->errorString());
+    m_buffer.reserve(kStreamChunk + 4096);
+}
+
+TransferFileStream::~TransferFileStream()
+{
+    cancel();
+}
+
+void TransferFileStream::add(const QString &value)
+{
+    if (!m_valueError.isEmpty())
+        return;
+    if (!appendValue(m_buffer, value, &m_valueError)) {
+        m_buffer.clear();
+        return;
+    }
+    if (m_buffer.size() >= kStreamChunk)
+        flush();
+}
+
+void TransferFileStream::flush()
+{
+    if (failed()) {
+        m_buffer.clear();
+        return;
+    }
+    if (m_file->write(m_buffer) != m_buffer.size())
+        m_fileError = unwritableFile(m_path, m_file->errorString());
+    m_buffer.clear();
+}
+
+bool TransferFileStream::commit(QString *error)
+{
+    flush();
+    if (!failed() && !m_file->commit())
+        m_fileError = unwritableFile(m_path, m_file->errorString());
+    if (failed()) {
+        if (error)
+            *error = m_valueError.isEmpty() ? m_fileError : m_valueError;
+        cancel();
+        return false;
+    }
+    m_file.reset();
+    return true;
+}
+
+void TransferFileStream::cancel()
+{
+    if (m_file && m_file->isOpen())
+        m_file->cancelWriting();
+    m_file.reset();
+    m_buffer.clear();
 }

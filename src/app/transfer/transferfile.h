@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QSaveFile;
 
 // The common form of the transfer files that two installations exchange
 // (purchase ".etb", sales ".etj"): one value per line, each line ended by
@@ -92,4 +95,43 @@ public:
 
 private:
     QStringList m_lines;
+};
+
+// Writes a transfer file value by value as its rows are read, for files too
+// large to collect first: the bytes go through a temporary file beside the
+// target (QSaveFile) that replaces it only at commit(), so a failure midway
+// leaves the target as it was, as TransferFileWriter does. The first value
+// that cannot be written, and the first file error, are kept; later values
+// are still checked but no longer written.
+class TransferFileStream
+{
+public:
+    // Opens the temporary file beside `path`, replacing any file there at
+    // commit().
+    explicit TransferFileStream(const QString &path);
+    ~TransferFileStream();
+    TransferFileStream(const TransferFileStream &) = delete;
+    TransferFileStream &operator=(const TransferFileStream &) = delete;
+
+    void add(const QString &value);
+    void add(qint64 number) { add(QString::number(number)); }
+    // A value or file error has been met.
+    bool failed() const { return !m_valueError.isEmpty() || !m_fileError.isEmpty(); }
+
+    // Writes what is left and replaces the target. False with the reason in
+    // *error: the first value that cannot be written (as
+    // TransferFileWriter::content() names it), else the file error; the
+    // target is then untouched.
+    bool commit(QString *error = nullptr);
+    // Drops the temporary file; the target is untouched.
+    void cancel();
+
+private:
+    void flush();
+
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_buffer;
+    QString m_valueError;
+    QString m_fileError;
 };
