@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,13 +20,19 @@ const QString kAllCategories = QStringLiteral("Semua Kategori");
 
 } // namespace
 
-QString TFormCariBarang::listSql()
+QString TFormCariBarang::listSql(bool allCategories, int rows)
 {
+    // The name index holds (TypeBarang, IDTypeBarang, IDKategori, KodeBarang):
+    // read in its order the items come sorted and need no row of their own.
+    // The key after the name makes the order the same at every reading, so a
+    // longer reading begins with the rows shown before.
     return QStringLiteral(
-        "Select B.IDTypeBarang,B.IDKategori,K.Kategori,B.KodeBarang, B.TypeBarang as TypeBarang "
-        "from MasterTypeBarang B,MasterKategori K Where (B.IDKategori=:IDKategori or :Mode) "
-        "and (B.IDKategori=K.IDKategori) and (UCASE(Concat(K.Kategori,' ',B.TypeBarang)) like UCASE(:Barang) ) "
-        "Order By TypeBarang asc");
+               "Select STRAIGHT_JOIN B.IDTypeBarang,B.IDKategori,K.Kategori,B.KodeBarang, B.TypeBarang as TypeBarang "
+               "from MasterTypeBarang B %1,MasterKategori K Where (B.IDKategori=:IDKategori or :Mode) "
+               "and (B.IDKategori=K.IDKategori) and (UCASE(Concat(K.Kategori,' ',B.TypeBarang)) like UCASE(:Barang) ) "
+               "Order By B.TypeBarang asc, B.IDTypeBarang asc Limit %2")
+        .arg(allCategories ? QStringLiteral("FORCE INDEX (ix_barang_nama)") : QString())
+        .arg(rows);
 }
 
 TFormCariBarang::TFormCariBarang(QWidget *parent)
@@ -56,6 +63,14 @@ TFormCariBarang::TFormCariBarang(QWidget *parent)
     // category other than the one chosen.
     connect(m_category, &QComboBox::currentIndexChanged, this, &TFormCariBarang::search);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &TFormCariBarang::chooseCurrent);
+    connect(m_grid, &DataGrid::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row == m_grid->model()->rowCount() - 1)
+            readMore();
+    });
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value > 0 && value == m_grid->verticalScrollBar()->maximum())
+            readMore();
+    });
 }
 
 bool TFormCariBarang::choose(QLineEdit *target)
@@ -86,14 +101,39 @@ void TFormCariBarang::showEvent(QShowEvent *event)
     m_name->selectAll();
 }
 
+bool TFormCariBarang::allCategories() const
+{
+    return m_category->currentIndex() < 0 || m_category->currentIndex() == m_category->count() - 1;
+}
+
 void TFormCariBarang::search()
 {
-    const bool all = m_category->currentIndex() < 0 || m_category->currentIndex() == m_category->count() - 1;
-    SqlStatement st(Session::db(), listSql());
+    m_rows = kFirstRows;
+    open();
+}
+
+void TFormCariBarang::open()
+{
+    const bool all = allCategories();
+    SqlStatement st(Session::db(), listSql(all, m_rows));
     st.bind(QStringLiteral("Mode"), all ? 1 : 0);
     st.bind(QStringLiteral("IDKategori"), all ? QVariant(0) : m_category->currentData());
     st.bind(QStringLiteral("Barang"), likeContaining(m_name->text().trimmed().toUpper()));
     openOrShow(m_grid, st);
+}
+
+void TFormCariBarang::readMore()
+{
+    if (m_reading || !m_grid->isOpen() || m_grid->rowCountAll() < m_rows)
+        return;
+    m_reading = true;
+    const int row = m_grid->currentRow();
+    const int scrolled = m_grid->verticalScrollBar()->value();
+    m_rows *= 4;
+    open();
+    m_grid->setCurrentRow(row);
+    m_grid->verticalScrollBar()->setValue(scrolled);
+    m_reading = false;
 }
 
 void TFormCariBarang::chooseCurrent()

@@ -17,9 +17,16 @@ class TFormCariBarang : public QDialog
 public:
     explicit TFormCariBarang(QWidget *parent = nullptr);
 
+    // Rows the list reads at first; more are read as the user reaches its
+    // end.
+    static constexpr int kFirstRows = 200;
+
     // The list's statement (:IDKategori, :Mode for all categories, :Barang
-    // the LIKE pattern), also what the benchmarks time.
-    static QString listSql();
+    // the LIKE pattern) for its first `rows` rows, also what the benchmarks
+    // time. Over all categories the items are read in name order from the
+    // name index and the server stops at `rows` found: a first letter that
+    // most names hold costs a screenful, not a sort of all of them.
+    static QString listSql(bool allCategories = true, int rows = kFirstRows);
 
     // Shows the dialog modally. True when an item was chosen: `target` (may
     // be null) then holds its KodeBarang and chosenItemId() its key. On
@@ -41,11 +48,18 @@ protected:
 
 private:
     void fillCategories();
+    bool allCategories() const;
+    void open();
+    // Reads four times the rows when every row asked for came and the user
+    // reached the last one, keeping the current row and the scroll position.
+    void readMore();
 
     QComboBox *m_category;
     QLineEdit *m_name;
     DataGrid *m_grid;
     QPointer<QLineEdit> m_target;
+    int m_rows = kFirstRows;
+    bool m_reading = false;
     QVariant m_chosenId;
     QString m_chosenCode;
 };

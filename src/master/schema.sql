@@ -185,7 +185,9 @@ CREATE TABLE IF NOT EXISTS MasterTypeBarang (
   KenaPajak VARCHAR(1) NOT NULL DEFAULT '1',
   Merk VARCHAR(50) NOT NULL DEFAULT '',
   KodeSupplier VARCHAR(5) NOT NULL DEFAULT '',
-  KEY ix_barang_nama (TypeBarang),
+  -- The item finder reads the items in name order from here and stops at
+  -- a screenful; category and code ride along, so no item row is read.
+  KEY ix_barang_nama (TypeBarang, IDTypeBarang, IDKategori, KodeBarang),
   KEY ix_barang_kode (KodeBarang),
   -- Holds every column of the item list, so the list over all categories
   -- (which the server reads category by category) filters name, code and

@@ -1,6 +1,22 @@
 -- Tables that got their primary key later (PasangKunciPrimer, src/app/session).
 CALL PasangKunciPrimer('MasterTax', NULL);
 
+-- A database made before the item finder read its list from the name index
+-- has that index on the name alone (it still gives the same order, only
+-- with a read of each item's row): it gets the wider one here.
+DELIMITER $$
+BEGIN NOT ATOMIC
+  IF EXISTS (SELECT 1 FROM information_schema.TABLES
+             WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'MasterTypeBarang' AND TABLE_TYPE = 'BASE TABLE')
+     AND NOT EXISTS (SELECT 1 FROM information_schema.STATISTICS
+                     WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'MasterTypeBarang'
+                       AND INDEX_NAME = 'ix_barang_nama' AND SEQ_IN_INDEX = 4) THEN
+    ALTER TABLE MasterTypeBarang DROP INDEX IF EXISTS ix_barang_nama,
+      ADD KEY ix_barang_nama (TypeBarang, IDTypeBarang, IDKategori, KodeBarang);
+  END IF;
+END $$
+DELIMITER ;
+
 -- Master data: partner keys, the one relation per pair of units, and the
 -- deletes the server refuses while other rows still point at a record.
 DELIMITER $$

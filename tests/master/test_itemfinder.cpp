@@ -219,6 +219,39 @@ private Q_SLOTS:
         QVERIFY2(result.error.contains("mastertypebarang", Qt::CaseInsensitive), qPrintable(result.error));
         QVERIFY(messages.shown.isEmpty());
     }
+
+    // A list longer than its first reading is read on as the user reaches
+    // its end, the current row kept: in the end it holds every match once,
+    // in name order, equal names (this collation ignores case) by key.
+    void longListReadOnAtItsEnd()
+    {
+        QString error;
+        QVERIFY2(m_db.runSql("INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) "
+                             "SELECT 1000 + seq, 1 + seq % 3, CONCAT(IF(seq % 2, 'Zat ', 'ZAT '), LPAD(seq % 97, 3, '0')), "
+                             "CONCAT('Z', seq) FROM seq_1_to_500",
+                             &error),
+                 qPrintable(error));
+        const QStringList expected = TestDatabase::rows(
+            "SELECT IDTypeBarang FROM MasterTypeBarang WHERE TypeBarang LIKE 'zat%' ORDER BY TypeBarang, IDTypeBarang");
+        QCOMPARE(expected.size(), 500);
+        ScriptedMessages messages;
+        TFormCariBarang w;
+        Driver::open(&w);
+        auto *grid = Driver::find<DataGrid>(&w, "DBGrid1");
+        Driver::type(Driver::find<QLineEdit>(&w, "EditNamaBarang"), "zat");
+        QCOMPARE(grid->model()->rowCount(), TFormCariBarang::kFirstRows);
+        grid->setCurrentRow(TFormCariBarang::kFirstRows - 1);
+        QCOMPARE(grid->currentRow(), TFormCariBarang::kFirstRows - 1);
+        QStringList ids;
+        for (int r = 0; r < grid->rowCountAll(); ++r)
+            ids << grid->record(r).value("IDTypeBarang").toString();
+        QCOMPARE(ids, expected);
+        // Another key starts again from the first reading.
+        Driver::type(Driver::find<QLineEdit>(&w, "EditNamaBarang"), "za");
+        QCOMPARE(grid->model()->rowCount(), TFormCariBarang::kFirstRows);
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(execSql(Session::db(), "DELETE FROM MasterTypeBarang WHERE IDTypeBarang > 1000"));
+    }
 };
 
 QTEST_MAIN(TestItemFinder)
