@@ -58,11 +58,14 @@ TransferOutcome run(const QSqlDatabase &db, const QString &programFolder)
     const std::optional<TransferPaths::Naming> naming = TransferPaths::naming(db, &error);
     if (!naming)
         return TransferOutcome::refused(error);
+    // Items first, each with its category once and its units by key: the
+    // server's own choice began at the units and looked their item up for
+    // each, half again the time over 150,000 units.
     SqlStatement st(db, QStringLiteral(
-        "SELECT b.KodeBarang, b.TypeBarang, s.Satuan, d.Harga, d.Stok, d.stokminimal "
-        "FROM MasterTypeBarang b, MasterKategori k, MasterSatuan s, DSatuan d "
-        "WHERE d.Stok <> 0 AND b.IDKategori = k.IDKategori AND s.IDSatuan = d.IDSatuan "
-        "AND d.IDTypeBarang = b.IDTypeBarang ORDER BY b.KodeBarang, b.TypeBarang, s.Satuan"));
+        "SELECT STRAIGHT_JOIN b.KodeBarang, b.TypeBarang, s.Satuan, d.Harga, d.Stok, d.stokminimal "
+        "FROM MasterTypeBarang b JOIN MasterKategori k ON b.IDKategori = k.IDKategori "
+        "JOIN DSatuan d ON d.IDTypeBarang = b.IDTypeBarang JOIN MasterSatuan s ON s.IDSatuan = d.IDSatuan "
+        "WHERE d.Stok <> 0 ORDER BY b.KodeBarang, b.TypeBarang, s.Satuan"));
     st.setForwardOnly(true);
     if (!st.exec())
         return TransferOutcome::refused(st.errorText());
