@@ -343,6 +343,8 @@ private:
     {
         if (m_measuring) {
             m_y += build(band, depth).height;
+            if (m_y > m_measureLimit)
+                throw TooTall{};
             return;
         }
         ensurePage();
@@ -482,7 +484,7 @@ private:
                 if (group.newPage && k > 0 && m_bodyOnPage)
                     breakPage();
                 if (group.keepTogether && m_bodyOnPage) {
-                    const qreal height = measureGroup(blockDepth, level, runs[k]);
+                    const qreal height = measureGroup(blockDepth, level, runs[k], m_bottom - m_bodyStart + kEpsilon);
                     if (m_y + height > m_bottom + kEpsilon && height <= m_bottom - m_bodyStart + kEpsilon)
                         breakPage();
                 }
@@ -582,15 +584,23 @@ private:
         return rows;
     }
 
-    // The height a group takes when laid out without page breaks.
-    qreal measureGroup(int blockDepth, size_t level, const Rows &run)
+    // The height a group takes when laid out without page breaks. A group
+    // taller than `limit` cannot be kept on one page whatever its height:
+    // measuring stops there (a group of a thousand rows is not laid out
+    // twice) and answers more than the limit.
+    struct TooTall {};
+    qreal measureGroup(int blockDepth, size_t level, const Rows &run, qreal limit)
     {
         const qreal y = m_y;
         const std::vector<Frame> frames = m_frames;
         const QHash<const ReportDataset *, int> cursor = m_cursor;
         m_measuring = true;
+        m_measureLimit = limit;
         m_y = 0;
-        layOutGroup(blockDepth, level, run);
+        try {
+            layOutGroup(blockDepth, level, run);
+        } catch (const TooTall &) {
+        }
         const qreal height = m_y;
         m_measuring = false;
         m_y = y;
@@ -610,6 +620,7 @@ private:
     qreal m_bodyStart = 0;
     bool m_bodyOnPage = false;
     bool m_measuring = false;
+    qreal m_measureLimit = 0;
     std::vector<Frame> m_frames;
     QHash<const ReportDataset *, int> m_cursor;
     QHash<const ReportDataset *, std::vector<int>> m_pageRows;
