@@ -38,6 +38,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <cstdio>
 
@@ -69,6 +70,20 @@ TransactionDeletion::Range lastFullMonth(const QString &header)
     if (last != first.addMonths(1).addDays(-1))
         first = first.addMonths(-1);
     return {first.addMonths(1 - monthsWanted), first.addMonths(1).addDays(-1)};
+}
+
+// The server purges committed deletes in the background: the bare deletes'
+// purge is let finish first, so it does not slow the deletion measured
+// after them (at most five minutes).
+void waitForPurge()
+{
+    QElapsedTimer waited;
+    waited.start();
+    const QString sql = QStringLiteral("SELECT COUNT FROM information_schema.INNODB_METRICS WHERE NAME = 'trx_rseg_history_len'");
+    while (scalar(sql).toLongLong() > 100 && waited.elapsed() < 300000)
+        QThread::msleep(500);
+    std::printf("  waited %.0f s for the server to purge the bare deletes (history list %s)\n", msSince(waited) / 1000,
+                qPrintable(scalar(sql)));
 }
 
 struct Tables {
@@ -123,6 +138,7 @@ void deleteMonth(const Tables &t, bool withCardCopy)
             qFatal("bare commit: %s", qPrintable(bare.errorText()));
     }
     const double bareMs = msSince(clock);
+    waitForPurge();
 
     // The busy window's steps, each with the time it began.
     QList<QPair<QString, double>> steps;
