@@ -4,6 +4,10 @@
 #include "numbertext.h"
 #include "sqlstatement.h"
 
+#include <QSqlQuery>
+
+#include <algorithm>
+
 namespace AgentHoldings {
 
 namespace {
@@ -43,11 +47,12 @@ QVariantHash params(const AgentChoice &choice) { return {{QStringLiteral("idagen
 
 QString holdingsSql(const AgentChoice &choice, HoldingOrder order)
 {
-    // Unit and agent last, so one item's holdings of several agents keep
-    // one order on every reading.
+    // Unit and agent after the name, so one item's holdings of several
+    // agents keep one order on every reading; the item last for items of
+    // one name.
     const QString orderBy = (order == HoldingOrder::ByCategory ? QStringLiteral("mt.IDKategori, mt.TypeBarang")
                                                                : QStringLiteral("kategori, mt.TypeBarang"))
-                            + QStringLiteral(", dsa.IDSatuan, dsa.IDAgen");
+                            + QStringLiteral(", dsa.IDSatuan, dsa.IDAgen, dsa.IDTypeBarang");
     return QStringLiteral(
                "SELECT dsa.*, mt.KodeBarang AS Kode, mt.TypeBarang, ms.Satuan, mt.IDKategori, "
                "IFNULL(ma.NamaLengkap, '') AS NamaLengkap, IFNULL(ma.Alamat, '') AS Alamat, ma.Bank, ma.Telp, "
@@ -58,6 +63,43 @@ QString holdingsSql(const AgentChoice &choice, HoldingOrder order)
                "LEFT JOIN MasterAgen ma ON ma.IDAgen = dsa.IDAgen "
                "LEFT JOIN MasterKategori mk ON mk.IDKategori = mt.IDKategori%1 ORDER BY %2")
         .arg(agentCondition(choice, QStringLiteral("dsa.IDAgen"), QStringLiteral("WHERE")), orderBy);
+}
+
+QString holdingsListSql(const AgentChoice &choice, bool bounded)
+{
+    // The server reads the items in order from ix_barang_kategori (category,
+    // name) and each item's holdings from ix_dsatuanagen_barang (or the
+    // agent's key), and sorts only the rows of the items up to the bound:
+    // the first rows without sorting every holding. The order is by name,
+    // not item, so the bound takes every item of the boundary's name.
+    QStringList conditions;
+    if (!choice.all)
+        conditions << QStringLiteral("dsa.IDAgen = :idagen");
+    if (bounded)
+        conditions << QStringLiteral("(mt.IDKategori < :idkategori OR (mt.IDKategori = :idkategori AND "
+                                     "mt.TypeBarang <= :typebarang))");
+    return QStringLiteral(
+               "SELECT dsa.IDAgen, dsa.IDTypeBarang, dsa.IDSatuan, dsa.Stok, dsa.Harga, dsa.PersenBagi, "
+               "mt.KodeBarang AS Kode, mt.TypeBarang, ms.Satuan, mt.IDKategori "
+               "FROM MasterTypeBarang mt JOIN DSatuanAgen dsa ON dsa.IDTypeBarang = mt.IDTypeBarang "
+               "JOIN MasterSatuan ms ON ms.IDSatuan = dsa.IDSatuan%1 "
+               "ORDER BY mt.IDKategori, mt.TypeBarang, dsa.IDSatuan, dsa.IDAgen, dsa.IDTypeBarang")
+        .arg(conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")));
+}
+
+std::optional<ItemBoundary> itemBoundary(const QSqlDatabase &db, int items, QString *error)
+{
+    error->clear();
+    SqlStatement st(db, QStringLiteral("SELECT IDKategori, TypeBarang FROM MasterTypeBarang "
+                                       "ORDER BY IDKategori, TypeBarang LIMIT 1 OFFSET %1")
+                            .arg(std::max(items, 1) - 1));
+    if (!st.exec()) {
+        *error = st.errorText();
+        return std::nullopt;
+    }
+    if (!st.query().next())
+        return std::nullopt;
+    return ItemBoundary{st.query().value(0).toInt(), st.query().value(1).toString()};
 }
 
 QString historySql(const AgentChoice &choice)

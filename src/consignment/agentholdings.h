@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 #include <QVariantHash>
@@ -36,6 +37,25 @@ enum class HoldingOrder {
 // DSatuanAgen column, the agent's columns, `kategori` and `subtotalx`
 // (Harga x Stok).
 QString holdingsSql(const AgentChoice &choice, HoldingOrder order);
+
+// The holdings window's list: the columns it shows and reads (Kode,
+// TypeBarang, Satuan, Stok, Harga, PersenBagi, the key IDAgen,
+// IDTypeBarang, IDSatuan, and IDKategori), the same rows in the same order
+// as holdingsSql(ByCategory). `bounded`: only the items up to
+// (:idkategori, :typebarang) in that order, every item of that name
+// included, so the rows are the list's first ones.
+QString holdingsListSql(const AgentChoice &choice, bool bounded);
+
+// Where the list's first `items` items end: the category and name of the
+// items-th item by category id and name.
+struct ItemBoundary
+{
+    int idKategori = 0;
+    QString typeBarang;
+};
+// nullopt with an empty error when there are fewer items (the list is then
+// read whole).
+std::optional<ItemBoundary> itemBoundary(const QSqlDatabase &db, int items, QString *error);
 // Every delivery line of the agent's (or all) notes with the note's date,
 // item, unit, agent and category; by date, category and item.
 QString historySql(const AgentChoice &choice);

@@ -12,8 +12,12 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace AgentHoldings;
 
@@ -50,7 +54,15 @@ TFormTitipanAgen::TFormTitipanAgen(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttonRow({all, category, history, grand}, {close}));
     resize(900, 500);
 
-    connect(m_agentList, &QListWidget::currentRowChanged, this, [this] { loadHoldings(); });
+    connect(m_agentList, &QListWidget::currentRowChanged, this, [this] { showHoldings(); });
+    connect(m_holdings, &DataGrid::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row == m_holdings->model()->rowCount() - 1)
+            readMore();
+    });
+    connect(m_holdings->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value > 0 && value == m_holdings->verticalScrollBar()->maximum())
+            readMore();
+    });
     connect(m_holdings, &QTableView::doubleClicked, this, [this] { correctHolding(); });
     connect(all, &QPushButton::clicked, this, [this] { print(Kind::Holdings); });
     connect(category, &QPushButton::clicked, this, [this] { print(Kind::ByCategory); });
@@ -83,7 +95,7 @@ void TFormTitipanAgen::fillAgents()
     for (const Agent &a : std::as_const(m_agents))
         m_agentList->addItem(a.nama);
     m_agentList->setCurrentRow(0);
-    loadHoldings();
+    showHoldings();
 }
 
 std::optional<AgentChoice> TFormTitipanAgen::choice() const
@@ -113,14 +125,56 @@ void TFormTitipanAgen::loadHoldings()
         return;
     }
     const int row = m_holdings->currentRow();
-    SqlStatement st(Session::db(), holdingsSql(*chosen, HoldingOrder::ByCategory));
-    st.bind(QStringLiteral("idagen"), chosen->idAgen);
-    if (!m_holdings->open(st)) {
-        messages().error(m_holdings->errorText());
-        return;
+    const bool reading = std::exchange(m_reading, true);
+    // One agent may hold little of the first items: read on until a
+    // screenful is there and a row below the kept one (moving down to the
+    // last row reads on), or the list is whole.
+    for (;;) {
+        QString error;
+        const std::optional<ItemBoundary> bound = itemBoundary(Session::db(), m_items, &error);
+        if (!error.isEmpty()) {
+            m_reading = reading;
+            m_holdings->close();
+            messages().error(error);
+            return;
+        }
+        SqlStatement st(Session::db(), holdingsListSql(*chosen, bound.has_value()));
+        st.bind(QStringLiteral("idagen"), chosen->idAgen);
+        if (bound) {
+            st.bind(QStringLiteral("idkategori"), bound->idKategori);
+            st.bind(QStringLiteral("typebarang"), bound->typeBarang);
+        }
+        if (!m_holdings->open(st)) {
+            m_reading = reading;
+            messages().error(m_holdings->errorText());
+            return;
+        }
+        m_whole = !bound;
+        if (m_whole || m_holdings->rowCountAll() >= std::max(m_screenful, std::max(row, 0) + 2))
+            break;
+        m_items *= 4;
     }
     if (row > 0)
         m_holdings->setCurrentRow(row);
+    m_reading = reading;
+}
+
+void TFormTitipanAgen::showHoldings()
+{
+    m_items = m_firstItems;
+    loadHoldings();
+}
+
+void TFormTitipanAgen::readMore()
+{
+    if (m_reading || m_whole || !m_holdings->isOpen())
+        return;
+    const int scrolled = m_holdings->verticalScrollBar()->value();
+    m_items *= 4;
+    loadHoldings();
+    m_reading = true;
+    m_holdings->verticalScrollBar()->setValue(scrolled);
+    m_reading = false;
 }
 
 void TFormTitipanAgen::correctHolding()

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -183,6 +184,95 @@ private Q_SLOTS:
         // The row at 0 stays in the list with 0.
         QCOMPARE(shown(grid).at(0), QString("AQ001|AQUA 600|PCS|0|1.500,00|0"));
         QVERIFY(m_db.runSql("UPDATE DSatuanAgen SET Stok=11, Harga=1500 WHERE IDAgen='A0001' AND IDTypeBarang=7"));
+    }
+
+    // The window's list has the print's rows in the print's order, items
+    // of one name (one differing in case) interleaved by unit and agent.
+    // Read by items from the top, each reading is the list's beginning
+    // holding every item of the boundary's name; the window reads on as the
+    // user reaches the last row, keeping the row.
+    void holdingsReadByItems()
+    {
+        using namespace AgentHoldings;
+        QString error;
+        QVERIFY2(m_db.runSql(
+            "INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) VALUES "
+            "  (30,1,'SAMA','S30'),(31,1,'SAMA','S31'),(32,1,'SAMA','S32'),(33,1,'sama','S33'),(34,1,'ZZZ','Z34'),"
+            "  (35,2,'SAMA','S35');"
+            "INSERT INTO DSatuanAgen (IDAgen, IDTypeBarang, IDSatuan, Stok, Harga) "
+            "  SELECT a.id, b.id, u.id, 1, 100 FROM (SELECT 'A0001' AS id UNION SELECT 'A0002') a, "
+            "  (SELECT 30 AS id UNION SELECT 31 UNION SELECT 32 UNION SELECT 33 UNION SELECT 34 UNION SELECT 35) b, "
+            "  (SELECT 1 AS id UNION SELECT 2) u;"
+            "INSERT INTO DSatuanAgen (IDAgen, IDTypeBarang, IDSatuan, Stok, Harga) VALUES "
+            "  ('00000',32,1,5,100),('00000',35,2,5,100);",
+            &error), qPrintable(error));
+        const auto removeFixture = qScopeGuard([this] {
+            m_db.runSql("DELETE FROM DSatuanAgen WHERE IDTypeBarang >= 30; "
+                        "DELETE FROM MasterTypeBarang WHERE IDTypeBarang >= 30;");
+        });
+        // Category, name, unit, agent, item of each row.
+        auto keys = [](const QString &sql, const AgentChoice &choice, const std::optional<ItemBoundary> &bound) {
+            SqlStatement st(Session::db(), sql);
+            st.bind(QStringLiteral("idagen"), choice.idAgen);
+            if (bound) {
+                st.bind(QStringLiteral("idkategori"), bound->idKategori);
+                st.bind(QStringLiteral("typebarang"), bound->typeBarang);
+            }
+            [&] { QVERIFY2(st.exec(), qPrintable(st.errorText())); }();
+            QStringList out;
+            while (st.query().next()) {
+                QStringList cells;
+                for (const char *f : {"IDKategori", "TypeBarang", "IDSatuan", "IDAgen", "IDTypeBarang"})
+                    cells << st.query().value(QLatin1String(f)).toString();
+                out << cells.join('|');
+            }
+            return out;
+        };
+        auto nameOf = [](const QString &key) { return key.section('|', 0, 1).toUpper(); };
+        const int itemCount = scalar("SELECT COUNT(*) FROM MasterTypeBarang").toInt();
+        for (const AgentChoice &choice :
+             {AgentChoice{true, {}}, AgentChoice{false, "A0001"}, AgentChoice{false, "00000"}}) {
+            const QStringList whole = keys(holdingsSql(choice, HoldingOrder::ByCategory), choice, std::nullopt);
+            QVERIFY(whole.size() >= 2);
+            QCOMPARE(keys(holdingsListSql(choice, false), choice, std::nullopt), whole);
+            for (int items = 1; items <= itemCount + 1; ++items) {
+                const std::optional<ItemBoundary> bound = itemBoundary(Session::db(), items, &error);
+                QVERIFY2(error.isEmpty(), qPrintable(error));
+                QCOMPARE(bound.has_value(), items <= itemCount);
+                if (!bound)
+                    continue;
+                const QStringList first = keys(holdingsListSql(choice, true), choice, bound);
+                QCOMPARE(first, whole.first(first.size()));
+                if (first.size() < whole.size())
+                    QVERIFY(nameOf(whole.at(first.size()))
+                            != QString::number(bound->idKategori) + '|' + bound->typeBarang.toUpper());
+            }
+        }
+        // The same named items of category 1 interleaved: unit 1 of each
+        // agent's four, then unit 2.
+        const QStringList a1 = keys(holdingsSql({false, "A0001"}, HoldingOrder::ByCategory), {false, "A0001"}, {});
+        QCOMPARE(a1.mid(a1.indexOf("1|SAMA|1|A0001|30"), 5),
+                 (QStringList{"1|SAMA|1|A0001|30", "1|SAMA|1|A0001|31", "1|SAMA|1|A0001|32", "1|sama|1|A0001|33",
+                              "1|SAMA|2|A0001|30"}));
+
+        ScriptedMessages messages;
+        TFormTitipanAgen w;
+        w.setFirstReading(1, 1);
+        Driver::open(&w);
+        auto *grid = Driver::find<DataGrid>(&w, "DaftarStok");
+        const int wholeRows = keys(holdingsSql({true, {}}, HoldingOrder::ByCategory), {true, {}}, {}).size();
+        QList<int> read{grid->rowCountAll()};
+        while (read.last() < wholeRows && read.size() < 10) {
+            const int last = read.last() - 1;
+            grid->setCurrentRow(last);
+            QCOMPARE(grid->currentRow(), last);
+            read << grid->rowCountAll();
+        }
+        QCOMPARE(read.last(), wholeRows);
+        QVERIFY(read.size() >= 2);
+        for (int i = 1; i < read.size(); ++i)
+            QVERIFY(read.at(i) > read.at(i - 1));
+        QVERIFY(messages.texts().isEmpty());
     }
 
     // Delivered, sold, returned and held per item over all its units, one
