@@ -3,6 +3,11 @@
 #include "purchasetables.h"
 #include "salestables.h"
 #include "sqlhint.h"
+#include "sqlstatement.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace PriceReports {
 
@@ -19,7 +24,7 @@ QString key(TradeSide side) { return tablesOf(side).key; }
 
 } // namespace
 
-QString listSql(TradeSide side)
+QString listSql(TradeSide side, bool bounded)
 {
     // The period's lines are grouped once and joined to the units by key:
     // one pass over the period, not two function calls per unit.
@@ -35,14 +40,35 @@ QString listSql(TradeSide side)
         .arg(header(side), lines(side), key(side))
         + periodCondition(QStringLiteral("h.Tanggal"))
         + QStringLiteral(" GROUP BY d.IDTypeBarang, d.IDSatuan) p "
-                         "ON p.IDTypeBarang = s.IDTypeBarang AND p.IDSatuan = s.IDSatuan "
-                         "ORDER BY b.TypeBarang, k.Kategori, u.Satuan, s.IDTypeBarang, s.IDSatuan");
+                         "ON p.IDTypeBarang = s.IDTypeBarang AND p.IDSatuan = s.IDSatuan ")
+        // Bounded, the server reads the items from the name index up to the
+        // bound and sorts only their units: the first rows without sorting
+        // every unit.
+        + (bounded ? QStringLiteral("WHERE b.TypeBarang <= :NamaBatas ") : QString())
+        + QStringLiteral("ORDER BY b.TypeBarang, k.Kategori, u.Satuan, s.IDTypeBarang, s.IDSatuan");
     return SqlHint::groupDerivedOnce(sql.replace(QStringLiteral("$periodColumns"), periodColumns()));
 }
 
-ReportQuery list(TradeSide side, const ReportPeriod &period)
+ReportQuery list(TradeSide side, const ReportPeriod &period, const std::optional<QString> &lastName)
 {
-    return {QStringLiteral("Data"), listSql(side), period.params()};
+    QVariantHash params = period.params();
+    if (lastName)
+        params.insert(QStringLiteral("NamaBatas"), *lastName);
+    return {QStringLiteral("Data"), listSql(side, lastName.has_value()), params};
+}
+
+std::optional<QString> nameBoundary(const QSqlDatabase &db, int names, QString *error)
+{
+    error->clear();
+    SqlStatement st(db, QStringLiteral("SELECT TypeBarang FROM MasterTypeBarang ORDER BY TypeBarang LIMIT 1 OFFSET %1")
+                            .arg(std::max(names, 1) - 1));
+    if (!st.exec()) {
+        *error = st.errorText();
+        return std::nullopt;
+    }
+    if (!st.query().next())
+        return std::nullopt;
+    return st.query().value(0).toString();
 }
 
 QString templateName(TradeSide side)

@@ -5,7 +5,10 @@
 #include "templatereport.h"
 #include "transactionreports.h"
 
+#include <QSqlDatabase>
 #include <QString>
+
+#include <optional>
 
 // The lowest and highest price after discount at which each item and unit
 // went in a period, for sales or purchases, without widgets.
@@ -16,8 +19,13 @@ namespace PriceReports {
 // regular lines (FlagBonus '0'), 0 without any, as the server functions
 // give them. Columns IDTypeBarang, IDSatuan, Kategori, TypeBarang, Satuan,
 // TerMurah, TerMahal, TglAwal, TglAkhir. Dataset "Data".
-QString listSql(TradeSide side);
-ReportQuery list(TradeSide side, const ReportPeriod &period);
+// `bounded`: only the items named up to :NamaBatas (every item of that
+// name), the list's first rows.
+QString listSql(TradeSide side, bool bounded = false);
+ReportQuery list(TradeSide side, const ReportPeriod &period, const std::optional<QString> &lastName = std::nullopt);
+// The names-th item name in name order; nullopt with an empty error when
+// there are fewer items (the list is then read whole).
+std::optional<QString> nameBoundary(const QSqlDatabase &db, int names, QString *error);
 // "LaporanHargaTerPenjualan.frf" / "LaporanHargaTerPembelian.frf".
 QString templateName(TradeSide side);
 

@@ -8,14 +8,20 @@
 #include "pricereports.h"
 #include "reportperiod.h"
 #include "reportpreview.h"
+#include "session.h"
 #include "windowkeys.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 PriceReportWindow::PriceReportWindow(TradeSide side, const QString &objectName, const QString &caption,
                                      PriceDetailDialog *detail, QWidget *parent)
@@ -47,6 +53,14 @@ PriceReportWindow::PriceReportWindow(TradeSide side, const QString &objectName, 
     connect(print, &QPushButton::clicked, this, &PriceReportWindow::cetak);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &QAbstractItemView::doubleClicked, this, &PriceReportWindow::openDetail);
+    connect(m_list, &DataGrid::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row == m_list->model()->rowCount() - 1)
+            readMore();
+    });
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value > 0 && value == m_list->verticalScrollBar()->maximum())
+            readMore();
+    });
     // Enter in the search field searches; anywhere else it shows the list.
     installReportKeys(this, {.show = [this] { tampilkan(); }, .print = [this] { cetak(); },
                              .enter = [this] {
@@ -77,11 +91,62 @@ void PriceReportWindow::showEvent(QShowEvent *event)
 bool PriceReportWindow::tampilkan()
 {
     m_shown = m_period->period();
-    return openReportQuery(m_list, PriceReports::list(m_side, m_shown));
+    m_names = m_firstNames;
+    return load(0);
+}
+
+bool PriceReportWindow::load(int row)
+{
+    const bool reading = std::exchange(m_reading, true);
+    bool opened = false;
+    for (;;) {
+        QString error;
+        const std::optional<QString> bound = m_names == std::numeric_limits<int>::max()
+            ? std::nullopt
+            : PriceReports::nameBoundary(Session::db(), m_names, &error);
+        if (!error.isEmpty()) {
+            messages().error(error);
+            break;
+        }
+        opened = openReportQuery(m_list, PriceReports::list(m_side, m_shown, bound));
+        m_whole = !bound;
+        if (!opened || m_whole || m_list->rowCountAll() >= std::max(m_screenful, std::max(row, 0) + 2))
+            break;
+        m_names = m_names > std::numeric_limits<int>::max() / 4 ? std::numeric_limits<int>::max() : m_names * 4;
+    }
+    if (opened && row > 0)
+        m_list->setCurrentRow(row);
+    m_reading = reading;
+    return opened;
+}
+
+void PriceReportWindow::readMore()
+{
+    if (m_reading || m_whole || !m_list->isOpen())
+        return;
+    const int scrolled = m_list->verticalScrollBar()->value();
+    m_names = m_names > std::numeric_limits<int>::max() / 4 ? std::numeric_limits<int>::max() : m_names * 4;
+    load(m_list->currentRow());
+    m_reading = true;
+    m_list->verticalScrollBar()->setValue(scrolled);
+    m_reading = false;
+}
+
+void PriceReportWindow::readWhole()
+{
+    if (m_reading || m_whole || !m_list->isOpen())
+        return;
+    const int scrolled = m_list->verticalScrollBar()->value();
+    m_names = std::numeric_limits<int>::max();
+    load(m_list->currentRow());
+    m_reading = true;
+    m_list->verticalScrollBar()->setValue(scrolled);
+    m_reading = false;
 }
 
 int PriceReportWindow::findFrom(int from)
 {
+    readWhole();
     const QString text = m_search->text().trimmed();
     const int rows = m_list->rowCountAll();
     QSqlQueryModel *model = m_list->sourceModel();

@@ -34,6 +34,19 @@ public:
     void openDetail();
     void cetak();
 
+    // The list is read by item names in its order: the first ones on
+    // "Tampilkan", on as the user reaches the last row or the bottom, and
+    // whole before a search. readMore() reads four times the names so far,
+    // keeping the row and scroll position; readWhole() the rest.
+    void readMore();
+    void readWhole();
+    // How many names the first reading covers and the rows it reads on to.
+    void setFirstReading(int names, int rows)
+    {
+        m_firstNames = names;
+        m_screenful = rows;
+    }
+
     DataGrid *list() const { return m_list; }
     PriceDetailDialog *detailDialog() const { return m_detail; }
     ReportPeriodFields *periodFields() const { return m_period; }
@@ -52,4 +65,12 @@ private:
     DataGrid *m_list;
     PriceDetailDialog *m_detail;
     ReportPeriod m_shown; // the period the list was made with
+    // Reads m_names names (and on to a screenful and a row below `row`),
+    // then returns to `row`.
+    bool load(int row);
+    int m_firstNames = 200;
+    int m_screenful = 40;
+    int m_names = 200; // the names read so far
+    bool m_whole = false;
+    bool m_reading = false;
 };

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -396,6 +397,71 @@ private Q_SLOTS:
         Driver::find<QPushButton>(&w, "TombolCari")->click();
         QCOMPARE(w.list()->currentRow(), 3);
         QCOMPARE(messages.texts("error"), QStringList{"Data tidak ditemukan!!!"});
+    }
+
+    // Read by names from the top, each reading is the list's beginning
+    // holding every item of the boundary's name (three of one name, one
+    // differing in case); the window reads on at the last row and reads the
+    // rest before a search.
+    void priceListReadByNames()
+    {
+        QString error;
+        QVERIFY2(m_db.runSql("INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang) VALUES"
+                             " (20,2,'kopi bubuk'),(21,1,'Kopi Bubuk');"
+                             "INSERT INTO DSatuan (IDTypeBarang, IDSatuan) VALUES (20,1),(20,2),(21,1);",
+                             &error),
+                 qPrintable(error));
+        const auto removeFixture = qScopeGuard([this] {
+            m_db.runSql("DELETE FROM DSatuan WHERE IDTypeBarang >= 20; DELETE FROM MasterTypeBarang WHERE IDTypeBarang >= 20;");
+        });
+        auto keys = [](const ReportQuery &query) {
+            SqlStatement st(Session::db(), query.sql);
+            for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
+                st.bind(it.key(), it.value());
+            [&] { QVERIFY2(st.exec(), qPrintable(st.errorText())); }();
+            QStringList out;
+            while (st.query().next())
+                out << QString("%1|%2|%3|%4")
+                           .arg(st.value("TypeBarang").toString(), st.value("Kategori").toString())
+                           .arg(st.value("IDSatuan").toInt())
+                           .arg(st.value("IDTypeBarang").toInt());
+            return out;
+        };
+        for (const TradeSide side : {TradeSide::Sales, TradeSide::Purchases}) {
+            const QStringList whole = keys(PriceReports::list(side, kMarch));
+            QCOMPARE(whole.size(), 8);
+            for (int names = 1; names <= 7; ++names) {
+                const std::optional<QString> bound = PriceReports::nameBoundary(Session::db(), names, &error);
+                QVERIFY2(error.isEmpty(), qPrintable(error));
+                QCOMPARE(bound.has_value(), names <= 6);
+                if (!bound)
+                    continue;
+                const QStringList first = keys(PriceReports::list(side, kMarch, bound));
+                QVERIFY(!first.isEmpty());
+                QCOMPARE(first, whole.first(first.size()));
+                if (first.size() < whole.size())
+                    QVERIFY(whole.at(first.size()).section('|', 0, 0).toUpper() != bound->toUpper());
+            }
+        }
+
+        ScriptedMessages messages;
+        TFormLaporanHargaTerPenjualanPerTanggal w;
+        w.setFirstReading(1, 1);
+        Driver::open(&w);
+        w.periodFields()->setPeriod(kMarch);
+        Driver::press(&w, Qt::Key_F5);
+        const int first = w.list()->rowCountAll();
+        QVERIFY(first >= 2 && first < 8);
+        w.list()->setCurrentRow(first - 1);
+        QCOMPARE(w.list()->currentRow(), first - 1);
+        QVERIFY(w.list()->rowCountAll() > first);
+        Driver::press(&w, Qt::Key_F5);
+        QCOMPARE(w.list()->rowCountAll(), first);
+        Driver::type(Driver::find<QLineEdit>(&w, "EditPencarian"), "zaitun");
+        Driver::press(&w, Qt::Key_Return);
+        QCOMPARE(w.list()->rowCountAll(), 8);
+        QCOMPARE(w.list()->currentRow(), 7);
+        QVERIFY(messages.shown.isEmpty());
     }
 
     // A double click opens the notes behind both prices: each note once, by
