@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using namespace AgentHoldings;
@@ -152,7 +153,7 @@ void TFormTitipanAgen::loadHoldings()
         m_whole = !bound;
         if (m_whole || m_holdings->rowCountAll() >= std::max(m_screenful, std::max(row, 0) + 2))
             break;
-        m_items *= 4;
+        m_items = m_items > std::numeric_limits<int>::max() / 4 ? std::numeric_limits<int>::max() : m_items * 4;
     }
     if (row > 0)
         m_holdings->setCurrentRow(row);
@@ -170,7 +171,7 @@ void TFormTitipanAgen::readMore()
     if (m_reading || m_whole || !m_holdings->isOpen())
         return;
     const int scrolled = m_holdings->verticalScrollBar()->value();
-    m_items *= 4;
+    m_items = m_items > std::numeric_limits<int>::max() / 4 ? std::numeric_limits<int>::max() : m_items * 4;
     loadHoldings();
     m_reading = true;
     m_holdings->verticalScrollBar()->setValue(scrolled);
