@@ -235,10 +235,15 @@ launch() {
 
 # Waits until node N is Synced in a primary component, at most SECONDS.
 wait_synced() {
-  local n=$1 seconds=$2
+  local n=$1 seconds=$2 gone=0
   for _ in $(seq 1 $((seconds * 5))); do
     synced "$n" && return 0
-    if ! running "$n"; then
+    # Just started, the process may not be mariadbd yet (forked, not yet
+    # exec'd) and the server rewrites its pid file: on a busy machine either
+    # looks like a stopped node for a moment. Gone for two seconds is gone.
+    if running "$n"; then
+      gone=0
+    elif ((++gone >= 10)); then
       echo "Node $n berhenti sendiri saat dijalankan; lihat $(node_dir "$n")/error.log" >&2
       log_tail "$n"
       return 1
