@@ -4,6 +4,7 @@
 #include "datagrid.h"
 #include "formsmalledit.h"
 #include "messages.h"
+#include "readon.h"
 #include "reportpreview.h"
 #include "session.h"
 #include "sharedwindow.h"
@@ -56,14 +57,7 @@ TFormTitipanAgen::TFormTitipanAgen(QWidget *parent) : QDialog(parent)
     resize(900, 500);
 
     connect(m_agentList, &QListWidget::currentRowChanged, this, [this] { showHoldings(); });
-    connect(m_holdings, &DataGrid::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row == m_holdings->model()->rowCount() - 1)
-            readMore();
-    });
-    connect(m_holdings->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value > 0 && value == m_holdings->verticalScrollBar()->maximum())
-            readMore();
-    });
+    readOnAtEnd(m_holdings, [this] { readMore(); });
     connect(m_holdings, &QTableView::doubleClicked, this, [this] { correctHolding(); });
     connect(all, &QPushButton::clicked, this, [this] { print(Kind::Holdings); });
     connect(category, &QPushButton::clicked, this, [this] { print(Kind::ByCategory); });

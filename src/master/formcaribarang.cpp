@@ -2,6 +2,7 @@
 
 #include "datagrid.h"
 #include "numberedits.h"
+#include "readon.h"
 #include "runstatement.h"
 #include "session.h"
 #include "statementchooser.h"
@@ -63,14 +64,7 @@ TFormCariBarang::TFormCariBarang(QWidget *parent)
     // category other than the one chosen.
     connect(m_category, &QComboBox::currentIndexChanged, this, &TFormCariBarang::search);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &TFormCariBarang::chooseCurrent);
-    connect(m_grid, &DataGrid::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row == m_grid->model()->rowCount() - 1)
-            readMore();
-    });
-    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value > 0 && value == m_grid->verticalScrollBar()->maximum())
-            readMore();
-    });
+    readOnAtEnd(m_grid, [this] { readMore(); });
 }
 
 bool TFormCariBarang::choose(QLineEdit *target)

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "pricedetaildialog.h"
 #include "pricereports.h"
+#include "readon.h"
 #include "reportperiod.h"
 #include "reportpreview.h"
 #include "session.h"
@@ -53,14 +54,7 @@ PriceReportWindow::PriceReportWindow(TradeSide side, const QString &objectName, 
     connect(print, &QPushButton::clicked, this, &PriceReportWindow::cetak);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &QAbstractItemView::doubleClicked, this, &PriceReportWindow::openDetail);
-    connect(m_list, &DataGrid::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row == m_list->model()->rowCount() - 1)
-            readMore();
-    });
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value > 0 && value == m_list->verticalScrollBar()->maximum())
-            readMore();
-    });
+    readOnAtEnd(m_list, [this] { readMore(); });
     // Enter in the search field searches; anywhere else it shows the list.
     installReportKeys(this, {.show = [this] { tampilkan(); }, .print = [this] { cetak(); },
                              .enter = [this] {
