@@ -256,8 +256,8 @@ bool readUnits(const QSqlDatabase &db, const Key *keys, int count, QList<Unit> *
     for (int i = 0; i < count; ++i)
         wanted.insert(keyOf(keys[i].idTypeBarang, keys[i].idSatuan), i);
     units->resize(count);
-    if (count > kAllFrom) {
-        SqlStatement st(db, kUnitsSql);
+    // Runs a statement of units and puts each wanted one in its place.
+    const auto readInto = [&](SqlStatement &st) {
         st.setForwardOnly(true);
         if (!st.exec()) {
             *error = st.errorText();
@@ -270,6 +270,10 @@ bool readUnits(const QSqlDatabase &db, const Key *keys, int count, QList<Unit> *
                 return false;
         }
         return true;
+    };
+    if (count > kAllFrom) {
+        SqlStatement st(db, kUnitsSql);
+        return readInto(st);
     }
     for (int from = 0; from < count; from += kMaxPage) {
         const int n = std::min(kMaxPage, count - from);
@@ -282,17 +286,8 @@ bool readUnits(const QSqlDatabase &db, const Key *keys, int count, QList<Unit> *
             st.bind(QStringLiteral("i%1").arg(i), keys[from + i].idTypeBarang);
             st.bind(QStringLiteral("u%1").arg(i), keys[from + i].idSatuan);
         }
-        st.setForwardOnly(true);
-        if (!st.exec()) {
-            *error = st.errorText();
+        if (!readInto(st))
             return false;
-        }
-        QSqlQuery &q = st.query();
-        while (q.next()) {
-            const auto place = wanted.constFind(keyOf(q.value(0).toInt(), q.value(1).toInt()));
-            if (place != wanted.cend() && !unitOf(q, &(*units)[*place], error))
-                return false;
-        }
     }
     return true;
 }
