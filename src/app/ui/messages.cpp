@@ -2,16 +2,13 @@
 
 #include "printpreview.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
-#include <QToolBar>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -145,40 +142,8 @@ bool Printable::savePdf(const QString &path, QString *error) const
 
 void DialogMessages::preview(const Printable &document)
 {
-    if (document.pagesReady() >= 0) {
-        // Pages painted as they come into view, never all at once.
-        PrintPreviewDialog dialog(document, parentWindow());
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            dialog.resize(screen->availableSize());
-        dialog.setWindowState(Qt::WindowMaximized);
-        dialog.exec();
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(document.pageLayout());
-    printer.setDocName(document.title());
-    QPrintPreviewDialog dialog(&printer, parentWindow());
-    dialog.setWindowTitle(document.title());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter *p) { document.print(p); });
-    // Besides printing (a printer, or a PDF file through the print dialog)
-    // the preview saves a PDF directly.
-    if (auto *toolbar = dialog.findChild<QToolBar *>()) {
-        toolbar->addSeparator();
-        QAction *pdf = toolbar->addAction(QStringLiteral("Simpan PDF"));
-        pdf->setObjectName(QStringLiteral("TombolSimpanPdf"));
-        QObject::connect(pdf, &QAction::triggered, &dialog, [&document, this] {
-            QString path = saveFile(QStringLiteral("Simpan PDF"), document.title() + QStringLiteral(".pdf"),
-                                    QStringLiteral("PDF (*.pdf)"));
-            if (path.isEmpty())
-                return;
-            if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-                path += QStringLiteral(".pdf");
-            QString why;
-            if (!document.savePdf(path, &why))
-                error(why);
-        });
-    }
+    // Pages painted as they come into view, never all at once.
+    PrintPreviewDialog dialog(document, parentWindow());
     if (QScreen *screen = QGuiApplication::primaryScreen())
         dialog.resize(screen->availableSize());
     dialog.setWindowState(Qt::WindowMaximized);

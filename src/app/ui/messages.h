@@ -27,8 +27,6 @@ public:
     virtual QString text() const = 0;
 
     // Page by page, for the preview that paints only the pages in view.
-    // A document that answers -1 to pagesReady() (the default) is previewed
-    // by painting all its pages through print() first.
     //
     // The pages that can be painted now; a document still being laid out
     // answers more each time, and its pageCount() is -1 until it is known.
