@@ -14,4 +14,18 @@ namespace SessionSetup {
 // set.
 bool apply(const QSqlDatabase &db, QString *error = nullptr);
 
+// Who works at this workstation, as the server's audit rows name them. Every
+// connection hands it to the server when it opens (apply) as @IDUserAktif,
+// @NamaUserAktif and @Workstation, so a reconnect keeps it.
+struct Identity {
+    QString userId;
+    QString userName;
+    QString workstation; // the computer's name
+};
+Identity identity();
+// Sets the program user (at login; empty at logout) for every connection
+// opened from now on and, when `db` is open, on it at once. False, with the
+// server's text, when the open connection could not take it.
+bool setUser(const QSqlDatabase &db, const QString &userId, const QString &userName, QString *error = nullptr);
+
 } // namespace SessionSetup

@@ -48,3 +48,35 @@ CREATE TABLE IF NOT EXISTS NomorDokumenNode (
   Nomor BIGINT UNSIGNED NOT NULL DEFAULT 0,
   PRIMARY KEY (Jenis, Slot)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The audit record: who deleted or corrected what, and every login. Rows are
+-- written on the server (the notes' delete triggers, CatatAudit and
+-- CatatLogin) in the transaction of the change itself, so a change that
+-- rolls back leaves no row and a change that commits cannot lose its row.
+-- IDUser and NamaUser are the program's user (@IDUserAktif and
+-- @NamaUserAktif, which every session sets on the server at login and after
+-- a reconnect); Workstation is the computer's name (@Workstation), else the
+-- client host the server saw; AkunServer the database account (USER()).
+-- GrandTotal, Sisa and Jumlah are the figures before the change (Jumlah:
+-- the note's quantities, or a stock before it was set). IDKoneksi ties a
+-- summary row to the connection that wrote it (MulaiAuditRingkas). The
+-- table's own triggers (server.sql) refuse every UPDATE and DELETE, whoever
+-- asks.
+CREATE TABLE IF NOT EXISTS LogAudit (
+  IDAudit BIGINT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  Waktu DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
+  IDUser VARCHAR(20) NOT NULL DEFAULT '',
+  NamaUser VARCHAR(50) NOT NULL DEFAULT '',
+  Workstation VARCHAR(100) NOT NULL DEFAULT '',
+  AkunServer VARCHAR(200) NOT NULL DEFAULT '',
+  Jenis VARCHAR(20) NOT NULL,
+  NamaTabel VARCHAR(64) NOT NULL DEFAULT '',
+  Kunci VARCHAR(100) NOT NULL DEFAULT '',
+  GrandTotal DECIMAL(18,2) NULL,
+  Sisa DECIMAL(18,2) NULL,
+  Jumlah DECIMAL(18,4) NULL,
+  Keterangan VARCHAR(1000) NOT NULL DEFAULT '',
+  IDKoneksi BIGINT UNSIGNED NOT NULL DEFAULT 0,
+  KEY ix_logaudit_waktu (Waktu),
+  KEY ix_logaudit_login (NamaUser, Jenis, Waktu)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

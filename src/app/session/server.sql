@@ -147,3 +147,86 @@ END $$
 DELIMITER ;
 
 CALL SelaraskanNomorDokumen();
+
+-- The audit record (LogAudit). Invariant: a row once written stays as it
+-- was written; the triggers below refuse to change or delete one, whoever
+-- asks (the everyday account has no right to drop a trigger).
+DELIMITER $$
+
+DROP TRIGGER IF EXISTS LogAudit_TetapUbah $$
+CREATE TRIGGER LogAudit_TetapUbah BEFORE UPDATE ON LogAudit FOR EACH ROW
+BEGIN
+  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Catatan audit tidak dapat diubah atau dihapus.';
+END $$
+
+DROP TRIGGER IF EXISTS LogAudit_TetapHapus $$
+CREATE TRIGGER LogAudit_TetapHapus BEFORE DELETE ON LogAudit FOR EACH ROW
+BEGIN
+  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Catatan audit tidak dapat diubah atau dihapus.';
+END $$
+
+-- One audit row by the session's user and workstation. pJenis: HAPUS,
+-- KOREKSI, UBAH STOK, HAPUS TRANSAKSI, RESET DATA, RESTORE, ...
+DROP PROCEDURE IF EXISTS CatatAudit $$
+CREATE PROCEDURE CatatAudit(pJenis VARCHAR(20), pTabel VARCHAR(64), pKunci VARCHAR(100),
+                            pGrandTotal DECIMAL(18,2), pSisa DECIMAL(18,2), pJumlah DECIMAL(18,4),
+                            pKeterangan VARCHAR(1000))
+  MODIFIES SQL DATA
+BEGIN
+  INSERT INTO LogAudit (IDUser, NamaUser, Workstation, AkunServer, Jenis, NamaTabel, Kunci,
+                        GrandTotal, Sisa, Jumlah, Keterangan, IDKoneksi)
+  VALUES (IFNULL(@IDUserAktif, ''), IFNULL(@NamaUserAktif, ''),
+          LEFT(IFNULL(NULLIF(@Workstation, ''), SUBSTRING_INDEX(USER(), '@', -1)), 100),
+          LEFT(USER(), 200), pJenis, IFNULL(pTabel, ''), LEFT(IFNULL(pKunci, ''), 100),
+          pGrandTotal, pSisa, pJumlah, LEFT(IFNULL(pKeterangan, ''), 1000), CONNECTION_ID());
+END $$
+
+-- A login, a failed login or a logout (pJenis LOGIN, LOGIN GAGAL, LOGOUT)
+-- under the user name typed: before a login the session has no user yet.
+DROP PROCEDURE IF EXISTS CatatLogin $$
+CREATE PROCEDURE CatatLogin(pJenis VARCHAR(20), pNamaUser VARCHAR(50), pIDUser VARCHAR(20))
+  MODIFIES SQL DATA
+BEGIN
+  INSERT INTO LogAudit (IDUser, NamaUser, Workstation, AkunServer, Jenis, NamaTabel, IDKoneksi)
+  VALUES (IFNULL(pIDUser, ''), LEFT(IFNULL(pNamaUser, ''), 50),
+          LEFT(IFNULL(NULLIF(@Workstation, ''), SUBSTRING_INDEX(USER(), '@', -1)), 100),
+          LEFT(USER(), 200), pJenis, 'MasterUser', CONNECTION_ID());
+END $$
+
+-- A deletion of many notes at once (transaction deletion, data reset)
+-- writes one summary row first; the notes' delete triggers then write no
+-- row of their own for as long as @AuditRingkas names that row and the row
+-- was written by this same connection (so a variable set by hand, without
+-- the summary row, changes nothing). SelesaiAuditRingkas ends it; the
+-- caller ends it on every path.
+DROP PROCEDURE IF EXISTS MulaiAuditRingkas $$
+CREATE PROCEDURE MulaiAuditRingkas(pJenis VARCHAR(20), pKeterangan VARCHAR(1000))
+  MODIFIES SQL DATA
+BEGIN
+  CALL CatatAudit(pJenis, '', '', NULL, NULL, NULL, pKeterangan);
+  SET @AuditRingkas = LAST_INSERT_ID();
+END $$
+
+DROP PROCEDURE IF EXISTS SelesaiAuditRingkas $$
+CREATE PROCEDURE SelesaiAuditRingkas()
+  NO SQL
+BEGIN
+  SET @AuditRingkas = NULL;
+END $$
+
+-- What a note's delete trigger calls with the note's figures before the
+-- delete: a row of kind @AuditJenis (KOREKSI while a correction rewrites
+-- the note; HAPUS otherwise), none while a summary row covers it.
+DROP PROCEDURE IF EXISTS CatatAuditNota $$
+CREATE PROCEDURE CatatAuditNota(pTabel VARCHAR(64), pKunci VARCHAR(100), pGrandTotal DECIMAL(18,2),
+                                pSisa DECIMAL(18,2), pJumlah DECIMAL(18,4), pKeterangan VARCHAR(1000))
+  MODIFIES SQL DATA
+BEGIN
+  IF @AuditRingkas IS NULL
+     OR NOT EXISTS (SELECT 1 FROM LogAudit WHERE IDAudit = @AuditRingkas AND IDKoneksi = CONNECTION_ID()) THEN
+    CALL CatatAudit(IFNULL(NULLIF(@AuditJenis, ''), 'HAPUS'), pTabel, pKunci, pGrandTotal, pSisa, pJumlah,
+                    pKeterangan);
+  END IF;
+END $$
+
+DELIMITER ;
