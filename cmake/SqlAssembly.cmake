@@ -1,7 +1,8 @@
 # Each subsystem keeps its tables in schema.sql and its server code in
 # server.sql beside its sources and calls dagang_sql() from its CMakeLists.
 # The build joins them, in the order the subsystems were added, into
-# init.sql and function.sql in the program folder.
+# init.sql and function.sql in the program folder; function.sql's last
+# statement records the schema version (ConcatSql.cmake).
 
 function(dagang_sql)
   foreach(kind schema server)
@@ -15,21 +16,24 @@ endfunction()
 function(dagang_assemble_sql)
   get_property(schema GLOBAL PROPERTY DAGANG_SQL_schema)
   get_property(server GLOBAL PROPERTY DAGANG_SQL_server)
-  set(targets)
-  foreach(pair "init.sql|schema" "function.sql|server")
-    string(REPLACE "|" ";" pair ${pair})
-    list(GET pair 0 out)
-    list(GET pair 1 kind)
-    set(files ${${kind}})
-    string(REPLACE ";" "|" joined "${files}")
-    add_custom_command(
-      OUTPUT ${PROGRAM_DIR}/${out}
-      COMMAND ${CMAKE_COMMAND} -DOUT=${PROGRAM_DIR}/${out} -DROOT=${CMAKE_SOURCE_DIR}
-              "-DFILES=${joined}" -P ${CMAKE_SOURCE_DIR}/cmake/ConcatSql.cmake
-      DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/ConcatSql.cmake
-      COMMENT "Assembling ${out}"
-      VERBATIM)
-    list(APPEND targets ${PROGRAM_DIR}/${out})
-  endforeach()
-  add_custom_target(assembled_sql ALL DEPENDS ${targets})
+  set(init ${PROGRAM_DIR}/init.sql)
+  set(code ${PROGRAM_DIR}/function.sql)
+  string(REPLACE ";" "|" joined "${schema}")
+  add_custom_command(
+    OUTPUT ${init}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${init} -DROOT=${CMAKE_SOURCE_DIR}
+            "-DFILES=${joined}" -P ${CMAKE_SOURCE_DIR}/cmake/ConcatSql.cmake
+    DEPENDS ${schema} ${CMAKE_SOURCE_DIR}/cmake/ConcatSql.cmake
+    COMMENT "Assembling init.sql"
+    VERBATIM)
+  # function.sql ends with the schema version, a hash that covers init.sql.
+  string(REPLACE ";" "|" joined "${server}")
+  add_custom_command(
+    OUTPUT ${code}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${code} -DROOT=${CMAKE_SOURCE_DIR} -DSCHEMA_OF=${init}
+            "-DFILES=${joined}" -P ${CMAKE_SOURCE_DIR}/cmake/ConcatSql.cmake
+    DEPENDS ${server} ${init} ${CMAKE_SOURCE_DIR}/cmake/ConcatSql.cmake
+    COMMENT "Assembling function.sql"
+    VERBATIM)
+  add_custom_target(assembled_sql ALL DEPENDS ${init} ${code})
 endfunction()

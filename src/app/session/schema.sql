@@ -80,3 +80,14 @@ CREATE TABLE IF NOT EXISTS LogAudit (
   KEY ix_logaudit_waktu (Waktu),
   KEY ix_logaudit_login (NamaUser, Jenis, Waktu)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The schema version of the code last loaded: one row, written by the last
+-- statement of function.sql (a hash of init.sql and function.sql made by the
+-- build). At start the program compares it with the version of the
+-- function.sql beside it and, when they differ (or this table is missing),
+-- brings the database up to date as the maintenance account.
+CREATE TABLE IF NOT EXISTS VersiSkema (
+  Kunci TINYINT UNSIGNED NOT NULL PRIMARY KEY CHECK (Kunci = 1),
+  Versi CHAR(64) NOT NULL,
+  Dimuat TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
