@@ -9,6 +9,12 @@ QProcessEnvironment ConnectionSettings::scriptEnvironment(QProcessEnvironment en
     env.insert(QStringLiteral("DAGANG_DATABASE"), database);
     env.insert(QStringLiteral("DAGANG_USER"), user);
     env.insert(QStringLiteral("MYSQL_PWD"), password);
+    // A CA inherited from the program's own environment must not make the
+    // scripts encrypt (or not) unlike the connection they stand for.
+    if (sslCa.isEmpty())
+        env.remove(QStringLiteral("DAGANG_SSL_CA"));
+    else
+        env.insert(QStringLiteral("DAGANG_SSL_CA"), sslCa);
     return env;
 }
 

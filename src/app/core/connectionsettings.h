@@ -22,9 +22,18 @@ struct ConnectionSettings {
     QString database = QStringLiteral("dagang");
     QString user = QStringLiteral("pemakai");
     QString password = QStringLiteral("qzv");
+    // The shop's CA (absolute path) when the connection must be encrypted:
+    // the server is then accepted only with a certificate that CA signed.
+    // Empty: no TLS (the design defaults, a single PC).
+    QString sslCa;
+    // The maintenance account's name (koneksi.ini's user_perawatan); its
+    // password is asked each time and never kept. Empty: the design
+    // defaults, where maintenance runs on the everyday connection.
+    QString maintenanceUser;
 
     // The environment the backup and restore scripts read the connection
-    // from (the password travels as MYSQL_PWD, which the client reads).
+    // from (the password travels as MYSQL_PWD, which the client reads; the
+    // CA as DAGANG_SSL_CA when the connection is encrypted).
     QProcessEnvironment scriptEnvironment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
 
     // Every server in connection order: host:port first, then moreServers.

@@ -1,5 +1,6 @@
 #include "serverchoice.h"
 
+#include "connectionproblem.h"
 #include "sessionsetup.h"
 
 #include <QSqlError>
@@ -43,9 +44,11 @@ Readiness readiness(const QSqlDatabase &db)
 }
 
 bool openFirstReady(QSqlDatabase &db, const QList<ServerAddress> &servers, int first, QString *error,
-                    bool *clusterNode)
+                    bool *clusterNode, QSqlError *sqlError)
 {
     QString why;
+    QSqlError refusal;
+    const bool tls = ConnectionTls::required(db);
     const int n = int(servers.size());
     for (int k = 0; k < n; ++k) {
         const ServerAddress &server = servers.at(((first % n) + n + k) % n);
@@ -53,18 +56,29 @@ bool openFirstReady(QSqlDatabase &db, const QList<ServerAddress> &servers, int f
         db.setHostName(server.host);
         db.setPort(server.port);
         if (!db.open()) {
-            why = db.lastError().databaseText().trimmed();
+            refusal = db.lastError();
+            why = refusal.databaseText().trimmed();
             if (why.isEmpty())
-                why = db.lastError().text().trimmed();
+                why = refusal.text().trimmed();
+            continue;
+        }
+        // Nothing is read or written on a connection that should be
+        // encrypted and is not (a server without TLS, or someone between).
+        if (tls && ConnectionTls::cipher(db).isEmpty()) {
+            refusal = ConnectionTls::notOfferedError(db);
+            why = refusal.databaseText();
             continue;
         }
         const Readiness r = readiness(db);
         if (!r.ready) {
             why = r.why;
+            refusal = QSqlError(QString(), why, QSqlError::ConnectionError);
             continue;
         }
-        if (!SessionSetup::apply(db, &why))
+        if (!SessionSetup::apply(db, &why)) {
+            refusal = QSqlError(QString(), why, QSqlError::ConnectionError);
             continue;
+        }
         if (clusterNode)
             *clusterNode = r.clusterNode;
         return true;
@@ -72,6 +86,8 @@ bool openFirstReady(QSqlDatabase &db, const QList<ServerAddress> &servers, int f
     db.close();
     if (error)
         *error = why;
+    if (sqlError)
+        *sqlError = refusal;
     return false;
 }
 

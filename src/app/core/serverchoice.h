@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // Which server of the shop's list a connection is opened on. A shop may run
@@ -24,11 +25,13 @@ Readiness readiness(const QSqlDatabase &db);
 
 // Opens `db` on the first of `servers`, counted from `first` and wrapping
 // round, that accepts the connection, may take work and takes the session
-// setup (SessionSetup). `db` keeps its database, user, password and options;
-// its host and port become the chosen server's. False, with `db` closed and
-// the last server's refusal in *error, when none will do.
+// setup (SessionSetup). When `db`'s options name a CA, a server that lets
+// the connection go on unencrypted will not do either. `db` keeps its
+// database, user, password and options; its host and port become the
+// chosen server's. False, with `db` closed and the last server's refusal in
+// *error (and as an error in *sqlError), when none will do.
 bool openFirstReady(QSqlDatabase &db, const QList<ServerAddress> &servers, int first, QString *error,
-                    bool *clusterNode = nullptr);
+                    bool *clusterNode = nullptr, QSqlError *sqlError = nullptr);
 
 // After moving to another node of a cluster: waits until this node has
 // applied every change the cluster had committed when it was asked, so that

@@ -6,6 +6,9 @@
 namespace {
 QString g_name = QStringLiteral("MyConnection");
 QString g_folder;
+QString g_sslCa;
+QString g_maintenanceUser;
+QSqlError g_openError;
 }
 
 namespace Session {
@@ -25,15 +28,31 @@ bool open(const ConnectionSettings &settings)
     db.setPassword(settings.password);
     // An UPDATE answers the rows it found, not the rows it changed: an
     // edit saved again unchanged still finds its record (execEditedUpdate).
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS"));
+    QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS");
+    // The CA alone makes the client library verify the server's certificate
+    // chain against it; the options stay with the connection, so every
+    // reopening after a loss verifies again (and ServerChoice refuses a
+    // connection left unencrypted).
+    if (!settings.sslCa.isEmpty())
+        options += QStringLiteral(";SSL_CA=") + settings.sslCa;
+    db.setConnectOptions(options);
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    g_sslCa = settings.sslCa;
+    g_maintenanceUser = settings.maintenanceUser;
+    g_openError = QSqlError();
     const QList<ServerAddress> servers = settings.servers();
     DbConnection::setServers(db, servers);
     bool clusterNode = false;
-    if (!ServerChoice::openFirstReady(db, servers, 0, nullptr, &clusterNode))
+    if (!ServerChoice::openFirstReady(db, servers, 0, nullptr, &clusterNode, &g_openError))
         return false;
+    g_openError = QSqlError();
     DbConnection::setClusterNode(db, clusterNode);
     return true;
+}
+
+QSqlError lastOpenError()
+{
+    return g_openError;
 }
 
 ConnectionSettings connectionSettings()
@@ -45,6 +64,8 @@ ConnectionSettings connectionSettings()
     s.database = d.databaseName();
     s.user = d.userName();
     s.password = d.password();
+    s.sslCa = g_sslCa;
+    s.maintenanceUser = g_maintenanceUser;
     return s;
 }
 
