@@ -2,6 +2,14 @@
 # A private MariaDB server whose data folder is given (inside the checkout):
 #   dbserver.sh start DATADIR PORT   initialise when new, start, wait, create
 #                                    the user pemakai/qzv (all privileges)
+#   dbserver.sh start DATADIR PORT --shop
+#                                    a shop's server instead: TLS with its own
+#                                    CA (made once in DATADIR.tls), no pemakai,
+#                                    set up by server-setup.sh (the program
+#                                    folder's SQL from DAGANG_PROGRAM_FOLDER,
+#                                    default build/program): koneksi.ini and
+#                                    ca.pem in DATADIR.koneksi, the maintenance
+#                                    password in DATADIR.koneksi/perawatan.txt
 #   dbserver.sh stop DATADIR         stop it
 # It listens on 127.0.0.1:PORT only, with lower_case_table_names=1. Its
 # buffer pool is DAGANG_DB_BUFFER_POOL (128M unless set; the benchmarks' data
@@ -40,7 +48,21 @@ stop_server() {
 case "$cmd" in
 start)
   port=${3:?port}
+  shop=0
+  if [ "${4:-}" = --shop ]; then
+    shop=1
+  elif [ -n "${4:-}" ]; then
+    echo "usage: $0 start DATADIR PORT [--shop]" >&2
+    exit 2
+  fi
   socket=$(socket_path)
+  scripts=$(cd "$(dirname "$0")" && pwd)
+  tls=()
+  if [ $shop -eq 1 ]; then
+    names=(--server-name localhost --server-name 127.0.0.1 --server-name "$(hostname)")
+    bash "$scripts/server-setup.sh" --certs-only --tls-dir "$datadir.tls" "${names[@]}" >/dev/null
+    tls=(--ssl-ca="$datadir.tls/ca.pem" --ssl-cert="$datadir.tls/server-cert.pem" --ssl-key="$datadir.tls/server-key.pem")
+  fi
   stop_server
   user=$(id -un)
   if [ ! -d "$datadir/mysql" ]; then
@@ -58,7 +80,7 @@ start)
     --log-error="$datadir/error.log" --lower_case_table_names=1 \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --innodb-buffer-pool-size="${DAGANG_DB_BUFFER_POOL:-128M}" --innodb-log-file-size=48M --skip-log-bin \
-    --max-connections=200 </dev/null >/dev/null 2>&1 &
+    --max-connections=200 "${tls[@]}" </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 150); do
     if mariadb-admin --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1; then
       break
@@ -70,13 +92,29 @@ start)
     tail -n 20 "$datadir/error.log" >&2 || true
     exit 1
   fi
-  mariadb --no-defaults --socket="$socket" -uroot <"$(dirname "$0")/pemakai.sql"
+  if [ $shop -eq 0 ]; then
+    mariadb --no-defaults --socket="$socket" -uroot <"$scripts/pemakai.sql"
+    exit 0
+  fi
+  # The maintenance password is made once and kept beside koneksi.ini for
+  # the tests that run maintenance work.
+  out=$datadir.koneksi
+  mkdir -p "$out"
+  chmod 700 "$out"
+  if [ ! -s "$out/perawatan.txt" ]; then
+    (umask 077 && openssl rand -base64 30 | tr -dc 'A-Za-z0-9' | head -c 20 >"$out/perawatan.txt")
+  fi
+  DAGANG_MAINTENANCE_PASSWORD=$(cat "$out/perawatan.txt") DAGANG_ADMIN_PASSWORD='' \
+    bash "$scripts/server-setup.sh" --socket "$socket" --admin-user root --no-server-config \
+    --tls-dir "$datadir.tls" "${names[@]}" --output "$out" \
+    --program-folder "${DAGANG_PROGRAM_FOLDER:-$scripts/../build/program}" >"$datadir.setup.log" 2>&1 </dev/null ||
+    { cat "$datadir.setup.log" >&2; exit 1; }
   ;;
 stop)
   stop_server
   ;;
 *)
-  echo "usage: $0 start DATADIR PORT | stop DATADIR" >&2
+  echo "usage: $0 start DATADIR PORT [--shop] | stop DATADIR" >&2
   exit 2
   ;;
 esac
