@@ -1,5 +1,6 @@
 #include "consignmentstore.h"
 
+#include "auditkind.h"
 #include "sqlstatement.h"
 
 namespace ConsignmentStore {
@@ -89,7 +90,11 @@ Result deleteNote(const QSqlDatabase &db, const ConsignmentKind &kind, const QSt
 Result replace(const QSqlDatabase &db, const ConsignmentKind &kind, const QString &oldId, const ConsignmentNote &note)
 {
     return inOneTransaction<Result>(db, [&] {
-        const Result removed = deleteNote(db, kind, oldId);
+        const Result removed = [&] {
+            // The note's audit row says it was corrected, not deleted.
+            const AuditKind correction(db, QStringLiteral("KOREKSI"));
+            return correction.ok() ? deleteNote(db, kind, oldId) : failed(correction.error());
+        }();
         if (!removed.ok)
             return removed;
         // Gone or replaced on another workstation since it was loaded:

@@ -157,10 +157,21 @@ END $$
 
 -- Deleting a note deletes its lines one by one, so their trigger reverses
 -- the stock and the holding (no ON DELETE CASCADE, which fires no
--- triggers).
+-- triggers). The same holds for the sold and returned notes below. Each
+-- first leaves its audit row (CatatAuditNota) with the figures before,
+-- while the lines are there to be counted (a returned note's GrandTotal is
+-- the sum of its lines).
 DROP TRIGGER IF EXISTS HTitipanHapus $$
 CREATE TRIGGER HTitipanHapus BEFORE DELETE ON HTitipan FOR EACH ROW
 BEGIN
+  DECLARE vJumlah DECIMAL(18,4);
+  DECLARE vTotal DECIMAL(18,2);
+  DECLARE vBaris INT;
+  SELECT SUM(Qty), SUM(Subtotal), COUNT(*) INTO vJumlah, vTotal, vBaris FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
+  CALL CatatAuditNota('HTitipan', OLD.IDTitipan, OLD.GrandTotal, NULL, vJumlah,
+                      CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', agen ', OLD.IDAgen, ', ', vBaris,
+                             ' baris, dibuat oleh ', OLD.IDUser,
+                             IF(OLD.NoBuktiAgen = '', '', CONCAT(', no. bukti agen ', OLD.NoBuktiAgen))));
   DELETE FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
 END $$
 
@@ -225,6 +236,14 @@ END $$
 DROP TRIGGER IF EXISTS HTitipanTerjualHapus $$
 CREATE TRIGGER HTitipanTerjualHapus BEFORE DELETE ON HTitipanTerjual FOR EACH ROW
 BEGIN
+  DECLARE vJumlah DECIMAL(18,4);
+  DECLARE vTotal DECIMAL(18,2);
+  DECLARE vBaris INT;
+  SELECT SUM(Qty), SUM(Subtotal), COUNT(*) INTO vJumlah, vTotal, vBaris FROM DTitipanTerjual WHERE IDTitipanTerjual = OLD.IDTitipanTerjual;
+  CALL CatatAuditNota('HTitipanTerjual', OLD.IDTitipanTerjual, OLD.GrandTotal, NULL, vJumlah,
+                      CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', agen ', OLD.IDAgen, ', ', vBaris,
+                             ' baris, dibuat oleh ', OLD.IDUser,
+                             IF(OLD.NoBuktiAgen = '', '', CONCAT(', no. bukti agen ', OLD.NoBuktiAgen))));
   DELETE FROM DTitipanTerjual WHERE IDTitipanTerjual = OLD.IDTitipanTerjual;
 END $$
 
@@ -289,6 +308,14 @@ END $$
 DROP TRIGGER IF EXISTS HKembaliTitipanHapus $$
 CREATE TRIGGER HKembaliTitipanHapus BEFORE DELETE ON HKembaliTitipan FOR EACH ROW
 BEGIN
+  DECLARE vJumlah DECIMAL(18,4);
+  DECLARE vTotal DECIMAL(18,2);
+  DECLARE vBaris INT;
+  SELECT SUM(Qty), SUM(Subtotal), COUNT(*) INTO vJumlah, vTotal, vBaris FROM DKembaliTitipan WHERE IDKembaliTitipan = OLD.IDKembaliTitipan;
+  CALL CatatAuditNota('HKembaliTitipan', OLD.IDKembaliTitipan, vTotal, NULL, vJumlah,
+                      CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', agen ', OLD.IDAgen, ', ', vBaris,
+                             ' baris, dibuat oleh ', OLD.IDUser,
+                             IF(OLD.NoBuktiAgen = '', '', CONCAT(', no. bukti agen ', OLD.NoBuktiAgen))));
   DELETE FROM DKembaliTitipan WHERE IDKembaliTitipan = OLD.IDKembaliTitipan;
 END $$
 

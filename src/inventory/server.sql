@@ -225,11 +225,34 @@ BEGIN
   END IF;
 END $$
 
+-- A split note's audit row (CatatAuditNota: HAPUS, or KOREKSI while
+-- @AuditJenis says so) with its lines as they are: Jumlah the larger units
+-- taken apart, the lines in the remark. A note that is gone writes none.
+DROP PROCEDURE IF EXISTS CatatAuditPecahStok $$
+CREATE PROCEDURE CatatAuditPecahStok(pIDPecahStok VARCHAR(10))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vWaktu DATETIME DEFAULT NULL;
+  DECLARE vJumlah DECIMAL(18,4);
+  DECLARE vBaris TEXT;
+  SELECT TIMESTAMP(Tanggal, Jam) INTO vWaktu FROM HPecahStok WHERE IDPecahStok = pIDPecahStok;
+  IF vWaktu IS NOT NULL THEN
+    SELECT SUM(JumlahBesar),
+           GROUP_CONCAT(IDTypeBarang, ': ', JumlahBesar, ' satuan ', IDSatuanBesar, ' -> ', JumlahKecil, ' satuan ',
+                        IDSatuanKecil ORDER BY IDTypeBarang, IDSatuanBesar, IDSatuanKecil SEPARATOR '; ')
+      INTO vJumlah, vBaris FROM DPecahStok WHERE IDPecahStok = pIDPecahStok;
+    CALL CatatAuditNota('HPecahStok', pIDPecahStok, NULL, NULL, vJumlah,
+                        CONCAT('Tanggal ', DATE_FORMAT(vWaktu, '%d-%m-%Y %H:%i'), ', barang ', IFNULL(vBaris, '-')));
+  END IF;
+END $$
+
 -- Deleting a note deletes its lines one by one, so their trigger reverses
--- the stock (no ON DELETE CASCADE, which fires no triggers).
+-- the stock (no ON DELETE CASCADE, which fires no triggers); its audit row
+-- first, while the lines are there.
 DROP TRIGGER IF EXISTS HPecahStokHapus $$
 CREATE TRIGGER HPecahStokHapus BEFORE DELETE ON HPecahStok FOR EACH ROW
 BEGIN
+  CALL CatatAuditPecahStok(OLD.IDPecahStok);
   DELETE FROM DPecahStok WHERE IDPecahStok = OLD.IDPecahStok;
 END $$
 

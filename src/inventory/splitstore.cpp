@@ -1,5 +1,6 @@
 #include "splitstore.h"
 
+#include "auditkind.h"
 #include "sqlstatement.h"
 
 namespace SplitStore {
@@ -85,6 +86,15 @@ Result rewrite(const QSqlDatabase &db, const QString &id, const SplitNote &note)
     if (!refused.isEmpty())
         return failed(refused);
     return inOneTransaction<Result>(db, [&] {
+        // The header stays: the note as it was goes into the audit record
+        // as corrected before its lines are replaced.
+        {
+            const AuditKind correction(db, QStringLiteral("KOREKSI"));
+            QString error;
+            if (!correction.ok()
+                || !execSql(db, QStringLiteral("CALL CatatAuditPecahStok(:NoNota)"), {{QStringLiteral("NoNota"), id}}, &error))
+                return failed(correction.ok() ? error : correction.error());
+        }
         SqlStatement old(db, QStringLiteral("Delete From DPecahStok Where IDPecahStok=:NoNota"));
         old.bind(QStringLiteral("NoNota"), id);
         if (!old.exec())

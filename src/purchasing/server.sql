@@ -144,9 +144,21 @@ END $$
 -- Deleting a note deletes its lines one by one (so their trigger reverses
 -- the stock; no ON DELETE CASCADE, which fires no triggers) and its daily
 -- report rows. Payments of the note are never touched.
+--
+-- Every deletion leaves an audit row (LogAudit, CatatAuditNota) with the
+-- note's figures before it, written first, while the lines are still there
+-- to be counted; only a summary row of this connection's deletion
+-- (MulaiAuditRingkas) stands in for it.
 DROP TRIGGER IF EXISTS HPembelianHapus $$
 CREATE TRIGGER HPembelianHapus BEFORE DELETE ON HPembelian FOR EACH ROW
 BEGIN
+  DECLARE vJumlah DECIMAL(18,4);
+  DECLARE vBaris INT;
+  SELECT SUM(Qty), COUNT(*) INTO vJumlah, vBaris FROM DPembelian WHERE IDPembelian = OLD.IDPembelian;
+  CALL CatatAuditNota('HPembelian', OLD.IDPembelian, OLD.GrandTotal, OLD.Sisa, vJumlah,
+                      CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', supplier ', OLD.IDSupplier,
+                             IF(OLD.BayarKredit = '0', ', tunai', ', kredit'), ', ', vBaris, ' baris, dibuat oleh ',
+                             OLD.IDUser, IF(OLD.NoBuktiSupplier = '', '', CONCAT(', no. bukti supplier ', OLD.NoBuktiSupplier))));
   DELETE FROM DPembelian WHERE IDPembelian = OLD.IDPembelian;
   DELETE FROM LaporanPembelianHarian WHERE NotaBeli = OLD.IDPembelian;
 END $$
@@ -249,9 +261,37 @@ CREATE TRIGGER DBayarHutangHapus AFTER DELETE ON DBayarHutang FOR EACH ROW
 -- Deleting a payment deletes its lines one by one first, so their trigger
 -- gives every note its amount back (no ON DELETE CASCADE, which fires no
 -- triggers): no line outlives its payment.
+-- A payment as its audit rows describe it: supplier, date and the notes
+-- paid with their amounts.
+DROP FUNCTION IF EXISTS KeteranganBayarHutang $$
+CREATE FUNCTION KeteranganBayarHutang(pIDBayarHutang VARCHAR(10), pSupplier VARCHAR(5), pTanggal DATETIME)
+  RETURNS VARCHAR(1000) CHARSET utf8mb4
+  READS SQL DATA
+BEGIN
+  RETURN LEFT(CONCAT('Tanggal ', DATE_FORMAT(pTanggal, '%d-%m-%Y'), ', supplier ', IFNULL(pSupplier, ''), ', nota: ',
+                     IFNULL((SELECT GROUP_CONCAT(IDPembelian, ' ', Uang ORDER BY IDPembelian SEPARATOR ', ')
+                               FROM DBayarHutang WHERE IDBayarHutang = pIDBayarHutang), '-')), 1000);
+END $$
+
+-- The payment's audit row comes first (its GrandTotal the sum of the lines,
+-- the notes paid in its remark).
 DROP TRIGGER IF EXISTS HBayarHutangHapus $$
 CREATE TRIGGER HBayarHutangHapus BEFORE DELETE ON HBayarHutang FOR EACH ROW
-  DELETE FROM DBayarHutang WHERE IDBayarHutang = OLD.IDBayarHutang $$
+BEGIN
+  CALL CatatAuditNota('HBayarHutang', OLD.IDBayarHutang, (SELECT SUM(Uang) FROM DBayarHutang
+                                                           WHERE IDBayarHutang = OLD.IDBayarHutang), NULL, NULL,
+                      KeteranganBayarHutang(OLD.IDBayarHutang, OLD.IDSupplier, OLD.Tanggal));
+  DELETE FROM DBayarHutang WHERE IDBayarHutang = OLD.IDBayarHutang;
+END $$
+
+-- A payment is corrected by updating its header and writing its lines
+-- again: the update leaves a KOREKSI row with the payment as it was, lines
+-- included (read before the correction replaces them).
+DROP TRIGGER IF EXISTS HBayarHutangUbah $$
+CREATE TRIGGER HBayarHutangUbah BEFORE UPDATE ON HBayarHutang FOR EACH ROW
+  CALL CatatAudit('KOREKSI', 'HBayarHutang', OLD.IDBayarHutang,
+                  (SELECT SUM(Uang) FROM DBayarHutang WHERE IDBayarHutang = OLD.IDBayarHutang), NULL, NULL,
+                  KeteranganBayarHutang(OLD.IDBayarHutang, OLD.IDSupplier, OLD.Tanggal)) $$
 
 DELIMITER ;
 
@@ -365,6 +405,20 @@ END $$
 -- A new return moves its stock when it is on a regular line and records
 -- that in GerakStok. Invariant: every return with GerakStok 1 has exactly
 -- its kind-3 rows on the card, net of kind-8 reversals.
+-- A return record as its audit rows describe it (the audit row's GrandTotal
+-- is the money settled, Jumlah the quantity returned). A changed or deleted
+-- return leaves a row (KOREKSI, HAPUS) like a note.
+DROP FUNCTION IF EXISTS KeteranganReturBeli $$
+CREATE FUNCTION KeteranganReturBeli(pIDPembelian VARCHAR(10), pItem INT, pUnit INT, pTanggal DATE,
+  pJumlah DECIMAL(18,2), pBaik DECIMAL(18,2), pJenis INT, pJumlahGanti DECIMAL(18,2), pUang DECIMAL(18,2))
+  RETURNS VARCHAR(400) CHARSET utf8mb4
+  DETERMINISTIC NO SQL
+BEGIN
+  RETURN CONCAT('Nota ', IFNULL(pIDPembelian, ''), ', barang ', pItem, ' satuan ', pUnit, ', tanggal ',
+                DATE_FORMAT(pTanggal, '%d-%m-%Y'), ', jumlah ', pJumlah, ' (baik ', pBaik, '), ganti ', pJenis,
+                ' jumlah ', pJumlahGanti, ', uang ', pUang);
+END $$
+
 DROP TRIGGER IF EXISTS ReturBeliTambah $$
 CREATE TRIGGER ReturBeliTambah BEFORE INSERT ON ReturBeli FOR EACH ROW
 BEGIN
@@ -380,6 +434,12 @@ END $$
 DROP TRIGGER IF EXISTS ReturBeliUbah $$
 CREATE TRIGGER ReturBeliUbah BEFORE UPDATE ON ReturBeli FOR EACH ROW
 BEGIN
+  CALL CatatAudit('KOREKSI', 'ReturBeli', OLD.Nomor, OLD.Uang, NULL, OLD.Jumlah,
+                  CONCAT(KeteranganReturBeli(OLD.IDPembelian, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Tanggal, OLD.Jumlah,
+                                             OLD.JumlahBaik, OLD.JenisGanti, OLD.JumlahGanti, OLD.Uang),
+                         ' -> ',
+                         KeteranganReturBeli(NEW.IDPembelian, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Tanggal, NEW.Jumlah,
+                                             NEW.JumlahBaik, NEW.JenisGanti, NEW.JumlahGanti, NEW.Uang)));
   IF OLD.GerakStok = 1 THEN
     CALL GerakStokReturBeli(-1, OLD.IDPembelian, OLD.Tanggal, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Jumlah,
                             OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti);
@@ -395,6 +455,9 @@ END $$
 DROP TRIGGER IF EXISTS ReturBeliHapus $$
 CREATE TRIGGER ReturBeliHapus AFTER DELETE ON ReturBeli FOR EACH ROW
 BEGIN
+  CALL CatatAuditNota('ReturBeli', OLD.Nomor, OLD.Uang, NULL, OLD.Jumlah,
+                      KeteranganReturBeli(OLD.IDPembelian, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Tanggal, OLD.Jumlah,
+                                          OLD.JumlahBaik, OLD.JenisGanti, OLD.JumlahGanti, OLD.Uang));
   IF OLD.GerakStok = 1 AND IFNULL(@TanpaGerakStok, 0) = 0 THEN
     CALL GerakStokReturBeli(-1, OLD.IDPembelian, OLD.Tanggal, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Jumlah,
                             OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti);

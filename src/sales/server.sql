@@ -62,9 +62,21 @@ END $$
 -- and removes the lines and report rows of all its notes itself, one
 -- statement each, before the headers: row by row here they took most of
 -- its time.
+--
+-- Every deletion leaves an audit row (LogAudit, CatatAuditNota) with the
+-- note's figures before it, written first, while the lines are still there
+-- to be counted; whatever switch is set, only a summary row of this
+-- connection's deletion (MulaiAuditRingkas) stands in for it.
 DROP TRIGGER IF EXISTS HPenjualanHapus $$
 CREATE TRIGGER HPenjualanHapus BEFORE DELETE ON HPenjualan FOR EACH ROW
 BEGIN
+  DECLARE vJumlah DECIMAL(18,4);
+  DECLARE vBaris INT;
+  SELECT SUM(Qty), COUNT(*) INTO vJumlah, vBaris FROM DPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
+  CALL CatatAuditNota('HPenjualan', OLD.IDPenjualan, OLD.GrandTotal, OLD.Sisa, vJumlah,
+                      CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y %H:%i'), ', customer ', OLD.IDCustomer,
+                             IF(OLD.BayarKredit = '1', ', kredit', ', tunai'), ', ', vBaris, ' baris, dibuat oleh ',
+                             OLD.IDUser, IF(OLD.NoBuktiToko = '', '', CONCAT(', no. bukti ', OLD.NoBuktiToko))));
   IF IFNULL(@TanpaHapusBaris, 0) = 0 THEN
     DELETE FROM DPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
     DELETE FROM LaporanPenjualanHarian WHERE NotaJual = OLD.IDPenjualan;
@@ -187,6 +199,20 @@ BEGIN
   END IF;
 END $$
 
+-- A return record as its audit rows describe it (the audit row's GrandTotal
+-- is the money given back, Jumlah the quantity returned). A changed or
+-- deleted return leaves a row (KOREKSI, HAPUS) like a note.
+DROP FUNCTION IF EXISTS KeteranganReturJual $$
+CREATE FUNCTION KeteranganReturJual(pIDPenjualan VARCHAR(10), pItem INT, pUnit INT, pTanggal DATE,
+  pJumlah DECIMAL(18,2), pBaik DECIMAL(18,2), pJenis INT, pJumlahGanti DECIMAL(18,2), pUang DECIMAL(18,2))
+  RETURNS VARCHAR(400) CHARSET utf8mb4
+  DETERMINISTIC NO SQL
+BEGIN
+  RETURN CONCAT('Nota ', IFNULL(pIDPenjualan, ''), ', barang ', pItem, ' satuan ', pUnit, ', tanggal ',
+                DATE_FORMAT(pTanggal, '%d-%m-%Y'), ', jumlah ', pJumlah, ' (baik ', pBaik, '), ganti ', pJenis,
+                ' jumlah ', pJumlahGanti, ', uang ', pUang);
+END $$
+
 DROP TRIGGER IF EXISTS ReturJualTambah $$
 CREATE TRIGGER ReturJualTambah AFTER INSERT ON ReturJual FOR EACH ROW
   CALL GerakStokReturJual(NEW.IDPenjualan, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Tanggal, NEW.Jumlah, NEW.JumlahBaik,
@@ -197,6 +223,12 @@ CREATE TRIGGER ReturJualTambah AFTER INSERT ON ReturJual FOR EACH ROW
 DROP TRIGGER IF EXISTS ReturJualUbah $$
 CREATE TRIGGER ReturJualUbah AFTER UPDATE ON ReturJual FOR EACH ROW
 BEGIN
+  CALL CatatAudit('KOREKSI', 'ReturJual', OLD.Nomor, OLD.Uang, NULL, OLD.Jumlah,
+                  CONCAT(KeteranganReturJual(OLD.IDPenjualan, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Tanggal, OLD.Jumlah,
+                                             OLD.JumlahBaik, OLD.JenisGanti, OLD.JumlahGanti, OLD.Uang),
+                         ' -> ',
+                         KeteranganReturJual(NEW.IDPenjualan, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Tanggal, NEW.Jumlah,
+                                             NEW.JumlahBaik, NEW.JenisGanti, NEW.JumlahGanti, NEW.Uang)));
   CALL GerakStokReturJual(OLD.IDPenjualan, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Tanggal, OLD.Jumlah, OLD.JumlahBaik,
                           OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti, 1);
   CALL GerakStokReturJual(NEW.IDPenjualan, NEW.IDTypeBarang, NEW.IDSatuan, NEW.Tanggal, NEW.Jumlah, NEW.JumlahBaik,
@@ -205,8 +237,13 @@ END $$
 
 DROP TRIGGER IF EXISTS ReturJualHapus $$
 CREATE TRIGGER ReturJualHapus AFTER DELETE ON ReturJual FOR EACH ROW
+BEGIN
+  CALL CatatAuditNota('ReturJual', OLD.Nomor, OLD.Uang, NULL, OLD.Jumlah,
+                      KeteranganReturJual(OLD.IDPenjualan, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Tanggal, OLD.Jumlah,
+                                          OLD.JumlahBaik, OLD.JenisGanti, OLD.JumlahGanti, OLD.Uang));
   CALL GerakStokReturJual(OLD.IDPenjualan, OLD.IDTypeBarang, OLD.IDSatuan, OLD.Tanggal, OLD.Jumlah, OLD.JumlahBaik,
-                          OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti, 1) $$
+                          OLD.JenisGanti, OLD.IDTypeBarangGanti, OLD.IDSatuanGanti, OLD.JumlahGanti, 1);
+END $$
 
 DELIMITER ;
 
@@ -306,8 +343,36 @@ CREATE TRIGGER DBayarPiutangHapus AFTER DELETE ON DBayarPiutang FOR EACH ROW
 -- Deleting a payment deletes its lines one by one first, so their trigger
 -- gives every note its amount back (no ON DELETE CASCADE, which fires no
 -- triggers): no line outlives its payment.
+-- A payment as its audit rows describe it: customer, date and the notes
+-- paid with their amounts.
+DROP FUNCTION IF EXISTS KeteranganBayarPiutang $$
+CREATE FUNCTION KeteranganBayarPiutang(pIDBayarPiutang VARCHAR(10), pCustomer VARCHAR(5), pTanggal DATETIME)
+  RETURNS VARCHAR(1000) CHARSET utf8mb4
+  READS SQL DATA
+BEGIN
+  RETURN LEFT(CONCAT('Tanggal ', DATE_FORMAT(pTanggal, '%d-%m-%Y'), ', customer ', IFNULL(pCustomer, ''), ', nota: ',
+                     IFNULL((SELECT GROUP_CONCAT(IDPenjualan, ' ', Uang ORDER BY IDPenjualan SEPARATOR ', ')
+                               FROM DBayarPiutang WHERE IDBayarPiutang = pIDBayarPiutang), '-')), 1000);
+END $$
+
+-- The payment's audit row comes first (its GrandTotal the sum of the lines,
+-- the notes paid in its remark).
 DROP TRIGGER IF EXISTS HBayarPiutangHapus $$
 CREATE TRIGGER HBayarPiutangHapus BEFORE DELETE ON HBayarPiutang FOR EACH ROW
-  DELETE FROM DBayarPiutang WHERE IDBayarPiutang = OLD.IDBayarPiutang $$
+BEGIN
+  CALL CatatAuditNota('HBayarPiutang', OLD.IDBayarPiutang, (SELECT SUM(Uang) FROM DBayarPiutang
+                                                             WHERE IDBayarPiutang = OLD.IDBayarPiutang), NULL, NULL,
+                      KeteranganBayarPiutang(OLD.IDBayarPiutang, OLD.IDCustomer, OLD.Tanggal));
+  DELETE FROM DBayarPiutang WHERE IDBayarPiutang = OLD.IDBayarPiutang;
+END $$
+
+-- A payment is corrected by updating its header and writing its lines
+-- again: the update leaves a KOREKSI row with the payment as it was, lines
+-- included (read before the correction replaces them).
+DROP TRIGGER IF EXISTS HBayarPiutangUbah $$
+CREATE TRIGGER HBayarPiutangUbah BEFORE UPDATE ON HBayarPiutang FOR EACH ROW
+  CALL CatatAudit('KOREKSI', 'HBayarPiutang', OLD.IDBayarPiutang,
+                  (SELECT SUM(Uang) FROM DBayarPiutang WHERE IDBayarPiutang = OLD.IDBayarPiutang), NULL, NULL,
+                  KeteranganBayarPiutang(OLD.IDBayarPiutang, OLD.IDCustomer, OLD.Tanggal)) $$
 
 DELIMITER ;

@@ -1,5 +1,7 @@
 #include "notecorrection.h"
 
+#include "auditkind.h"
+
 namespace NoteCorrection {
 
 bool deleteHeader(const QSqlDatabase &db, const NoteSide &side, const QString &id, QString *error)
@@ -16,6 +18,16 @@ bool deleteHeader(const QSqlDatabase &db, const NoteSide &side, const QString &i
         return false;
     }
     return true;
+}
+
+bool deleteHeaderToRewrite(const QSqlDatabase &db, const NoteSide &side, const QString &id, QString *error)
+{
+    const AuditKind correction(db, QStringLiteral("KOREKSI"));
+    if (!correction.ok()) {
+        *error = correction.error();
+        return false;
+    }
+    return deleteHeader(db, side, id, error);
 }
 
 std::optional<QVector<StoredLine>> readLines(const QSqlDatabase &db, const NoteSide &side, const QString &id,

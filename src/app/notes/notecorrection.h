@@ -22,6 +22,9 @@ namespace NoteCorrection {
 // and never touches payments, returns or invoice rows. False with the
 // side's gone message when no header was there.
 bool deleteHeader(const QSqlDatabase &db, const NoteSide &side, const QString &id, QString *error);
+// The same for a correction: the header's trigger writes its audit row as
+// KOREKSI (@AuditJenis, cleared again whatever happens), not HAPUS.
+bool deleteHeaderToRewrite(const QSqlDatabase &db, const NoteSide &side, const QString &id, QString *error);
 
 // One transaction: `takeBack` undoes what the program itself wrote for the
 // stored note (nothing on the sales side: pass {}), the header is deleted
@@ -35,7 +38,7 @@ Result rewrite(const QSqlDatabase &db, const NoteSide &side, const QString &id,
 {
     return inOneTransaction<Result>(db, [&] {
         QString error;
-        if ((takeBack && !takeBack(&error)) || !deleteHeader(db, side, id, &error)) {
+        if ((takeBack && !takeBack(&error)) || !deleteHeaderToRewrite(db, side, id, &error)) {
             Result failed;
             failed.error = error;
             return failed;
