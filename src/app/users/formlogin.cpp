@@ -8,6 +8,7 @@
 #include "numberedits.h"
 #include "session.h"
 #include "settingawal.h"
+#include "sessionsetup.h"
 #include "sqlstatement.h"
 
 #include <QFormLayout>
@@ -15,10 +16,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString kLoginText = QStringLiteral("&Login [Enter]");
+const QString kWrong = QStringLiteral("Login GAGAL!!! username atau password salah");
+
+// The name as the server compares user names: case and trailing blanks
+// ignored.
+bool sameUser(QString a, QString b)
+{
+    while (a.endsWith(QLatin1Char(' ')))
+        a.chop(1);
+    while (b.endsWith(QLatin1Char(' ')))
+        b.chop(1);
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 TFormLogin::TFormLogin(QWidget *parent)
-    : QDialog(parent), m_user(new QLineEdit(this)), m_password(new QLineEdit(this)), m_business(new QLabel(this))
+    : QDialog(parent), m_user(new QLineEdit(this)), m_password(new QLineEdit(this)), m_business(new QLabel(this)),
+      m_countdown(new QTimer(this))
 {
     setObjectName(QStringLiteral("TFormLogin"));
     setWindowTitle(QStringLiteral("  Login"));
@@ -33,7 +54,16 @@ TFormLogin::TFormLogin(QWidget *parent)
     m_password->setObjectName(QStringLiteral("EditPassword"));
     m_password->setEchoMode(QLineEdit::Password);
     limitTyping(m_password, 20);
-    auto *login = makeButton(this, QStringLiteral("TombolLogin"), QStringLiteral("&Login [Enter]"), ButtonRole::Default);
+    auto *login = makeButton(this, QStringLiteral("TombolLogin"), kLoginText, ButtonRole::Default);
+    m_login = login;
+    m_countdown->setInterval(1000);
+    connect(m_countdown, &QTimer::timeout, this, &TFormLogin::countDown);
+    // Another name is not kept waiting by this one's failures; the server
+    // decides again at its try.
+    connect(m_user, &QLineEdit::textChanged, this, [this](const QString &name) {
+        if (m_secondsLeft > 0 && !sameUser(name, m_waitingUser))
+            stopWaiting();
+    });
     auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("Tutup [Esc]"));
 
     auto *form = new QFormLayout;
@@ -53,6 +83,7 @@ TFormLogin::TFormLogin(QWidget *parent)
 void TFormLogin::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    stopWaiting();
     m_user->clear();
     m_password->clear();
     m_user->setFocus();
@@ -63,17 +94,80 @@ void TFormLogin::showEvent(QShowEvent *event)
         messages().error(error);
 }
 
+void TFormLogin::startWaiting(const QString &userName, int seconds)
+{
+    m_waitingUser = userName;
+    m_secondsLeft = seconds;
+    m_login->setEnabled(false);
+    m_login->setText(QStringLiteral("Tunggu %1 detik").arg(seconds));
+    m_countdown->start();
+}
+
+void TFormLogin::stopWaiting()
+{
+    m_countdown->stop();
+    m_secondsLeft = 0;
+    m_waitingUser.clear();
+    m_login->setText(kLoginText);
+    m_login->setEnabled(true);
+}
+
+void TFormLogin::countDown()
+{
+    if (m_secondsLeft <= 1) {
+        stopWaiting();
+        return;
+    }
+    --m_secondsLeft;
+    m_login->setText(QStringLiteral("Tunggu %1 detik").arg(m_secondsLeft));
+}
+
 void TFormLogin::TombolLoginClick()
 {
-    const LoginCheck check = CekLogin(Session::db(), m_user->text(), m_password->text());
+    const QSqlDatabase db = Session::db();
+    const QString typed = m_user->text();
+    if (m_secondsLeft > 0 && sameUser(typed, m_waitingUser)) {
+        messages().warning(LoginThrottle::waitText(typed, m_secondsLeft));
+        return;
+    }
+    // Too many failures of this name: the password is not checked at all.
+    // A count that cannot be read lets no try through.
+    const LoginThrottle::Verdict throttle = m_throttle.check(db, typed);
+    if (!throttle.read) {
+        messages().error(QStringLiteral("Login tidak dapat diperiksa di server.\n") + throttle.error);
+        return;
+    }
+    if (throttle.waits()) {
+        startWaiting(typed, throttle.secondsLeft);
+        messages().warning(LoginThrottle::waitText(typed, throttle.secondsLeft));
+        return;
+    }
+
+    const LoginCheck check = CekLogin(db, typed, m_password->text());
     if (!check.row) {
-        messages().error(check.error.isEmpty() ? QStringLiteral("Login GAGAL!!! username atau password salah")
-                                               : check.error);
+        if (!check.error.isEmpty()) { // the server failed: nothing was checked
+            messages().error(check.error);
+            return;
+        }
+        QString error;
+        if (LoginRecord::write(db, LoginRecord::kFailed, typed, QString(), &error))
+            messages().error(kWrong);
+        else
+            messages().error(kWrong + QStringLiteral("\n\nPercobaan login ini tidak dapat dicatat di server:\n") + error);
+        return;
+    }
+    const LoginRow &row = *check.row;
+    // The server's rows name the user from here on (also after a
+    // reconnect). Without its record the login does not stand.
+    QString error;
+    if (!SessionSetup::setUser(db, row.idUser, row.namaUser, &error)
+        || !LoginRecord::write(db, LoginRecord::kLogin, row.namaUser, row.idUser, &error)) {
+        SessionSetup::setUser(db, QString(), QString());
+        messages().error(QStringLiteral("Login dibatalkan: login tidak dapat dicatat di server.\n") + error);
         return;
     }
     if (!check.error.isEmpty()) // the password could not be upgraded to a hash; the login stands
         messages().warning(check.error);
-    const LoginRow &row = *check.row;
     ActiveUser &user = activeUser();
     user.IDUserAktif = row.idUser;
     user.IDCabangAktif = row.idCabang;
@@ -89,5 +183,17 @@ void TFormLogin::TombolLoginClick()
     if (m_afterLogin)
         m_afterLogin();
     m_host->showModal();
+    logout(row);
     show();
+}
+
+// The main window closed (Logout, F10, its close box, "Keluar"): the
+// logout is recorded and the server's rows name no user until the next
+// login.
+void TFormLogin::logout(const LoginRow &row)
+{
+    QString error;
+    if (!LoginRecord::write(Session::db(), LoginRecord::kLogout, row.namaUser, row.idUser, &error))
+        messages().warning(QStringLiteral("Logout tidak dapat dicatat di server:\n") + error);
+    SessionSetup::setUser(Session::db(), QString(), QString());
 }

@@ -8,9 +8,11 @@
 #include "formsettingawal.h"
 #include "formtunggusebentar.h"
 #include "formhapustransaksi.h"
+#include "formlogaudit.h"
 #include "formuser.h"
 #include "mainreports.h"
 #include "messages.h"
+#include "activeuser.h"
 #include "sharedwindow.h"
 #include "windowregistry.h"
 
@@ -28,6 +30,14 @@ void registerAppWindows()
     add(QStringLiteral("LaporanDaftarStok"), [] { MainReports::stockReport(); });
     add(QStringLiteral("LaporanBarangRupiah"), [] { MainReports::stockValueReport(); });
     add(QStringLiteral("MaintainStok"), [] { sharedWindow<TFormHapusTransaksi>().exec(); });
+    // The audit record is for the "Special" right alone, however it is reached.
+    add(QStringLiteral("LogAudit"), [] {
+        if (!activeUser().rights.has(Rights::Special)) {
+            messages().error(QStringLiteral("Anda tidak memiliki hak akses Special"));
+            return;
+        }
+        sharedWindow<TFormLogAudit>().exec();
+    });
     // The busy window of long actions (the transaction deletion).
     setBusyDisplay([](const QString &text) { sharedWindow<TFormTungguSebentar>().showStep(text); },
                    [] { sharedWindow<TFormTungguSebentar>().hide(); });

@@ -27,6 +27,8 @@ namespace {
 // Entries that stay as the menu shows them whatever is registered.
 const QStringList kHidden = {QStringLiteral("RequestPelanggan"), QStringLiteral("ViewRequestPelanggan")};
 const QStringList kAlwaysDisabled = {QStringLiteral("TransaksiPenjualanPajak"), QStringLiteral("Bantuan")};
+// Entries shown only with a second right besides their menu's.
+const QHash<QString, int> kAlsoNeeds = {{QStringLiteral("LogAudit"), Rights::Special}};
 
 struct FunctionKey {
     int key;
@@ -180,6 +182,8 @@ void TFormUtama::refreshEntries()
     for (const MenuEntry &e : menuEntries()) {
         QAction *action = m_entries.value(actionName(e));
         action->setEnabled(!kAlwaysDisabled.contains(e.id) && WindowRegistry::has(e.id));
+        if (const int right = kAlsoNeeds.value(e.id))
+            action->setVisible(m_rights.has(right));
     }
 }
 

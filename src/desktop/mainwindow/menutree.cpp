@@ -104,6 +104,8 @@ const QList<MenuEntry> &menuEntries()
         {9, none, QStringLiteral("Maintain Stok"), QStringLiteral("MaintainStok")},
         {9, none, QStringLiteral("Bantuan..."), QStringLiteral("Bantuan")},
         {9, none, QStringLiteral("Setting Awal"), QStringLiteral("SettingAwal")},
+        // Shown only to a position that also has the "Special" right (TFormUtama).
+        {9, none, QStringLiteral("Log Audit..."), QStringLiteral("LogAudit")},
 
         {10, none, QStringLiteral("Backup"), QStringLiteral("Backup")},
         {10, none, QStringLiteral("Restore"), QStringLiteral("Restore")},
