@@ -1,11 +1,20 @@
 #include "tdm.h"
 
+#include "connectionfile.h"
+#include "connectionproblem.h"
 #include "datagrid.h"
-#include "formrestoreawal.h"
+#include "formmasalahkoneksi.h"
+#include "formmulaibaru.h"
+#include "maintenanceaccess.h"
 #include "messages.h"
+#include "scriptrunner.h"
 #include "session.h"
+#include "sqlstatement.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 
 TDM *DM = nullptr;
@@ -54,11 +63,45 @@ TDM::Outcome TDM::DataModuleCreate()
     FontJudul = QFont(QStringLiteral("Verdana"), 8, QFont::Bold);
     FontIsi = QFont(QStringLiteral("Verdana"), 8, QFont::Normal);
 
-    while (!openConnection()) {
-        TFormRestoreAwal restore(Session::programFolder(), m_settings);
-        restore.exec();
-        if (restore.outcome() != TFormRestoreAwal::Outcome::Retry)
+    const QString folder = Session::programFolder();
+    const ConnectionSettings fromIp = m_settings;
+    for (;;) {
+        // koneksi.ini is read again at every try: the first start writes it,
+        // and the user may put it in place while a message is shown.
+        m_settings = fromIp;
+        QString fileError;
+        const bool fileOk = applyConnectionFile(m_settings, folder, &fileError);
+        if (fileOk && openConnection())
+            break;
+        if (!fileOk) {
+            TFormMasalahKoneksi problem(fileError);
+            problem.exec();
+            if (!problem.retry())
+                return Outcome::Quit;
+            continue;
+        }
+        const QSqlError error = Session::lastOpenError();
+        const ConnectionProblem kind = classifyConnectionError(error);
+        // A fresh server refuses the design defaults' account; with a
+        // koneksi.ini a refusal is a wrong or outdated file instead.
+        const bool withoutFile = !readConnectionFile(QDir(folder).filePath(QStringLiteral("koneksi.ini"))).exists;
+        if (kind == ConnectionProblem::DatabaseMissing || (kind == ConnectionProblem::AccessDenied && withoutFile)) {
+            TFormMulaiBaru first(folder, m_settings,
+                                 kind == ConnectionProblem::DatabaseMissing ? TFormMulaiBaru::Reason::NoDatabase
+                                                                            : TFormMulaiBaru::Reason::NoAccounts);
+            first.exec();
+            if (first.outcome() != TFormMulaiBaru::Outcome::Retry)
+                return Outcome::Quit;
+            continue;
+        }
+        TFormMasalahKoneksi problem(connectionProblemText(kind, m_settings, error));
+        problem.exec();
+        if (!problem.retry())
             return Outcome::Quit;
+    }
+    if (!schemaUpToDate()) {
+        Session::db().close();
+        return Outcome::Quit;
     }
     return Outcome::Connected;
 }
@@ -66,6 +109,66 @@ TDM::Outcome TDM::DataModuleCreate()
 bool TDM::openConnection()
 {
     return Session::open(m_settings);
+}
+
+QString TDM::programSchemaVersion(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("function.sql")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (file.size() > 4096)
+        file.seek(file.size() - 4096);
+    static const QRegularExpression statement(
+        QStringLiteral(R"(REPLACE INTO VersiSkema \(Kunci, Versi\) VALUES \(1, '([0-9a-f]{64})'\);\s*$)"));
+    const QRegularExpressionMatch m = statement.match(QString::fromLatin1(file.readAll()));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString TDM::databaseSchemaVersion()
+{
+    // A database from before the versions has no such table.
+    SqlStatement st(Session::db(), QStringLiteral("SELECT Versi FROM VersiSkema WHERE Kunci = 1"));
+    return st.execFirst() ? st.query().value(0).toString() : QString();
+}
+
+bool TDM::schemaUpToDate()
+{
+    const QString folder = Session::programFolder();
+    const QString wanted = programSchemaVersion(folder);
+    // Without the program's SQL there is nothing to bring the database to.
+    if (wanted.isEmpty() || databaseSchemaVersion() == wanted)
+        return true;
+
+    const QString purpose = QStringLiteral("Perbarui struktur database");
+    const QString notDone = QStringLiteral(
+        "Database ini belum sesuai dengan versi program ini dan harus diperbarui dulu dengan akun perawatan; "
+        "database tidak diubah. Program ditutup.");
+    const std::optional<ConnectionSettings> maintenance = askMaintenanceAccess(Session::connectionSettings(), purpose);
+    if (!maintenance) {
+        messages().error(notDone);
+        return false;
+    }
+    const QDir dir(folder);
+    messages().busy(QStringLiteral("Memperbarui struktur database..."));
+    const ScriptResult result = ScriptRunner::run(
+        ScriptRunner::scriptFor(folder, QStringLiteral("Perbarui")),
+        {dir.filePath(QStringLiteral("init.sql")), dir.filePath(QStringLiteral("function.sql"))},
+        maintenance->scriptEnvironment());
+    messages().busyDone();
+    if (!result.succeeded()) {
+        messages().error(QStringLiteral("Struktur database gagal diperbarui; program ditutup. Jalankan program "
+                                        "lagi untuk mengulang.\n")
+                         + result.errorOutput.trimmed());
+        return false;
+    }
+    const QString now = databaseSchemaVersion();
+    if (now != wanted) {
+        messages().error(QStringLiteral("Struktur database sudah dimuat ulang, tetapi versinya (%1) belum versi "
+                                        "program ini (%2); program ditutup.")
+                             .arg(now.isEmpty() ? QStringLiteral("tidak ada") : now.left(12), wanted.left(12)));
+        return false;
+    }
+    return true;
 }
 
 void TDM::GridMouseWheel(DataGrid *grid, int delta)

@@ -19,14 +19,20 @@ public:
     enum class Outcome { Connected, Quit };
 
     // `defaults` are the design defaults; ip.txt replaces the host (and the
-    // port when it gives one) and adds the further servers it lists.
+    // port when it gives one) and adds the further servers it lists, and
+    // koneksi.ini beside it the account and the shop's CA.
     explicit TDM(const ConnectionSettings &defaults = {}, QObject *parent = nullptr);
     ~TDM() override;
 
-    // Reads ip.txt in the current folder, records the folder, makes the
-    // fonts and opens the connection. While the connection cannot be opened
-    // the first-start restore window is offered; Quit means the process
-    // ends (the user closed it, or a restore asks for a restart).
+    // Reads ip.txt and koneksi.ini in the current folder, records the
+    // folder, makes the fonts and opens the connection. While it cannot be
+    // opened: a missing database, or a fresh server without the program's
+    // accounts, offers the first start (TFormMulaiBaru: a new database or a
+    // restore); any other failure says what to check, with "Coba Lagi".
+    // Once open, a database whose schema version is not the program's is
+    // brought up to date as the maintenance account. Quit means the process
+    // ends (the user closed a window, a restore asks for a restart, or the
+    // upgrade was refused or failed).
     Outcome DataModuleCreate();
 
     QSqlDatabase MyConnection() const;
@@ -34,12 +40,22 @@ public:
     // Tries to open the connection once; true when open.
     bool openConnection();
 
+    // The schema version the function.sql of `folder` records (its last
+    // statement); empty when the file or the statement is missing.
+    static QString programSchemaVersion(const QString &folder);
+    // The version recorded in the open session's database; empty when it
+    // has none (a database from before the versions).
+    static QString databaseSchemaVersion();
+
     QFont FontJudul;
     QFont FontIsi;
 
     static void GridMouseWheel(DataGrid *grid, int delta);
 
 private:
+    // True when the database is at the program's version, or was brought to it.
+    bool schemaUpToDate();
+
     ConnectionSettings m_settings;
 };
 

@@ -1,7 +1,7 @@
-// Start-up: ip.txt, the open-or-restore loop with the first-start restore
-// (reachable server, unreachable server, missing file, failing script, a
-// restore that fails and changes nothing, a real restore), the busy window
-// and the single-instance rule.
+// Start-up: ip.txt, the open-or-restore loop (reachable server, unreachable
+// server said, the first-start restore of a missing database: missing file,
+// failing script, a restore that fails and changes nothing, a real
+// restore), the busy window and the single-instance rule.
 
 #include "formrestoreawal.h"
 #include "formtunggusebentar.h"
@@ -52,7 +52,21 @@ void answerRestore(const QString &file, const QStringList &buttons)
         for (const QString &b : buttons)
             Driver::find<QPushButton>(dialog, b)->click();
         if (dialog->isVisible())
-            dialog->close(); // as from the task bar: the connection is tried again
+            dialog->close(); // as from the task bar: back to the first-start choice
+    });
+}
+
+// Answers the first-start window of a missing database with "Restore dari
+// Backup", the restore window as answerRestore does; "Tutup" when the
+// restore window left it open.
+void answerFirstStartRestore(const QString &file, const QStringList &buttons)
+{
+    Driver::onNextModal([file, buttons](QDialog *first) {
+        QCOMPARE(first->objectName(), QStringLiteral("TFormMulaiBaru"));
+        answerRestore(file, buttons);
+        Driver::find<QPushButton>(first, QStringLiteral("TombolRestore"))->click();
+        if (first->isVisible())
+            Driver::find<QPushButton>(first, QStringLiteral("TombolTutup"))->click();
     });
 }
 
@@ -136,42 +150,50 @@ private Q_SLOTS:
         QCOMPARE(dm.settings().host, defaults.host);
     }
 
-    void unreachableServerOffersRestoreAndCloseQuits()
+    // A server that does not answer is said (no restore could mend it).
+    void unreachableServerIsSaidAndCloseQuits()
     {
         ScriptedMessages messages;
         ProgramFolder folder(QStringLiteral("127.0.0.1:1"));
         TDM dm(defaultsFor(m_db.settings().database));
-        answerRestore(QString(), {QStringLiteral("TombolClose")});
+        Driver::onNextModal([](QDialog *dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("TFormMasalahKoneksi"));
+            Driver::find<QPushButton>(dialog, QStringLiteral("TombolTutup"))->click();
+        });
         QCOMPARE(dm.DataModuleCreate(), TDM::Outcome::Quit);
         QVERIFY(messages.shown.isEmpty());
     }
 
-    void missingFileStaysAndClosingByOtherMeansRetries()
+    // A missing database offers the first start; its restore keeps a
+    // missing file's window open, and a restore window closed without a
+    // button goes back to the choice.
+    void missingFileStaysAndClosingGoesBackToTheChoice()
     {
         ScriptedMessages messages;
-        ProgramFolder folder(QStringLiteral("127.0.0.1:1"));
-        TDM dm(defaultsFor(m_db.settings().database));
-        // First showing: a file that does not exist (the window stays), then
-        // the window is closed without a button, so the loop tries the
-        // connection again and shows a new restore window: "Close" there.
+        ProgramFolder folder(serverLine());
+        const QString missing = m_db.settings().database + QStringLiteral("_tidakada");
+        QVERIFY(m_db.runSql(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(missing)));
+        TDM dm(defaultsFor(missing));
         int showings = 0;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog->property("answered").toBool())
-                return;
-            dialog->setProperty("answered", true);
-            if (++showings == 1) {
+        Driver::onNextModal([&](QDialog *first) {
+            QCOMPARE(first->objectName(), QStringLiteral("TFormMulaiBaru"));
+            Driver::onNextModal([&](QDialog *dialog) {
+                ++showings;
                 Driver::find<QLineEdit>(dialog, QStringLiteral("EditFile"))->setText(folder.path(QStringLiteral("tidak-ada.bac")));
                 Driver::find<QPushButton>(dialog, QStringLiteral("TombolExecute"))->click();
                 QVERIFY(dialog->isVisible());
                 dialog->close();
-            } else {
+            });
+            Driver::find<QPushButton>(first, QStringLiteral("TombolRestore"))->click();
+            QVERIFY(first->isVisible());
+            Driver::onNextModal([&](QDialog *dialog) {
+                ++showings;
                 Driver::find<QPushButton>(dialog, QStringLiteral("TombolClose"))->click();
-            }
+            });
+            Driver::find<QPushButton>(first, QStringLiteral("TombolRestore"))->click();
+            QVERIFY(first->isVisible());
+            Driver::find<QPushButton>(first, QStringLiteral("TombolTutup"))->click();
         });
-        answer.start();
         QCOMPARE(dm.DataModuleCreate(), TDM::Outcome::Quit);
         QCOMPARE(showings, 2);
         QCOMPARE(messages.texts(QStringLiteral("error")), QStringList{QStringLiteral("File tidak ditemukan !")});
@@ -276,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(m_db.runSql(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(target)));
         {
             TDM dm(defaultsFor(target));
-            answerRestore(backupFile, {QStringLiteral("TombolExecute")});
+            answerFirstStartRestore(backupFile, {QStringLiteral("TombolExecute")});
             QCOMPARE(dm.DataModuleCreate(), TDM::Outcome::Quit);
             QCOMPARE(messages.texts(QStringLiteral("information")),
                      QStringList{QStringLiteral("Data telah berhasil di-Restore\rTolong applikasi ini di-restart!!!")});
