@@ -94,7 +94,12 @@ QString connectionProblemText(ConnectionProblem p, const ConnectionSettings &s, 
                    .arg(server, ip);
         break;
     case ConnectionProblem::AccessDenied:
-        if (s.sslCa.isEmpty() && s.maintenanceUser.isEmpty())
+        if (error.nativeErrorCode() == QLatin1String("1044"))
+            text = QStringLiteral("Server database %1 tidak mengizinkan akun '%2' memakai database '%3'. Periksa nama "
+                                  "database yang dipakai, atau siapkan database itu dengan dagang-server-setup "
+                                  "--database %3.")
+                       .arg(server, s.user, s.database);
+        else if (s.sslCa.isEmpty() && s.maintenanceUser.isEmpty())
             text = QStringLiteral("Server database %1 menolak akun '%2'. Berkas %3 tidak ada, jadi program "
                                   "memakai akun bawaan; server toko yang disiapkan dengan dagang-server-setup "
                                   "memerlukan koneksi.ini dan ca.pem yang dibuatnya di folder program.")
