@@ -435,6 +435,34 @@ Result save(const QSqlDatabase &db, const QList<Row> &rows, const QList<std::arr
                 }
                 ++r.adjusted;
             }
+            // The row's audit entry: each changed figure as stored before
+            // (read under the lock above) and as stored now, the stock
+            // before as its quantity.
+            SqlStatement now(db, QStringLiteral("SELECT HargaBeli, Harga, Stok, Diskon, HargaGrosir, Harga3, Gantung, "
+                                                "stokminimal FROM DSatuan WHERE IDTypeBarang=:IDTypeBarang "
+                                                "AND IDSatuan=:IDSatuan"));
+            now.bind({{QStringLiteral("IDTypeBarang"), row.idTypeBarang}, {QStringLiteral("IDSatuan"), row.idSatuan}});
+            if (!now.execFirst()) {
+                r.error = now.errorText();
+                return r;
+            }
+            QStringList what;
+            for (int f = 0; f < FigureCount; ++f)
+                if (change.figures[f])
+                    what << QStringLiteral("%1 %2 -> %3")
+                                .arg(QString::fromLatin1(kTitles[f]), lock.query().value(f).toString(),
+                                     now.query().value(f).toString());
+            SqlStatement audit(db, QStringLiteral("CALL CatatAudit('UBAH STOK', 'DSatuan', :Kunci, NULL, NULL, :Stok, "
+                                                  ":Keterangan)"));
+            audit.bind({{QStringLiteral("Kunci"), QStringLiteral("%1/%2").arg(row.idTypeBarang).arg(row.idSatuan)},
+                        {QStringLiteral("Stok"), lock.query().value(Stok)},
+                        {QStringLiteral("Keterangan"), QStringLiteral("%1 %2 [%3]: %4")
+                                                           .arg(row.kodeBarang, row.namaBarang, row.satuan,
+                                                                what.join(QStringLiteral(", ")))}});
+            if (!audit.exec()) {
+                r.error = audit.errorText();
+                return r;
+            }
             ++r.written;
         }
         r.ok = true;

@@ -196,6 +196,40 @@ private Q_SLOTS:
         }
     }
 
+    // Each changed row leaves one audit row in the save's transaction: the
+    // unit's key, the stock stored before the save as its quantity, and
+    // every changed figure from its stored value to the one written. A save
+    // that fails part-way leaves none.
+    void changedRowsAreAudited()
+    {
+        const QList<Row> rows = listAll();
+        auto cells = cellsOf(rows);
+        const int aqua = rows[0].idSatuan == 1 ? 0 : 1; // AQUA 600 [PCS]
+        cells[aqua][Harga] = "1.750,50";
+        cells[aqua][Stok] = "12";
+        sellElsewhere("3");
+        const QString mark = scalar("SELECT IFNULL(MAX(IDAudit), 0) FROM LogAudit");
+        const Result saved = save(Session::db(), rows, cells);
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        const auto audit = [&mark] {
+            return TestDatabase::rows("SELECT Jenis, NamaTabel, Kunci, Jumlah, Keterangan FROM LogAudit WHERE IDAudit > :m "
+                                      "ORDER BY IDAudit",
+                                      {{"m", mark}});
+        };
+        QCOMPARE(audit(), QStringList{"UBAH STOK|DSatuan|7/1|7.0000|A001 AQUA 600 [PCS]: Harga Jual 1500.00 -> 1750.50, "
+                                      "Stok 7.00 -> 12.00"});
+
+        // The biscuit's unit is gone when the save reaches it: nothing stays.
+        const QList<Row> again = listAll();
+        auto changed = cellsOf(again);
+        for (auto &row : changed)
+            row[Harga] = "2.000";
+        QVERIFY(m_db.runSql("DELETE FROM DSatuan WHERE IDTypeBarang=8"));
+        const QString failedMark = scalar("SELECT MAX(IDAudit) FROM LogAudit");
+        QVERIFY(!save(Session::db(), again, changed).ok);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM LogAudit WHERE IDAudit > " + failedMark), QStringLiteral("0"));
+    }
+
     // An emptied price saves 0; an emptied stock or an unreadable cell
     // fails the whole save and writes nothing, not even the good cells.
     void emptiedAndBadCells_data()
