@@ -12,6 +12,7 @@ packages=(
   xvfb xauth dbus-daemon fonts-dejavu-core poppler-utils
   libreoffice-calc-nogui libxml2-utils
   python3  # scripts/check-deps.sh
+  openssl  # scripts/server-setup.sh: the shop CA and the server certificate
   dpkg-dev file x11-utils  # the package: cpack finds its library dependencies; its test looks for the window
 )
 

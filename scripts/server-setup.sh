@@ -473,7 +473,13 @@ fi
 
 # ----------------------------------------------------- what to do next ----
 
-first_name=${server_names[0]}
+# The address a workstation uses: the host given, else the first name of
+# the certificate that another computer can reach.
+first_name=
+for n in "${server_names[@]}"; do
+  case $n in localhost|127.0.0.1|::1|'') ;; *) first_name=$n; break ;; esac
+done
+first_name=${first_name:-${server_names[0]}}
 say "" "Selesai. Untuk setiap komputer kasir/admin:"
 say "  1. ip.txt di folder program berisi alamat server, misalnya:  ${host:-$first_name}${port:+:$port}"
 if [ $no_tls -eq 0 ]; then
