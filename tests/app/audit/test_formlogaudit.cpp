@@ -12,6 +12,7 @@
 #include "biffreader.h"
 #include "datagrid.h"
 #include "formlogaudit.h"
+#include "formlogin.h"
 #include "formutama.h"
 #include "scriptedmessages.h"
 #include "session.h"
@@ -217,6 +218,34 @@ private Q_SLOTS:
                                     "02/03/2024 23:59:59|budi|GUDANG|KOREKSI|HPembelian|PB00000002|-1.600,00|0,00|2|"
                                     "Koreksi pembelian",
                                     "|||||||||"}));
+    }
+
+    // Through the real main window: the login recorded, the user named on
+    // the server while it is open, F10 (the backup question answered No)
+    // records the logout.
+    void loginAndLogoutThroughTheMainWindow()
+    {
+        ScriptedMessages messages;
+        WindowRegistry::clear();
+        registerAppWindows();
+        TFormUtama main;
+        TFormLogin login;
+        login.setMainWindow(&main);
+        Driver::open(&login);
+        QString serverUser;
+        Driver::onNextModal([&serverUser](QDialog *d) {
+            serverUser = TestDatabase::scalar("SELECT CONCAT(@IDUserAktif, '|', @NamaUserAktif)");
+            Driver::press(d, Qt::Key_F10);
+        });
+        Driver::type(Driver::find<QLineEdit>(&login, "EditUser"), "admin");
+        Driver::type(Driver::find<QLineEdit>(&login, "EditPassword"), "admin");
+        Driver::press(&login, Qt::Key_Return);
+        QCOMPARE(messages.texts("yesno"), QStringList{"Sebelum program ditutup, apakah data mau di-backup???"});
+        QVERIFY(!main.isVisible());
+        QVERIFY(login.isVisible());
+        QCOMPARE(serverUser, activeUser().IDUserAktif + "|admin");
+        QCOMPARE(TestDatabase::rows("SELECT Jenis, IDUser FROM LogAudit WHERE NamaUser = 'admin' ORDER BY IDAudit"),
+                 (QStringList{"LOGIN|" + activeUser().IDUserAktif, "LOGOUT|" + activeUser().IDUserAktif}));
     }
 
     // The entry shows under Utility only with the Special right too, and
