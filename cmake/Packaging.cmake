@@ -11,8 +11,16 @@
 #                                  user runs in a folder of their own filled
 #                                  from /opt/dagang/program
 #   /etc/dagang/ip.txt             the workstation's server for every user
-#                                  (a conffile: an upgrade keeps local edits)
+#                                  (a conffile: an upgrade keeps local edits);
+#                                  the shop puts koneksi.ini and ca.pem beside
+#                                  it (not shipped: each shop's own)
+#   /usr/bin/dagang-server-setup   the server's setup, a link to the program
+#                                  folder's server-setup.sh (which finds
+#                                  init.sql and function.sql beside itself)
+#   /usr/share/doc/dagang/README   the shop's three steps: server,
+#                                  workstations, first login
 #   the desktop entry and the icon
+#   postinst: the group dagang, whose members may read koneksi.ini
 # Destinations are relative to the packaging prefix "/", so the package
 # holds exactly the paths above.
 
@@ -29,13 +37,22 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/program/ DESTINATION ${DAGANG_INSTALL_DIR}
   PATTERN ".keep" EXCLUDE
   PATTERN "*.sh" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(FILES ${PROGRAM_DIR}/init.sql ${PROGRAM_DIR}/function.sql DESTINATION ${DAGANG_INSTALL_DIR}/program)
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/server-setup.sh DESTINATION ${DAGANG_INSTALL_DIR}/program)
 install(PROGRAMS ${DAGANG_PACKAGING_DIR}/dagang.sh DESTINATION usr/bin RENAME dagang)
+# Relative, so that an unpacked package's link leads into the same tree.
+file(CREATE_LINK ../../${DAGANG_INSTALL_DIR}/program/server-setup.sh
+     ${CMAKE_BINARY_DIR}/packaging/dagang-server-setup SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/dagang-server-setup DESTINATION usr/bin)
+install(FILES ${DAGANG_PACKAGING_DIR}/README DESTINATION usr/share/doc/dagang)
 install(FILES ${DAGANG_PACKAGING_DIR}/ip.txt DESTINATION etc/dagang)
 install(FILES ${DAGANG_PACKAGING_DIR}/dagang.desktop DESTINATION usr/share/applications)
 install(FILES ${DAGANG_PACKAGING_DIR}/dagang.svg DESTINATION usr/share/icons/hicolor/scalable/apps)
 
 set(DAGANG_CONFFILES ${CMAKE_BINARY_DIR}/packaging/conffiles)
 file(WRITE ${DAGANG_CONFFILES} "/etc/dagang/ip.txt\n")
+# The maintainer script must be executable inside the package.
+file(COPY ${DAGANG_PACKAGING_DIR}/postinst DESTINATION ${CMAKE_BINARY_DIR}/packaging
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dagang)
@@ -54,11 +71,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the executable links come from dpkg-shlibdeps (Qt Core,
 # Gui, Widgets, Sql, PrintSupport, Network, libsodium, libxlsxwriter, the C++
 # runtime). Listed here is what it loads or runs without linking: the Qt
-# MySQL driver (a plugin) and the client tools the backup and restore
-# scripts call. The server may run on another machine: recommended only.
+# MySQL driver (a plugin), the client tools the backup and restore
+# scripts call, openssl (the server setup makes the shop's CA with it) and
+# adduser (postinst's addgroup). The server may run on another machine:
+# recommended only.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-mysql, mariadb-client")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-mysql, mariadb-client, openssl, adduser")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mariadb-server")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${DAGANG_CONFFILES})
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${DAGANG_CONFFILES} ${CMAKE_BINARY_DIR}/packaging/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -15,7 +15,11 @@
 #   copied when the user has no file of that name yet: templates the user
 #   edited and pictures the user added stay, new templates arrive;
 # - ip.txt, when the user has none, is a link to /etc/dagang/ip.txt, the
-#   workstation's server, set once for all users.
+#   workstation's server, set once for all users; koneksi.ini likewise to
+#   /etc/dagang/koneksi.ini when the shop put one there (the account and the
+#   shop's CA, ca.pem beside it; readable by the group dagang). A link of
+#   ours to a koneksi.ini that is gone from /etc/dagang goes too, so the
+#   design defaults hold again instead of a missing file.
 # The installed paths are found from this script's own place, so an
 # unpacked copy of the package runs from wherever it was unpacked.
 set -euo pipefail
@@ -29,6 +33,7 @@ root=$(readlink -f "$(dirname "$(readlink -f "$0")")/../..")
 installed=$root/opt/dagang
 template=$installed/program
 system_ip=$root/etc/dagang/ip.txt
+system_koneksi=$root/etc/dagang/koneksi.ini
 [ -x "$installed/dagang" ] && [ -d "$template" ] || fail "Program tidak terpasang lengkap di $installed."
 
 if [ -n "${DAGANG_FOLDER:-}" ]; then
@@ -63,6 +68,14 @@ populate || fail "Folder program $folder tidak dapat disiapkan dari $template."
 
 if [ ! -e "$folder/ip.txt" ] && [ -f "$system_ip" ]; then
   ln -sfn "$system_ip" "$folder/ip.txt" || fail "ip.txt tidak dapat dibuat di $folder."
+fi
+if [ -L "$folder/koneksi.ini" ] && [ "$(readlink "$folder/koneksi.ini")" = "$system_koneksi" ] && [ ! -e "$system_koneksi" ]; then
+  rm -f "$folder/koneksi.ini" || fail "koneksi.ini lama tidak dapat dihapus dari $folder."
+fi
+# Present but unreadable for this user still gets its link: the program then
+# says the user is not in the group dagang.
+if [ ! -e "$folder/koneksi.ini" ] && [ ! -L "$folder/koneksi.ini" ] && [ -e "$system_koneksi" ]; then
+  ln -sfn "$system_koneksi" "$folder/koneksi.ini" || fail "koneksi.ini tidak dapat dibuat di $folder."
 fi
 
 cd "$folder" || fail "Folder program $folder tidak dapat dibuka."

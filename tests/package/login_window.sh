@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# login_window.sh PROGRAM FOLDER LOG  (run under xvfb-run)
-# Starts PROGRAM, waits up to 30 s for its login window on the display
-# (titled "  Login", followed by the application's name), checks that it
-# runs in FOLDER, then ends it. Fails when the program ends first or
-# another window stands in the way.
+# login_window.sh PROGRAM FOLDER LOG [TITLE]  (run under xvfb-run)
+# Starts PROGRAM, waits up to 30 s for its window titled TITLE on the
+# display (default "  Login", the login window; Qt follows the title with
+# the application's name), checks that it runs in FOLDER, then ends it.
+# Fails when the program ends first or another window stands in the way.
 set -uo pipefail
 program=$1
 folder=$2
 log=$3
+title=${4:-  Login}
 
 "$program" >"$log" 2>&1 &
 pid=$!
@@ -27,10 +28,10 @@ trap stop EXIT
 shown=0
 for _ in $(seq 1 150); do
   if ! kill -0 "$pid" 2>/dev/null; then
-    echo "Program berhenti sebelum jendela login muncul." >&2
+    echo "Program berhenti sebelum jendela \"$title\" muncul." >&2
     exit 1
   fi
-  if xwininfo -root -tree 2>/dev/null | grep -qF '"  Login'; then
+  if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title"; then
     shown=1
     break
   fi
@@ -46,4 +47,4 @@ if [ "$cwd" != "$(readlink -f "$folder")" ]; then
   echo "Program berjalan di $cwd, bukan di $folder." >&2
   exit 1
 fi
-echo "Jendela login muncul."
+echo "Jendela \"$title\" muncul."
