@@ -103,20 +103,23 @@ private Q_SLOTS:
     // just written make the next try of the name wait about 30 s.
     void recordsOnTheServersClock()
     {
+        // Quotes, LIKE signs, a backslash and an emoji are only text.
+        const QString typed = QStringLiteral("Rina'%_\\\U0001F600");
+        const QString stored = QStringLiteral("rina'%_\\\U0001F600");
         QVERIFY(SessionSetup::setUser(Session::db(), QString(), QString()));
         for (int i = 0; i < 5; ++i)
-            QVERIFY(LoginRecord::write(Session::db(), LoginRecord::kFailed, QStringLiteral("Rina'; --"), QString()));
-        const LoginThrottle::Verdict v = LoginThrottle().check(Session::db(), QStringLiteral("rina'; --"));
+            QVERIFY(LoginRecord::write(Session::db(), LoginRecord::kFailed, typed, QString()));
+        const LoginThrottle::Verdict v = LoginThrottle().check(Session::db(), stored);
         QCOMPARE(v.failures, 5);
         QVERIFY2(v.secondsLeft >= 29 && v.secondsLeft <= 30, qPrintable(QString::number(v.secondsLeft)));
-        QVERIFY(LoginRecord::write(Session::db(), LoginRecord::kLogin, QStringLiteral("rina'; --"), QStringLiteral("7")));
-        QCOMPARE(LoginThrottle().check(Session::db(), QStringLiteral("Rina'; --")).secondsLeft, 0);
+        QVERIFY(LoginRecord::write(Session::db(), LoginRecord::kLogin, stored, QStringLiteral("7")));
+        QCOMPARE(LoginThrottle().check(Session::db(), typed).secondsLeft, 0);
 
         const QStringList rows = TestDatabase::rows(QStringLiteral(
             "SELECT IDUser, NamaUser, Workstation, AkunServer <> '', Jenis, NamaTabel FROM LogAudit "
-            "WHERE NamaUser = 'Rina''; --' ORDER BY IDAudit DESC LIMIT 2"));
+            "WHERE NamaUser = :n ORDER BY IDAudit DESC LIMIT 2"), {{"n", typed}});
         const QString ws = SessionSetup::identity().workstation;
-        QCOMPARE(rows, (QStringList{"7|rina'; --|" + ws + "|1|LOGIN|MasterUser", "|Rina'; --|" + ws + "|1|LOGIN GAGAL|MasterUser"}));
+        QCOMPARE(rows, (QStringList{"7|" + stored + "|" + ws + "|1|LOGIN|MasterUser", "|" + typed + "|" + ws + "|1|LOGIN GAGAL|MasterUser"}));
         QString error;
         QVERIFY(!LoginRecord::write(Session::db(), QString(60, 'X'), QStringLiteral("a"), QString(), &error));
         QVERIFY(!error.isEmpty());
