@@ -3,6 +3,8 @@
 // session opened through koneksi.ini: what each account may do, that the
 // session is encrypted and verified, and the messages of each refusal.
 #include "connectionfile.h"
+#include "dbconnection.h"
+#include "sqlstatement.h"
 #include "connectionproblem.h"
 #include "session.h"
 
@@ -108,6 +110,7 @@ private Q_SLOTS:
     void everydayAccountWorks();
     void maintenanceAccountLimits();
     void sessionOverTheFileIsEncrypted();
+    void reopenedSessionStaysEncrypted();
     void refusedConnections_data();
     void refusedConnections();
     void setupAgainKeepsDataAndPassword();
@@ -237,6 +240,24 @@ void TestShopServer::sessionOverTheFileIsEncrypted()
     QCOMPARE(kept.sslCa, m_shop.sslCa);
     QCOMPARE(kept.maintenanceUser, m_shop.maintenanceUser);
     QCOMPARE(kept.scriptEnvironment().value(QStringLiteral("DAGANG_SSL_CA")), m_shop.sslCa);
+    Session::db().close();
+}
+
+void TestShopServer::reopenedSessionStaysEncrypted()
+{
+    // A connection lost while idle is opened again on the same options:
+    // verified against the shop CA and encrypted as the first one was.
+    QVERIFY2(Session::open(m_shop), qPrintable(Session::lastOpenError().text()));
+    const QString id = scalar(Session::db(), QStringLiteral("SELECT CONNECTION_ID()"));
+    QSqlQuery kill(admin());
+    QVERIFY2(kill.exec(QStringLiteral("KILL CONNECTION ") + id), qPrintable(kill.lastError().text()));
+    const qint64 before = DbConnection::reconnects();
+    SqlStatement q(Session::db(), QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'"));
+    QVERIFY2(q.execFirst(), qPrintable(q.errorText() + QLatin1Char(' ') + q.query().lastError().nativeErrorCode()));
+    QCOMPARE(DbConnection::reconnects(), before + 1);
+    QVERIFY(!q.query().value(1).toString().isEmpty());
+    QVERIFY(!ConnectionTls::cipher(Session::db()).isEmpty());
+    QVERIFY(scalar(Session::db(), QStringLiteral("SELECT CONNECTION_ID()")) != id);
     Session::db().close();
 }
 

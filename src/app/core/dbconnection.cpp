@@ -92,11 +92,14 @@ QString lostMessage()
 bool isLoss(const QSqlError &error)
 {
     // Client: 2002/2003 cannot connect, 2006 gone away, 2013 and 2055 lost
-    // during a query. Server: 1053 shutdown in progress, 1927 connection
-    // killed, 4031 closed for inactivity, 1047 a cluster node cut off from
-    // the others (it refuses work until it is back; another node takes it).
+    // during a query, 2026 the same on an encrypted connection (the TLS
+    // stream ended under it). Server: 1053 shutdown in progress, 1927
+    // connection killed, 4031 closed for inactivity, 1047 a cluster node cut
+    // off from the others (it refuses work until it is back; another node
+    // takes it).
     static const QStringList codes = {QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2006"),
-                                      QStringLiteral("2013"), QStringLiteral("2055"), QStringLiteral("1053"),
+                                      QStringLiteral("2013"), QStringLiteral("2055"), QStringLiteral("2026"),
+                                      QStringLiteral("1053"),
                                       QStringLiteral("1927"), QStringLiteral("4031"), QStringLiteral("1047")};
     return codes.contains(error.nativeErrorCode());
 }
