@@ -134,7 +134,7 @@ void TFormLogin::TombolLoginClick()
     // A count that cannot be read lets no try through.
     const LoginThrottle::Verdict throttle = m_throttle.check(db, typed);
     if (!throttle.read) {
-        messages().error(QStringLiteral("Login tidak dapat diperiksa di server.\n") + throttle.error);
+        messages().error(throttle.error + QStringLiteral("\n\nLogin tidak dapat diperiksa di server."));
         return;
     }
     if (throttle.waits()) {

@@ -170,7 +170,7 @@ private Q_SLOTS:
         tryLogin(login, QStringLiteral("joko"), QStringLiteral("joko"));
         QVERIFY(m_db.runSql(QStringLiteral("RENAME TABLE LogAuditUji TO LogAudit")));
         QCOMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.last().startsWith(QStringLiteral("Login tidak dapat diperiksa di server.\n")), qPrintable(messages.last()));
+        QVERIFY2(messages.last().endsWith(QStringLiteral("\n\nLogin tidak dapat diperiksa di server.")), qPrintable(messages.last()));
         QVERIFY(main.calls.isEmpty());
     }
 };
