@@ -10,7 +10,8 @@
 # before anything live changes. restoreswap.sql swaps every table in at once
 # (the live tables go to <db>_lama) and function.sql gives the live tables
 # their triggers again and raises the document counters. If that last step
-# fails the swap is undone. On a Galera cluster every step replicates, so a
+# fails the swap is undone. The live audit record (LogAudit) stays through
+# the swap, and gains a RESTORE row naming the file. On a Galera cluster every step replicates, so a
 # restore on one node reaches all of them (docs/backup.md). Every failure
 # ends with a non-zero status and an Indonesian reason on stderr, followed by
 # the server's own message.
@@ -109,7 +110,14 @@ fi
 sql -e "DROP DATABASE IF EXISTS \`$scratch\`; CREATE DATABASE \`$scratch\` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci" ||
   give_up "Database sementara $scratch tidak dapat dibuat; data tidak berubah:"
 sql "$scratch" <"$init" >/dev/null || give_up "init.sql tidak dapat dimuat; data tidak berubah:"
-sql "$scratch" <"$backup" >/dev/null || give_up "File backup tidak dapat dimuat; data tidak berubah:"
+# The backup's routines and triggers are created under the account that
+# restores: a backup made under another account (the design default
+# pemakai) names it as their DEFINER, which only an account with SUPER may
+# set. The restore loads the program's own code afterwards in any case.
+strip_definers() {
+  LC_ALL=C sed -E '/^(\/\*!5[0-9]{4} )?CREATE|^\/\*!50013 DEFINER=/ s/DEFINER=`[^`]*`@`[^`]*` ?//' "$1"
+}
+strip_definers "$backup" | sql "$scratch" >/dev/null || give_up "File backup tidak dapat dimuat; data tidak berubah:"
 sql "$scratch" <"$code" >/dev/null || give_up "function.sql gagal atas data backup ini; data tidak berubah:"
 sql "$scratch" <"$swap" >/dev/null || give_up "restoreswap.sql tidak dapat dimuat; data tidak berubah:"
 sql -e "CREATE DATABASE IF NOT EXISTS \`$db_name\` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
@@ -155,4 +163,14 @@ fi
 # The old tables have been replaced; a failure to drop them only leaves space.
 drop_database "$old"
 drop_database "$scratch"
+
+# The audit record, kept live through the swap, names the restore and who
+# ran it (the program passes its user and workstation). The data is
+# restored whether or not this row can be written.
+sql_text() { printf "CONVERT(X'%s' USING utf8mb4)" "$(printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n')"; }
+audit="SET @IDUserAktif = $(sql_text "${DAGANG_ID_USER:-}"), @NamaUserAktif = $(sql_text "${DAGANG_NAMA_USER:-}"),
+  @Workstation = $(sql_text "${DAGANG_WORKSTATION:-$(hostname 2>/dev/null)}");
+  CALL CatatAudit('RESTORE', '', '', NULL, NULL, NULL, $(sql_text "File backup: $backup"))"
+sql "$db_name" -e "$audit" ||
+  printf '%s\n' "Data telah di-restore, tetapi catatan audit restore tidak dapat ditulis:" "$(server_message)" >&2
 exit 0

@@ -31,7 +31,11 @@ if errorlevel 1 goto snapshot
 mysql %DBARGS% -N -B -e "SET SESSION wsrep_sync_wait = 1; SELECT 1" >nul 2>"%ERRORS%"
 if errorlevel 1 (call :say "Node cluster ini belum siap atau terpisah dari node lain; file backup tidak dibuat:" & call :client_message & exit /b 1)
 :snapshot
-mysqldump %DBARGS% --single-transaction --skip-add-locks --skip-disable-keys --routines --triggers --add-drop-table %DAGANG_DATABASE% > "%PARTIAL%" 2>"%ERRORS%"
+rem With the server code only when the account may read it (as backup.sh).
+set "CODE=--skip-triggers"
+mysqldump %DBARGS% --single-transaction --no-data --routines --triggers %DAGANG_DATABASE% >nul 2>nul
+if not errorlevel 1 set "CODE=--routines --triggers"
+mysqldump %DBARGS% --single-transaction --skip-add-locks --skip-disable-keys %CODE% --add-drop-table %DAGANG_DATABASE% > "%PARTIAL%" 2>"%ERRORS%"
 if errorlevel 1 (call :say "Dump database gagal; file backup tidak dibuat:" & type "%ERRORS%" 1>&2 & exit /b 1)
 set LINES=0
 for /f %%N in ('find /c /v "" ^< "%PARTIAL%"') do set LINES=%%N

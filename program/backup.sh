@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Backup: backup.sh FILE
-# Dumps the whole database, with its functions, procedures and triggers, to
-# FILE. The folder is created when missing. The dump goes to FILE.tmp and
+# Dumps the tables of the database and their rows to FILE, with the
+# functions, procedures and triggers when the account may read their text.
+# The everyday account of a shop's server may not (it has no TRIGGER right
+# and cannot read another account's routines); its backup holds the tables
+# and rows alone, which is all a restore takes: every restore loads the
+# program's own server code (function.sql) again. The folder is created when missing. The dump goes to FILE.tmp and
 # becomes FILE only when the dump tool succeeded and wrote its completion
 # line; a failed backup leaves neither file (an older FILE stays as it was).
 #
@@ -40,7 +44,11 @@ if [[ ${wsrep,,} == *$'\ton' ]]; then
   "${client[@]}" -N -B -e "SET SESSION wsrep_sync_wait = 1; SELECT 1" >/dev/null 2>"$errors" ||
     fail "Node cluster ini belum siap atau terpisah dari node lain; file backup tidak dibuat:" "$(client_message)"
 fi
-if ! "${dump[@]}" --single-transaction --skip-add-locks --skip-disable-keys --routines --triggers --add-drop-table "$db_name" >"$partial" 2>"$errors"; then
+# Whether the account may read the server code: the same dump of the
+# definitions alone, without rows, which takes a moment.
+code=(--routines --triggers)
+"${dump[@]}" --single-transaction --no-data --routines --triggers "$db_name" >/dev/null 2>&1 || code=(--skip-triggers)
+if ! "${dump[@]}" --single-transaction --skip-add-locks --skip-disable-keys "${code[@]}" --add-drop-table "$db_name" >"$partial" 2>"$errors"; then
   fail "Dump database gagal; file backup tidak dibuat:" "$(tail -n 3 "$errors" | cut -c1-500)"
 fi
 last=$(tail -c 4096 "$partial" | tr -d '\r' | grep -av '^[[:space:]]*$' | tail -n 1)

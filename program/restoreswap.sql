@@ -9,7 +9,12 @@
 --
 -- TukarTabel moves every table of pTujuan into pSimpan and every table of
 -- pSumber into pTujuan in ONE RENAME TABLE, which the server carries out
--- whole or not at all; foreign keys follow their tables. MariaDB refuses to
+-- whole or not at all; foreign keys follow their tables. The audit record
+-- (LogAudit) is the one exception: when pTujuan holds one it stays, and the
+-- copy pSumber brings (the backup's older rows) is dropped just before the
+-- rename, so that no restore takes away the record of what was deleted and
+-- corrected, nor the restore itself; a database without one (a first
+-- start) takes the backup's. MariaDB refuses to
 -- move a table that has triggers into another database, so the triggers of
 -- both sides are dropped just before; the caller then loads function.sql
 -- into pTujuan, which creates the triggers again. Names are compared and
@@ -40,9 +45,10 @@ BEGIN
   SET pJumlah = @dagang_jumlah;
 END $$
 
--- "a.t TO b.t, ..." for every table of pSkema, moved into pKe, by name.
+-- "a.t TO b.t, ..." for every table of pSkema, moved into pKe, by name;
+-- without the table pKecuali when it is not NULL.
 DROP PROCEDURE IF EXISTS DaftarPindah $$
-CREATE PROCEDURE DaftarPindah(pSkema VARCHAR(64), pKe VARCHAR(64), OUT pDaftar LONGTEXT)
+CREATE PROCEDURE DaftarPindah(pSkema VARCHAR(64), pKe VARCHAR(64), pKecuali VARCHAR(64), OUT pDaftar LONGTEXT)
   READS SQL DATA
 BEGIN
   DECLARE vSql TEXT;
@@ -50,9 +56,24 @@ BEGIN
   SET vSql = CONCAT(
     'SELECT GROUP_CONCAT(CONCAT(NamaTerkutip(TABLE_SCHEMA), ''.'', NamaTerkutip(TABLE_NAME), '' TO '', ',
     QUOTE(CONCAT(NamaTerkutip(pKe), '.')), ', NamaTerkutip(TABLE_NAME)) ORDER BY TABLE_NAME SEPARATOR '', '') ',
-    'INTO @dagang_daftar FROM information_schema.TABLES WHERE TABLE_SCHEMA = ', QUOTE(pSkema));
+    'INTO @dagang_daftar FROM information_schema.TABLES WHERE TABLE_SCHEMA = ', QUOTE(pSkema),
+    IF(pKecuali IS NULL, '', CONCAT(' AND LOWER(TABLE_NAME) <> LOWER(', QUOTE(pKecuali), ')')));
   EXECUTE IMMEDIATE vSql;
   SET pDaftar = @dagang_daftar;
+END $$
+
+-- Whether pSkema holds the table pTabel (names compared as the server with
+-- lower_case_table_names would).
+DROP PROCEDURE IF EXISTS AdaTabel $$
+CREATE PROCEDURE AdaTabel(pSkema VARCHAR(64), pTabel VARCHAR(64), OUT pAda BOOLEAN)
+  READS SQL DATA
+BEGIN
+  DECLARE vSql TEXT;
+  SET @dagang_ada = 0;
+  SET vSql = CONCAT('SELECT COUNT(*) > 0 INTO @dagang_ada FROM information_schema.TABLES WHERE TABLE_SCHEMA = ',
+                    QUOTE(pSkema), ' AND LOWER(TABLE_NAME) = LOWER(', QUOTE(pTabel), ')');
+  EXECUTE IMMEDIATE vSql;
+  SET pAda = @dagang_ada;
 END $$
 
 -- "DROP TRIGGER ..." of one trigger of pSkema, or NULL when it has none.
@@ -103,13 +124,20 @@ BEGIN
   DECLARE vKeluar, vMasuk LONGTEXT;
   DECLARE vPindah LONGTEXT;
   DECLARE vHapus TEXT;
+  DECLARE vAuditTetap, vAuditSumber BOOLEAN;
+  DECLARE vKecuali VARCHAR(64) DEFAULT NULL;
   CALL PeriksaTukarTabel(pTujuan, pSumber, pSimpan);
+
+  CALL AdaTabel(pTujuan, 'LogAudit', vAuditTetap);
+  IF vAuditTetap THEN
+    SET vKecuali = 'LogAudit';
+  END IF;
 
   -- Every live table out first, then every restored table in: within one
   -- RENAME TABLE the moves happen in the order written.
   SET SESSION group_concat_max_len = 67108864;
-  CALL DaftarPindah(pTujuan, pSimpan, vKeluar);
-  CALL DaftarPindah(pSumber, pTujuan, vMasuk);
+  CALL DaftarPindah(pTujuan, pSimpan, vKecuali, vKeluar);
+  CALL DaftarPindah(pSumber, pTujuan, vKecuali, vMasuk);
   SET vPindah = NULLIF(CONCAT_WS(', ', vKeluar, vMasuk), '');
 
   -- One trigger at a time, read again after each drop.
@@ -123,6 +151,17 @@ BEGIN
     END IF;
     EXECUTE IMMEDIATE vHapus;
   END LOOP;
+
+  -- The live audit record stays; the backup's copy has nowhere to go. Only
+  -- the scratch side loses it, so a rename that then fails changes nothing
+  -- live.
+  IF vAuditTetap THEN
+    CALL AdaTabel(pSumber, 'LogAudit', vAuditSumber);
+    IF vAuditSumber THEN
+      SET vHapus = CONCAT('DROP TABLE ', NamaTerkutip(pSumber), '.', NamaTerkutip('LogAudit'));
+      EXECUTE IMMEDIATE vHapus;
+    END IF;
+  END IF;
 
   IF vPindah IS NOT NULL THEN
     EXECUTE IMMEDIATE CONCAT('RENAME TABLE ', vPindah);

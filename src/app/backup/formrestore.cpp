@@ -2,6 +2,7 @@
 
 #include "backupfile.h"
 #include "backupname.h"
+#include "maintenanceaccess.h"
 #include "messages.h"
 #include "session.h"
 
@@ -41,11 +42,16 @@ void TFormRestore::TombolExecuteClick()
         messages().error(QStringLiteral("Restore gagal!!!\n") + problem);
         return;
     }
+    // Restore runs as the maintenance account; nothing runs without it.
+    const std::optional<ConnectionSettings> maintenance =
+        askMaintenanceAccess(Session::connectionSettings(), QStringLiteral("Restore data"), this);
+    if (!maintenance)
+        return;
     const QDir folder(Session::programFolder());
     const ScriptResult result = runScript(
         Session::programFolder(), QStringLiteral("Restore"),
         {folder.filePath(QStringLiteral("init.sql")), file, folder.filePath(QStringLiteral("function.sql"))},
-        Session::connectionSettings());
+        *maintenance);
     if (!result.succeeded()) {
         messages().error(QStringLiteral("Restore gagal!!!\n") + result.errorOutput);
         return;

@@ -1,6 +1,7 @@
 #include "formrestoreawal.h"
 
 #include "backupfile.h"
+#include "maintenanceaccess.h"
 #include "messages.h"
 
 #include <QDir>
@@ -41,11 +42,17 @@ void TFormRestoreAwal::TombolExecuteClick()
         messages().error(QStringLiteral("Restore gagal, data belum di-restore!!!\n") + problem);
         return;
     }
+    // The restore makes the database and its server code: the maintenance
+    // account's work. Nothing runs without it.
+    const std::optional<ConnectionSettings> maintenance =
+        askMaintenanceAccess(m_settings, QStringLiteral("Restore data"), this);
+    if (!maintenance)
+        return;
     const QDir folder(m_folder);
     const ScriptResult result = runScript(
         m_folder, QStringLiteral("Restoreawal"),
         {folder.filePath(QStringLiteral("init.sql")), file, folder.filePath(QStringLiteral("function.sql"))},
-        m_settings);
+        *maintenance);
     if (!result.succeeded()) {
         messages().error(QStringLiteral("Restore gagal, data belum di-restore!!!\n") + result.errorOutput);
         return;

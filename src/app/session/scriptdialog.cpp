@@ -1,5 +1,7 @@
 #include "scriptdialog.h"
 
+#include "sessionsetup.h"
+
 #include "buttons.h"
 #include "formtunggusebentar.h"
 
@@ -46,8 +48,13 @@ ScriptResult ScriptDialog::runScript(const QString &folder, const QString &base,
     QApplication::processEvents();
     TFormTungguSebentar busy(m_firstStart ? TFormTungguSebentar::Kind::Awal : TFormTungguSebentar::Kind::Normal);
     busy.showBusy();
-    const ScriptResult result =
-        ScriptRunner::run(ScriptRunner::scriptFor(folder, base), arguments, connection.scriptEnvironment());
+    // Who runs it, for the audit row a restore writes.
+    QProcessEnvironment environment = connection.scriptEnvironment();
+    const SessionSetup::Identity who = SessionSetup::identity();
+    environment.insert(QStringLiteral("DAGANG_ID_USER"), who.userId);
+    environment.insert(QStringLiteral("DAGANG_NAMA_USER"), who.userName);
+    environment.insert(QStringLiteral("DAGANG_WORKSTATION"), who.workstation);
+    const ScriptResult result = ScriptRunner::run(ScriptRunner::scriptFor(folder, base), arguments, environment);
     busy.hide();
     return result;
 }

@@ -1,11 +1,16 @@
 #include "datareset.h"
 
+#include "auditkind.h"
 #include "itemwriter.h"
+#include "maintenanceaccess.h"
 #include "messages.h"
 #include "purchasedeletion.h"
 #include "salesdeletion.h"
+#include "session.h"
 #include "sqlstatement.h"
 #include "stockcarddeletion.h"
+
+#include <QSqlError>
 
 const QList<DataResetStep> &dataResetSteps()
 {
@@ -32,7 +37,41 @@ const QList<DataResetStep> &dataResetSteps()
     return steps;
 }
 
-DataResetResult runDataReset(const QSqlDatabase &db, Messages &messages)
+namespace {
+
+struct Deleted {
+    bool ok = false;
+    QString error;
+    QStringList removed;
+};
+
+// One try of the deletions in one transaction (inOneTransaction may run it
+// again), under one summary audit row.
+Deleted deleteConfirmed(const QSqlDatabase &db, const QList<const DataResetStep *> &confirmed)
+{
+    QStringList what;
+    for (const DataResetStep *step : confirmed)
+        what << step->removed;
+    return inOneTransaction<Deleted>(db, [&] {
+        Deleted r;
+        const AuditSummary audit(db, QStringLiteral("RESET DATA"), what.join(QStringLiteral(", ")));
+        if (!audit.ok()) {
+            r.error = audit.error();
+            return r;
+        }
+        for (const DataResetStep *step : confirmed) {
+            if (!step->run(db, &r.error))
+                return r; // the transaction rolls back, the summary row with it
+            r.removed << step->removed;
+        }
+        r.ok = true;
+        return r;
+    });
+}
+
+} // namespace
+
+DataResetResult runDataReset(const QSqlDatabase &db, Messages &messages, QWidget *parent)
 {
     QList<const DataResetStep *> confirmed;
     for (const DataResetStep &step : dataResetSteps())
@@ -43,22 +82,25 @@ DataResetResult runDataReset(const QSqlDatabase &db, Messages &messages)
         result.summary = QStringLiteral("Tidak ada data yang dihapus.");
         return result;
     }
-    // One try of the deletions (inOneTransaction may run it again).
-    struct Deleted {
-        bool ok = false;
-        QString error;
-        QStringList removed;
-    };
-    const Deleted deleted = inOneTransaction<Deleted>(db, [&] {
-        Deleted r;
-        for (const DataResetStep *step : std::as_const(confirmed)) {
-            if (!step->run(db, &r.error))
-                return r; // the transaction rolls back
-            r.removed << step->removed;
-        }
-        r.ok = true;
-        return r;
-    });
+    const ConnectionSettings everyday = Session::connectionSettings();
+    const std::optional<ConnectionSettings> maintenance =
+        askMaintenanceAccess(everyday, QStringLiteral("Reset data"), parent);
+    if (!maintenance) {
+        result.cancelled = true;
+        return result;
+    }
+    Deleted deleted;
+    if (everyday.maintenanceUser.isEmpty()) {
+        deleted = deleteConfirmed(db, confirmed);
+    } else {
+        const QString name = QStringLiteral("ResetData");
+        QSqlError error;
+        if (openOwnConnection(name, *maintenance, true, &error))
+            deleted = deleteConfirmed(QSqlDatabase::database(name, false), confirmed);
+        else
+            deleted.error = error.text();
+        QSqlDatabase::removeDatabase(name);
+    }
     if (!deleted.ok) {
         result.error = QStringLiteral("Data tidak dihapus, terdapat kesalahan!!! ") + deleted.error;
         return result;

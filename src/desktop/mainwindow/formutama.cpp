@@ -269,7 +269,9 @@ void TFormUtama::dataReset()
 {
     if (!m_rights.has(Rights::Utility))
         return;
-    const DataResetResult result = runDataReset(Session::db(), messages());
+    const DataResetResult result = runDataReset(Session::db(), messages(), this);
+    if (result.cancelled)
+        return;
     if (!result.error.isEmpty())
         messages().error(result.error);
     else

@@ -44,11 +44,16 @@ const QString testTrigger = QStringLiteral(
 // What can go wrong in a restore beside the file itself.
 enum class Trouble { None, MissingFile, LiveCodeFails, TablesInUse };
 
-// The fingerprint without the document counters, which a good restore
-// raises past the restored keys.
+// The fingerprint without what a good restore changes on purpose: the
+// document counters, raised past the restored keys; the schema version,
+// recorded again with its time by function.sql; and the audit record, which
+// stays live and gains the restore's row.
 QStringList withoutCounters(QStringList lines)
 {
-    lines.removeIf([](const QString &line) { return line.contains(QLatin1String(".nomordokumen ")); });
+    lines.removeIf([](const QString &line) {
+        return line.contains(QLatin1String(".nomordokumen ")) || line.contains(QLatin1String(".versiskema ")) ||
+               line.contains(QLatin1String(".logaudit "));
+    });
     return lines;
 }
 
@@ -145,6 +150,8 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar("select Nomor from NomorDokumen where Jenis = 'Uji'"), QStringLiteral("42"));
         QCOMPARE(TestDatabase::scalar("select nama from settingawal"), QStringLiteral("SEBELUM"));
         QCOMPARE(TestDatabase::scalar("select count(*) from MasterUser where NamaUser = 'admin'"), QStringLiteral("1"));
+        QCOMPARE(TestDatabase::scalar("select Keterangan from LogAudit where Jenis = 'RESTORE'"),
+                 "File backup: " + folder.path("BackUp/" + files.at(0)));
     }
 
     void restoreThatFailsChangesNothing_data()
