@@ -13,6 +13,7 @@
 #include "login.h"
 #include "programfolder.h"
 #include "scriptedmessages.h"
+#include "scriptrunner.h"
 #include "session.h"
 #include "tdm.h"
 #include "testdatabase.h"
@@ -259,6 +260,61 @@ private Q_SLOTS:
         QSettings after(folder->path(QStringLiteral("koneksi.ini")), QSettings::IniFormat);
         QCOMPARE(after.value(QStringLiteral("koneksi/password")).toString(), password);
         QVERIFY(CekLogin(Session::db(), QStringLiteral("admin"), QStringLiteral("admin")).row.has_value());
+    }
+
+    // A server whose program accounts are gone (and no koneksi.ini here):
+    // "Restore dari Backup" sets the server up first, then restores as the
+    // maintenance account just made, without asking its password again; the
+    // next start finds the backup's rows.
+    void restoreOnAServerWithoutAccountsSetsItUpFirst()
+    {
+        ScriptedMessages messages;
+        ProgramFolder *folder = workstation();
+        QCOMPARE(asRoot(QStringLiteral("UPDATE dagang.settingawal SET nama = 'TOKO CADANGAN'")), QString());
+        ConnectionSettings root;
+        root.host = QStringLiteral("127.0.0.1");
+        root.port = freshPort();
+        root.user = QStringLiteral("root");
+        root.password = rootPassword();
+        const QString backup = folder->path(QStringLiteral("14122026_10_30.bac"));
+        const ScriptResult made = ScriptRunner::run(ScriptRunner::scriptFor(folder->path(), QStringLiteral("backup")),
+                                                    {backup}, root.scriptEnvironment());
+        QVERIFY2(made.succeeded(), qPrintable(made.errorOutput));
+        QStringList accounts;
+        for (const char *user : {"dagang_pakai", "dagang_rawat"})
+            for (const char *host : {"localhost", "127.0.0.1", "::1", "%"})
+                accounts << QStringLiteral("'%1'@'%2'").arg(QLatin1String(user), QLatin1String(host));
+        QCOMPARE(asRoot(QStringLiteral("DROP USER IF EXISTS %1; DROP DATABASE dagang").arg(accounts.join(QStringLiteral(", ")))),
+                 QString());
+        QVERIFY(QFile::remove(folder->path(QStringLiteral("koneksi.ini"))));
+
+        Driver::onNextModal([&](QDialog *window) {
+            QCOMPARE(window->objectName(), QStringLiteral("TFormMulaiBaru"));
+            fillSetup(window, rootPassword(), Maintenance, Maintenance);
+            Driver::onNextModal([&](QDialog *restore) {
+                QCOMPARE(restore->objectName(), QStringLiteral("TFormRestoreAwal"));
+                Driver::find<QLineEdit>(restore, QStringLiteral("EditFile"))->setText(backup);
+                Driver::find<QPushButton>(restore, QStringLiteral("TombolExecute"))->click();
+                if (restore->isVisible())
+                    restore->close();
+            });
+            Driver::find<QPushButton>(window, QStringLiteral("TombolRestore"))->click();
+            if (window->isVisible())
+                Driver::find<QPushButton>(window, QStringLiteral("TombolTutup"))->click();
+        });
+        {
+            TDM dm;
+            QCOMPARE(dm.DataModuleCreate(), TDM::Outcome::Quit); // a restore asks for a restart
+        }
+        QCOMPARE(messages.texts(QStringLiteral("error")), QStringList{});
+        QCOMPARE(messages.texts(QStringLiteral("information")),
+                 QStringList{QStringLiteral("Data telah berhasil di-Restore\rTolong applikasi ini di-restart!!!")});
+
+        TDM again;
+        QCOMPARE(again.DataModuleCreate(), TDM::Outcome::Connected);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT SUBSTRING_INDEX(CURRENT_USER(), '@', 1)")),
+                 QStringLiteral("dagang_pakai"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nama FROM settingawal")), QStringLiteral("TOKO CADANGAN"));
     }
 
     // A database of another schema version (or of none) is brought up to
