@@ -202,6 +202,8 @@ done
 
 # Writes a client option file (0600, in the private work folder) for `user`
 # with `password`; the client reads it, so no password is on a command line.
+# It is the client's only option file (--defaults-file): a [client] user or
+# password in root's own ~/.my.cnf would otherwise win over it.
 option_file() {
   local file=$1 user=$2 password=$3 p
   p=${password//\\/\\\\}
@@ -240,7 +242,7 @@ fi
 
 # Runs the client as the admin on standard input; errors in $workdir/err.
 as_admin() {
-  mariadb --defaults-extra-file="$admin_cnf" "${transport[@]}" "${tls_client[@]}" \
+  mariadb --defaults-file="$admin_cnf" "${transport[@]}" "${tls_client[@]}" \
     --default-character-set=utf8mb4 --batch --skip-column-names "$@" 2>"$workdir/err"
 }
 server_text() {
@@ -314,6 +316,33 @@ if [ $no_tls -eq 0 ]; then
     fail "Server belum memakai TLS (have_ssl=$have_ssl). Pasang ssl_ca, ssl_cert dan ssl_key dari $tls_dir" \
       "di konfigurasi server dan jalankan ulang MariaDB (atau jalankan perintah ini sebagai root)," \
       "lalu ulangi. Belum ada akun yang dibuat."
+  fi
+fi
+
+# What a workstation will meet: the server's certificate over TCP, checked
+# against the shop CA. A server showing a certificate of another CA (its
+# config names other files) is found here, before any account is made.
+if [ $no_tls -eq 0 ]; then
+  if [ $remote -eq 1 ]; then
+    check_host=$host check_port=$port
+  else
+    check_host=127.0.0.1
+    check_port=$(echo 'SELECT IF(@@skip_networking, 0, @@port)' | as_admin) || check_port=0
+  fi
+  if [ "$check_port" != 0 ]; then
+    if timeout 30 openssl s_client -connect "$check_host:$check_port" -starttls mysql -CAfile "$tls_dir/ca.pem" \
+      -verify_return_error </dev/null >"$workdir/err" 2>&1; then
+      say "Sertifikat server diperiksa dengan CA toko ($check_host:$check_port)."
+    elif grep -qi 'verif' "$workdir/err"; then
+      printf 'dagang-server-setup: Server %s:%s tidak menunjukkan sertifikat dari CA toko %s/ca.pem;
+  workstation tidak akan dapat terhubung. Periksa ssl_ca, ssl_cert dan ssl_key di konfigurasi server. Belum ada akun yang dibuat.
+' \
+        "$check_host" "$check_port" "$tls_dir" >&2
+      grep -i 'verif' "$workdir/err" | head -n 2 | sed 's/^/  /' >&2
+      exit 1
+    else
+      say "Catatan: sertifikat server lewat $check_host:$check_port tidak dapat diperiksa dari sini."
+    fi
   fi
 fi
 
@@ -429,7 +458,7 @@ made_note() {
 rawat_cnf=$workdir/rawat.cnf
 option_file "$rawat_cnf" "$maintenance_user" "$maintenance_password"
 for f in init.sql function.sql; do
-  if ! mariadb --defaults-extra-file="$rawat_cnf" "${transport[@]}" "${tls_client[@]}" \
+  if ! mariadb --defaults-file="$rawat_cnf" "${transport[@]}" "${tls_client[@]}" \
     --default-character-set=utf8mb4 --database="$database" <"$program_folder/$f" >/dev/null 2>"$workdir/err"; then
     printf 'dagang-server-setup: %s tidak dapat dimuat ke database %s sebagai %s.\n' "$f" "$database" "$maintenance_user" >&2
     server_text

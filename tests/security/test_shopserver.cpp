@@ -348,6 +348,10 @@ void TestShopServer::setupRefusals_data()
     QTest::newRow("short maintenance password") << QStringList() << "pendek" << "minimal 8";
     QTest::newRow("database name") << QStringList{"--database", "dagang;DROP"} << "rahasia-perawatan" << "Nama database";
     QTest::newRow("unknown option") << QStringList{"--semua"} << "rahasia-perawatan" << "--semua";
+    // The shop's CA against a server showing another CA's certificate: the
+    // workstations could not connect, so no account is touched.
+    QTest::newRow("server of another CA") << QStringList{"--port", QString::number(m_otherPort)} << "rahasia-perawatan"
+                                          << "CA toko";
 }
 
 void TestShopServer::setupRefusals()
