@@ -288,7 +288,11 @@ if [ "$(cut -f1 <<<"$binlog")" = 1 ] && [ "$(cut -f2 <<<"$binlog")" = 0 ]; then
 fi
 
 if [ $no_server_config -eq 0 ] && [ $no_tls -eq 0 ]; then
-  if [ $is_root -eq 1 ] && [ -d "$(dirname "$config_file")" ]; then
+  if [ $remote -eq 1 ]; then
+    # This computer's config is not the server's.
+    say "Konfigurasi TLS server $host tidak ditulis dari sini: server itu memakai ca.pem, server-cert.pem dan" \
+      "server-key.pem dari $tls_dir (ssl_ca, ssl_cert, ssl_key di konfigurasinya)."
+  elif [ $is_root -eq 1 ] && [ -d "$(dirname "$config_file")" ]; then
     {
       printf '# Written by dagang-server-setup: TLS with the shop CA, listening on the network.\n[mariadbd]\n'
       printf 'ssl_ca = %s\nssl_cert = %s\nssl_key = %s\nbind-address = 0.0.0.0\n' \
