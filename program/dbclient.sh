@@ -48,11 +48,15 @@ db_name=${DAGANG_DATABASE:-dagang}
 db_user=${DAGANG_USER:-pemakai}
 export MYSQL_PWD=${MYSQL_PWD:-qzv}
 # With a CA the scripts, like the program, connect only with TLS and only to
-# a server whose certificate that CA signed.
+# a server whose certificate that CA signed. --ssl-verify-server-cert is what
+# makes the client refuse a server that offers no TLS (without it the client
+# goes on unencrypted); it also checks the server's name against the
+# certificate, which holds the names server-setup.sh was given, the address
+# in ip.txt among them.
 tls=()
 if [ -n "${DAGANG_SSL_CA:-}" ]; then
   [ -r "$DAGANG_SSL_CA" ] || { echo "File CA tidak dapat dibaca: $DAGANG_SSL_CA" >&2; exit 1; }
-  tls=(--ssl --ssl-ca="$DAGANG_SSL_CA")
+  tls=(--ssl --ssl-ca="$DAGANG_SSL_CA" --ssl-verify-server-cert)
 fi
 client=(mariadb --no-defaults -h "$db_host" -P "$db_port" -u "$db_user" "${tls[@]}" --default-character-set=utf8mb4)
 dump=(mariadb-dump --no-defaults -h "$db_host" -P "$db_port" -u "$db_user" "${tls[@]}" --default-character-set=utf8mb4)
