@@ -279,6 +279,35 @@ private Q_SLOTS:
         WindowRegistry::open("LogAudit");
         QVERIFY(opened);
     }
+
+    // "Keluar" ends the program from inside the main window: the logout is
+    // recorded all the same. Last, since it ends every event loop.
+    void quitRecordsTheLogout()
+    {
+        ScriptedMessages messages;
+        WindowRegistry::clear();
+        registerAppWindows();
+        TFormUtama main;
+        TFormLogin login;
+        login.setMainWindow(&main);
+        Driver::open(&login);
+        const int before = TestDatabase::scalar("SELECT COUNT(*) FROM LogAudit WHERE NamaUser = 'admin'").toInt();
+        bool shown = false;
+        Driver::onNextModal([&shown](QDialog *d) {
+            shown = d->objectName() == QStringLiteral("TFormUtama");
+            Driver::action(d, "MenuKeluar")->trigger();
+        });
+        Driver::type(Driver::find<QLineEdit>(&login, "EditUser"), "admin");
+        Driver::type(Driver::find<QLineEdit>(&login, "EditPassword"), "admin");
+        Driver::press(&login, Qt::Key_Return);
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.last()));
+        QVERIFY(shown);
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT Jenis FROM LogAudit WHERE NamaUser = 'admin' ORDER BY IDAudit "
+                                                   "LIMIT 10 OFFSET %1").arg(before)),
+                 (QStringList{"LOGIN", "LOGOUT"}));
+        QCOMPARE(TestDatabase::scalar("SELECT CONCAT(IFNULL(@IDUserAktif, ''), '|', IFNULL(@NamaUserAktif, ''))"),
+                 QStringLiteral("|"));
+    }
 };
 
 QTEST_MAIN(TestFormLogAudit)
