@@ -497,6 +497,16 @@ Result setAll(const QSqlDatabase &db, const std::vector<Key> &keys, const Decima
             }
             ++r.written;
         }
+        // One audit row for the whole change: the factors and the units.
+        QString error;
+        if (!execSql(db, QStringLiteral("CALL CatatAudit('UBAH HARGA', 'DSatuan', '', NULL, NULL, NULL, :Keterangan)"),
+                     {{QStringLiteral("Keterangan"), QStringLiteral("Set semua harga: harga beli x %1, harga jual x %2, %3 satuan")
+                                                         .arg(fb.toDbText(), fj.toDbText())
+                                                         .arg(r.written)}},
+                     &error)) {
+            r.error = error;
+            return r;
+        }
         r.ok = true;
         return r;
     });

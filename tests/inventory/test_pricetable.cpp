@@ -281,6 +281,9 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(scalar("SELECT CONCAT_WS('|', HargaBeli, Harga) FROM DSatuan WHERE IDTypeBarang=7 AND IDSatuan=2"),
                  QStringLiteral("26400.00|27000.00"));
+        // Each change leaves one audit row with its factors.
+        QCOMPARE(scalar("SELECT CONCAT(Jenis, ': ', Keterangan) FROM LogAudit ORDER BY IDAudit DESC LIMIT 1"),
+                 QStringLiteral("UBAH HARGA: Set semua harga: harga beli x 1, harga jual x 0.9, 2 satuan"));
     }
 
     // The server's procedures: a unit without its row is refused naming it;
