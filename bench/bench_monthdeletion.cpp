@@ -17,14 +17,22 @@
 // Tetap" with the card rows, in the caller's transaction. The bare deletes
 // are also given with the daily report rows, which the deletion removes too.
 //
+// With --notes N the last full month's first N sales notes with lines and
+// without payments or returns are deleted one by one as F8 deletes one
+// (HapusNotaJual: the header's trigger writes the audit row, then deletes
+// and reverses the lines), each in a transaction rolled back; one note
+// unmeasured first. Run it once with the triggers as they are and once with
+// those of an earlier build loaded over them for a before and after.
+//
 //   bench_monthdeletion --port P [--host H] [--database D] [--year]
-//                       [--purchases | --turns N]
+//                       [--purchases | --turns N | --notes N]
 //
 // DESTRUCTIVE without --turns: the month is gone afterwards. Run it on a
 // copy (the program's restore of a backup), never on the database others
 // measure. With --turns it still copies tables (Bench*, dropped at the end)
 // and holds the range's rows locked for minutes.
 
+#include "auditkind.h"
 #include "benchfigures.h"
 #include "connectionsettings.h"
 #include "rangedeletion.h"
@@ -175,6 +183,10 @@ double salesDeletionRolledBack(const TransactionDeletion::Range &range, bool lin
         qFatal("no transaction: %s %s", qPrintable(transaction.errorText()), qPrintable(stock.error()));
     QElapsedTimer clock;
     clock.start();
+    // As deleteNotes: one audit row stands for the notes' own.
+    const AuditSummary summary(Session::db(), QStringLiteral("HAPUS TRANSAKSI"), QStringLiteral("bench_monthdeletion"));
+    if (!summary.ok())
+        qFatal("audit summary: %s", qPrintable(summary.error()));
     QList<QPair<QString, double>> begun;
     RangeDeletion steps(Session::db(), range.from, range.to,
                         [&](const QString &text) { begun.append({text.section(QStringLiteral("..."), 0, 0), msSince(clock)}); });
@@ -218,6 +230,49 @@ double bareRolledBack(const QString &from, const QString &to, double *reportMs, 
     transaction.rollback();
     *rollbackMs = msSince(clock);
     return ms;
+}
+
+// Single notes deleted as F8 deletes one, each rolled back: the
+// milliseconds per note until the deletion returned.
+void notesOneByOne(int count)
+{
+    const TransactionDeletion::Range range = lastFullMonth(QStringLiteral("HPenjualan"));
+    SqlStatement pick(Session::db(),
+                      QStringLiteral("SELECT h.IDPenjualan, (SELECT COUNT(*) FROM DPenjualan d WHERE d.IDPenjualan = h.IDPenjualan) "
+                                     "FROM HPenjualan h WHERE h.Tanggal >= :t1 AND h.Tanggal < :t2 "
+                                     "AND EXISTS (SELECT 1 FROM DPenjualan d WHERE d.IDPenjualan = h.IDPenjualan) "
+                                     "AND NOT EXISTS (SELECT 1 FROM DBayarPiutang p WHERE p.IDPenjualan = h.IDPenjualan) "
+                                     "AND NOT EXISTS (SELECT 1 FROM ReturJual r WHERE r.IDPenjualan = h.IDPenjualan) "
+                                     "ORDER BY h.IDPenjualan LIMIT :n"));
+    pick.bind({{QStringLiteral("t1"), range.from.startOfDay()}, {QStringLiteral("t2"), range.to.addDays(1).startOfDay()},
+               {QStringLiteral("n"), count + 1}});
+    if (!pick.exec())
+        qFatal("%s", qPrintable(pick.errorText()));
+    QStringList ids;
+    qint64 lines = 0;
+    while (pick.query().next()) {
+        ids << pick.query().value(0).toString();
+        lines += pick.query().value(1).toLongLong();
+    }
+    if (ids.size() < 2)
+        qFatal("no notes to delete in %s", qPrintable(range.from.toString(Qt::ISODate)));
+    QList<double> took;
+    for (int i = 0; i < ids.size(); ++i) {
+        SqlTransaction transaction(Session::db());
+        QElapsedTimer clock;
+        clock.start();
+        run(QStringLiteral("CALL HapusNotaJual('%1')").arg(ids.at(i)));
+        const double ms = msSince(clock);
+        transaction.rollback();
+        if (i > 0)
+            took << ms;
+    }
+    const Figures f = figures(took);
+    std::printf("sales notes deleted one by one (HapusNotaJual, rolled back), %lld notes of %s, %.1f lines a note: "
+                "median %.2f ms, p90 %.2f ms, max %.2f ms\n",
+                qlonglong(took.size()), qPrintable(range.from.toString(QStringLiteral("yyyy-MM"))),
+                double(lines) / double(ids.size()), f.median, f.p90, f.max);
+    std::fflush(stdout);
 }
 
 void salesInTurns(int turns)
@@ -320,6 +375,9 @@ int main(int argc, char **argv)
                       QStringLiteral("the sales deletion against the way before and the bare deletes, N times in turns, "
                                      "each rolled back"),
                       QStringLiteral("N")});
+    parser.addOption({QStringLiteral("notes"),
+                      QStringLiteral("N sales notes of the last full month deleted one by one, each rolled back"),
+                      QStringLiteral("N")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("port"))) {
         std::fprintf(stderr, "--port is required: this run deletes a month for good\n");
@@ -338,6 +396,10 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(QStringLiteral("year")))
         monthsWanted = 12;
+    if (parser.isSet(QStringLiteral("notes"))) {
+        notesOneByOne(std::max(1, parser.value(QStringLiteral("notes")).toInt()));
+        return 0;
+    }
     if (parser.isSet(QStringLiteral("turns"))) {
         salesInTurns(std::max(1, parser.value(QStringLiteral("turns")).toInt()));
         return 0;
