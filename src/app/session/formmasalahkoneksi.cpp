@@ -18,7 +18,10 @@ TFormMasalahKoneksi::TFormMasalahKoneksi(const QString &text, QWidget *parent)
     label->setMinimumWidth(480);
     auto *retry = makeButton(this, QStringLiteral("TombolCobaLagi"), QStringLiteral("&Coba Lagi"), ButtonRole::Default);
     auto *close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("&Tutup"));
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto *layout = new QVBoxLayout(this);
+    // Never smaller than the whole message, wrapped.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(label);
     layout->addLayout(buttonRow({}, {retry, close}));
     connect(retry, &QPushButton::clicked, this, [this] {

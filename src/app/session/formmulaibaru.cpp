@@ -44,12 +44,15 @@ QLineEdit *passwordField(QWidget *parent, const QString &name)
 
 QString setupHelp(const QString &folder)
 {
+    // On the package the start script links /etc/dagang/koneksi.ini into
+    // the user's folder, so the file reaches the program at its next start.
     return QStringLiteral(
                "Bila password administrator server tidak diketahui atau program tidak berhak menyiapkan "
                "server, jalankan di terminal komputer server:\n"
-               "    sudo dagang-server-setup\n"
-               "lalu salin koneksi.ini dan ca.pem yang dibuatnya ke folder %1 (pada paket: /etc/dagang) "
-               "dan tekan Coba Lagi.")
+               "    sudo dagang-server-setup --output /etc/dagang\n"
+               "Bila server adalah komputer lain, salin koneksi.ini dan ca.pem dari /etc/dagang di sana ke "
+               "/etc/dagang di komputer ini (tanpa paket: ke folder program %1). Pemakai program harus "
+               "anggota grup dagang (sudo adduser NAMA dagang). Lalu jalankan program ini lagi.")
         .arg(QDir::toNativeSeparators(folder));
 }
 
@@ -77,8 +80,9 @@ TFormMulaiBaru::TFormMulaiBaru(const QString &folderProgram, const ConnectionSet
     } else {
         text = QStringLiteral("Server database %1 belum mempunyai akun untuk program ini: server menolak akun "
                               "bawaan \"%2\", dan di folder program %3 belum ada koneksi.ini.\n\n"
-                              "Bila server ini sudah disiapkan dari komputer lain, jangan siapkan lagi: salin "
-                              "koneksi.ini dan ca.pem dari sana ke folder program, lalu tekan Coba Lagi.")
+                              "Bila server ini sudah disiapkan, jangan siapkan lagi: salin koneksi.ini dan ca.pem "
+                              "dari /etc/dagang di server ke /etc/dagang di komputer ini (tanpa paket: ke folder "
+                              "program), lalu jalankan program ini lagi.")
                    .arg(server, settings.user, QDir::toNativeSeparators(folderProgram));
     }
     text += QStringLiteral("\n\nPilih salah satu:\n"
@@ -93,7 +97,8 @@ TFormMulaiBaru::TFormMulaiBaru(const QString &folderProgram, const ConnectionSet
     m_explanation->setObjectName(QStringLiteral("LabelPenjelasan"));
     m_explanation->setText(text);
     m_explanation->setWordWrap(true);
-    m_explanation->setMinimumWidth(520);
+    m_explanation->setMinimumWidth(560);
+    m_explanation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
     m_adminUser->setObjectName(QStringLiteral("EditUserAdmin"));
     m_output->setObjectName(QStringLiteral("MemoHasil"));
@@ -115,6 +120,8 @@ TFormMulaiBaru::TFormMulaiBaru(const QString &folderProgram, const ConnectionSet
     m_close = makeButton(this, QStringLiteral("TombolTutup"), QStringLiteral("&Tutup"));
 
     auto *layout = new QVBoxLayout(this);
+    // Never smaller than the whole explanation, wrapped.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(m_explanation);
     layout->addLayout(form);
     layout->addLayout(buttonRow({m_create, m_restore}, {m_retry, m_close}));
