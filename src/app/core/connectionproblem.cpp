@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
+
 #include <dlfcn.h>
 
 namespace {
@@ -157,15 +159,26 @@ QString cipher(const QSqlDatabase &db)
     // in the clear when it does not, and this driver cannot ask it to
     // insist; so the library's own state is read from the open handle.
     using CipherFn = const char *(*)(void *);
-    static const CipherFn fn = []() -> CipherFn {
-        void *lib = dlopen("libmariadb.so.3", RTLD_NOW | RTLD_NOLOAD);
-        void *sym = lib ? dlsym(lib, "mysql_get_ssl_cipher") : nullptr;
-        if (!sym)
-            sym = dlsym(RTLD_DEFAULT, "mysql_get_ssl_cipher");
-        return reinterpret_cast<CipherFn>(sym);
-    }();
-    if (!fn || !db.isOpen() || !db.driver())
+    // The library is the one the driver plugin already loaded (RTLD_NOLOAD:
+    // nothing else is ever loaded here). Not found: no connection counts as
+    // encrypted, so a CA set refuses them all rather than trust blindly.
+    if (!db.isOpen() || !db.driver())
         return {};
+    // Looked up once the driver is open, so that its library is loaded.
+    static std::atomic<CipherFn> found{nullptr};
+    CipherFn fn = found.load();
+    if (!fn) {
+        for (const char *name : {"libmariadb.so.3", "libmysqlclient.so.21"}) {
+            if (void *lib = dlopen(name, RTLD_NOW | RTLD_NOLOAD))
+                if ((fn = reinterpret_cast<CipherFn>(dlsym(lib, "mysql_get_ssl_cipher"))))
+                    break;
+        }
+        if (!fn)
+            fn = reinterpret_cast<CipherFn>(dlsym(RTLD_DEFAULT, "mysql_get_ssl_cipher"));
+        if (!fn)
+            return {};
+        found.store(fn);
+    }
     const QVariant handle = db.driver()->handle();
     // The driver hands its MYSQL pointer out under the struct's own name.
     if (!handle.isValid()
