@@ -86,10 +86,13 @@ QStringList fingerprintOn(ConnectionSettings node, const QString &database)
 // Without the counters of document numbers, partner and item keys, which
 // function.sql raises past the keys stored whenever it is loaded (a restore
 // loads it again even when it fails); on a cluster node the numbers drawn
-// leave the shared counter behind (NomorDokumenNode), so it rises.
+// leave the shared counter behind (NomorDokumenNode), so it rises. Nor the
+// schema version, which function.sql records again with its time, nor the
+// audit record, which stays live through a restore and gains its row.
 QStringList withoutCounters(QStringList lines)
 {
-    static const QRegularExpression counter(QStringLiteral("^table db\\.(nomordokumen|nomormitra|nomortypebarang) "));
+    static const QRegularExpression counter(
+        QStringLiteral("^table db\\.(nomordokumen|nomormitra|nomortypebarang|versiskema|logaudit) "));
     lines.removeIf([](const QString &line) { return counter.match(line).hasMatch(); });
     return lines;
 }
