@@ -101,6 +101,10 @@ if [ -n "$host" ] && [ -z "$port" ]; then port=3306; fi
 is_root=0
 [ "$(id -u)" -eq 0 ] && is_root=1
 
+remote=0
+if [ -n "$host" ]; then
+  case $host in localhost|127.0.0.1|::1) ;; *) remote=1 ;; esac
+fi
 everyday_user=dagang_pakai
 maintenance_user=dagang_rawat
 local_hosts=(localhost 127.0.0.1 ::1)
@@ -112,8 +116,13 @@ trap 'rm -rf "$workdir"' EXIT
 # ---------------------------------------------------------------- TLS ----
 
 if [ ${#server_names[@]} -eq 0 ]; then
-  server_names=("$(hostname -f 2>/dev/null || hostname)" localhost 127.0.0.1)
+  # The names and addresses a workstation's ip.txt may use: the scripts
+  # check the name against the certificate.
+  server_names=("$(hostname -f 2>/dev/null || hostname)" "$(hostname)" localhost 127.0.0.1)
   [ -n "$host" ] && server_names+=("$host")
+  if [ $remote -eq 0 ]; then
+    for a in $(hostname -I 2>/dev/null || true); do server_names+=("$a"); done
+  fi
 fi
 
 san_list() {
@@ -216,10 +225,6 @@ if [ -n "$socket" ]; then
   transport=(--socket="$socket")
 elif [ -n "$host" ]; then
   transport=(--host="$host" --port="$port" --protocol=TCP)
-fi
-remote=0
-if [ -n "$host" ]; then
-  case $host in localhost|127.0.0.1|::1) ;; *) remote=1 ;; esac
 fi
 
 admin_password=${DAGANG_ADMIN_PASSWORD:-}
@@ -515,6 +520,9 @@ done
 first_name=${first_name:-${server_names[0]}}
 say "" "Selesai. Untuk setiap komputer kasir/admin:"
 say "  1. ip.txt di folder program berisi alamat server, misalnya:  ${host:-$first_name}${port:+:$port}"
+if [ $no_tls -eq 0 ]; then
+  say "     (salah satu nama di sertifikat server: $(san_list | sed 's/DNS://g; s/IP://g; s/,/, /g'))"
+fi
 if [ $no_tls -eq 0 ]; then
   say "  2. salin $output/koneksi.ini dan $output/ca.pem ke folder program (paket: /etc/dagang/)," \
     "     bersama-sama; koneksi.ini memuat password akun harian: jangan dibagikan."
