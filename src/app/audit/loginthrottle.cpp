@@ -22,7 +22,9 @@ LoginThrottle::Verdict LoginThrottle::check(const QSqlDatabase &db, const QStrin
 {
     // The run of failures starts after the name's last successful login and
     // within the window; both bounds and "now" on one clock, so the seconds
-    // left do not depend on the workstation's clock.
+    // left do not depend on the workstation's clock. The window's bound is
+    // stated on its own as well, so that the index reads only the window's
+    // rows of the name however many the table holds.
     SqlStatement st(db, QStringLiteral(
         "SELECT t.Sekarang, COUNT(f.IDAudit) AS Gagal, MAX(f.Waktu) AS Terakhir "
         "FROM (SELECT s.Sekarang, GREATEST(s.Sekarang - INTERVAL :jendela SECOND, "
@@ -30,7 +32,7 @@ LoginThrottle::Verdict LoginThrottle::check(const QSqlDatabase &db, const QStrin
         "                AND l.Waktu <= s.Sekarang), TIMESTAMP('1000-01-01'))) AS Sejak "
         "      FROM (SELECT CAST(COALESCE(:sekarang, NOW(3)) AS DATETIME(3)) AS Sekarang) s) t "
         "LEFT JOIN LogAudit f ON f.NamaUser = :nama AND f.Jenis = :gagal AND f.Waktu > t.Sejak "
-        "  AND f.Waktu <= t.Sekarang "
+        "  AND f.Waktu > t.Sekarang - INTERVAL :jendela SECOND AND f.Waktu <= t.Sekarang "
         "GROUP BY t.Sekarang"));
     st.bind({{QStringLiteral("jendela"), m_rules.windowSeconds},
              {QStringLiteral("nama"), userName},
