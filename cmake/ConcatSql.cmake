@@ -2,10 +2,11 @@
 #
 # With SCHEMA_OF (the init.sql already assembled) OUT is function.sql, and
 # its last statement records the schema version in VersiSkema: a hash of
-# init.sql and of the function.sql above it. Every load of the two files (the
-# server setup, a restore, an upgrade, a test's fresh database) leaves the
-# version of the code it loaded, and the program compares it at start with
-# the version of the function.sql beside it.
+# init.sql and of the function.sql above it, and PROGRAM_VERSION, the
+# release. Every load of the two files (the server setup, a restore, an
+# upgrade, a test's fresh database) leaves the version of the code it
+# loaded, and the program compares it at start with the version of the
+# function.sql beside it.
 string(REPLACE "|" ";" files "${FILES}")
 set(text "-- Assembled by the build; edit the subsystem files instead.\n")
 foreach(f ${files})
@@ -17,7 +18,7 @@ if(SCHEMA_OF)
   file(READ ${SCHEMA_OF} schema)
   string(SHA256 version "${schema}${text}")
   string(APPEND text "\n-- ---- the schema version of this build (init.sql and the code above)\n"
-                     "REPLACE INTO VersiSkema (Kunci, Versi) VALUES (1, '${version}');\n")
+                     "REPLACE INTO VersiSkema (Kunci, Versi, VersiProgram) VALUES (1, '${version}', '${PROGRAM_VERSION}');\n")
 endif()
 file(WRITE ${OUT}.tmp "${text}")
 file(RENAME ${OUT}.tmp ${OUT})

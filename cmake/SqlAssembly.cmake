@@ -31,6 +31,7 @@ function(dagang_assemble_sql)
   add_custom_command(
     OUTPUT ${code}
     COMMAND ${CMAKE_COMMAND} -DOUT=${code} -DROOT=${CMAKE_SOURCE_DIR} -DSCHEMA_OF=${init}
+            -DPROGRAM_VERSION=${PROJECT_VERSION}
             "-DFILES=${joined}" -P ${CMAKE_SOURCE_DIR}/cmake/ConcatSql.cmake
     DEPENDS ${server} ${init} ${CMAKE_SOURCE_DIR}/cmake/ConcatSql.cmake
     COMMENT "Assembling function.sql"

@@ -83,11 +83,15 @@ CREATE TABLE IF NOT EXISTS LogAudit (
 
 -- The schema version of the code last loaded: one row, written by the last
 -- statement of function.sql (a hash of init.sql and function.sql made by the
--- build). At start the program compares it with the version of the
--- function.sql beside it and, when they differ (or this table is missing),
--- brings the database up to date as the maintenance account.
+-- build, and the program's release that loaded it). At start the program
+-- compares it with the version of the function.sql beside it and, when they
+-- differ (or this table is missing), brings the database up to date as the
+-- maintenance account; a database loaded by a later release is never taken
+-- back to an older one's code.
 CREATE TABLE IF NOT EXISTS VersiSkema (
   Kunci TINYINT UNSIGNED NOT NULL PRIMARY KEY CHECK (Kunci = 1),
   Versi CHAR(64) NOT NULL,
+  VersiProgram VARCHAR(20) NOT NULL DEFAULT '',
   Dimuat TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+ALTER TABLE VersiSkema ADD COLUMN IF NOT EXISTS VersiProgram VARCHAR(20) NOT NULL DEFAULT '' AFTER Versi;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QVersionNumber>
 
 TDM *DM = nullptr;
 
@@ -111,33 +112,50 @@ bool TDM::openConnection()
     return Session::open(m_settings);
 }
 
-QString TDM::programSchemaVersion(const QString &folder)
+TDM::SchemaVersion TDM::programSchemaVersion(const QString &folder)
 {
     QFile file(QDir(folder).filePath(QStringLiteral("function.sql")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     if (file.size() > 4096)
         file.seek(file.size() - 4096);
-    static const QRegularExpression statement(
-        QStringLiteral(R"(REPLACE INTO VersiSkema \(Kunci, Versi\) VALUES \(1, '([0-9a-f]{64})'\);\s*$)"));
+    static const QRegularExpression statement(QStringLiteral(
+        R"(REPLACE INTO VersiSkema \(Kunci, Versi, VersiProgram\) VALUES \(1, '([0-9a-f]{64})', '([0-9.]*)'\);\s*$)"));
     const QRegularExpressionMatch m = statement.match(QString::fromLatin1(file.readAll()));
-    return m.hasMatch() ? m.captured(1) : QString();
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1), m.captured(2)};
 }
 
-QString TDM::databaseSchemaVersion()
+TDM::SchemaVersion TDM::databaseSchemaVersion()
 {
     // A database from before the versions has no such table.
-    SqlStatement st(Session::db(), QStringLiteral("SELECT Versi FROM VersiSkema WHERE Kunci = 1"));
-    return st.execFirst() ? st.query().value(0).toString() : QString();
+    SqlStatement st(Session::db(), QStringLiteral("SELECT Versi, VersiProgram FROM VersiSkema WHERE Kunci = 1"));
+    if (!st.execFirst())
+        return {};
+    return {st.query().value(0).toString(), st.query().value(1).toString()};
 }
 
 bool TDM::schemaUpToDate()
 {
     const QString folder = Session::programFolder();
-    const QString wanted = programSchemaVersion(folder);
+    const SchemaVersion wanted = programSchemaVersion(folder);
     // Without the program's SQL there is nothing to bring the database to.
-    if (wanted.isEmpty() || databaseSchemaVersion() == wanted)
+    if (wanted.hash.isEmpty())
         return true;
+    const SchemaVersion found = databaseSchemaVersion();
+    if (found.hash == wanted.hash)
+        return true;
+    // Another workstation already runs a later release: its server code is
+    // never replaced by this older one's (the two would take turns).
+    if (!found.release.isEmpty()
+        && QVersionNumber::fromString(found.release) > QVersionNumber::fromString(wanted.release)) {
+        messages().error(QStringLiteral("Database ini sudah dipakai program versi %1, lebih baru dari program di "
+                                        "komputer ini (versi %2); database tidak diubah. Pasang program versi %1 "
+                                        "atau yang lebih baru di komputer ini. Program ditutup.")
+                             .arg(found.release, wanted.release));
+        return false;
+    }
 
     const QString purpose = QStringLiteral("Perbarui struktur database");
     const QString notDone = QStringLiteral(
@@ -161,11 +179,12 @@ bool TDM::schemaUpToDate()
                          + result.errorOutput.trimmed());
         return false;
     }
-    const QString now = databaseSchemaVersion();
-    if (now != wanted) {
+    const SchemaVersion now = databaseSchemaVersion();
+    if (now.hash != wanted.hash) {
         messages().error(QStringLiteral("Struktur database sudah dimuat ulang, tetapi versinya (%1) belum versi "
                                         "program ini (%2); program ditutup.")
-                             .arg(now.isEmpty() ? QStringLiteral("tidak ada") : now.left(12), wanted.left(12)));
+                             .arg(now.hash.isEmpty() ? QStringLiteral("tidak ada") : now.hash.left(12),
+                                  wanted.hash.left(12)));
         return false;
     }
     return true;

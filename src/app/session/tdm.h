@@ -40,12 +40,19 @@ public:
     // Tries to open the connection once; true when open.
     bool openConnection();
 
+    // A schema version: the build's hash of init.sql and function.sql, and
+    // the program's release that built them.
+    struct SchemaVersion {
+        QString hash;    // empty: none
+        QString release; // e.g. "0.1"
+        bool operator==(const SchemaVersion &o) const { return hash == o.hash && release == o.release; }
+    };
     // The schema version the function.sql of `folder` records (its last
     // statement); empty when the file or the statement is missing.
-    static QString programSchemaVersion(const QString &folder);
+    static SchemaVersion programSchemaVersion(const QString &folder);
     // The version recorded in the open session's database; empty when it
     // has none (a database from before the versions).
-    static QString databaseSchemaVersion();
+    static SchemaVersion databaseSchemaVersion();
 
     QFont FontJudul;
     QFont FontIsi;

@@ -170,7 +170,7 @@ private Q_SLOTS:
                  QStringLiteral("dagang_pakai"));
         const LoginCheck login = CekLogin(Session::db(), QStringLiteral("admin"), QStringLiteral("admin"));
         QVERIFY2(login.row.has_value(), qPrintable(login.error));
-        QCOMPARE(TDM::databaseSchemaVersion(), TDM::programSchemaVersion(folder->path()));
+        QVERIFY(TDM::databaseSchemaVersion() == TDM::programSchemaVersion(folder->path()));
         // Neither password was written anywhere in the folder.
         for (const QString &name : QDir(folder->path()).entryList(QDir::Files)) {
             QFile f(folder->path(name));
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QVERIFY(asked);
         if (upgraded) {
             QCOMPARE(messages.texts(QStringLiteral("error")), QStringList{});
-            QCOMPARE(asRoot(QStringLiteral("SELECT Versi FROM dagang.VersiSkema")), TDM::programSchemaVersion(folder->path()));
+            QCOMPARE(asRoot(QStringLiteral("SELECT Versi FROM dagang.VersiSkema")), TDM::programSchemaVersion(folder->path()).hash);
             QCOMPARE(asRoot(procedure), QStringLiteral("1"));
             return;
         }
@@ -378,18 +378,49 @@ private Q_SLOTS:
         QCOMPARE(asRoot(procedure), QStringLiteral("0"));
     }
 
+    // A database a later release loaded is never taken back to this
+    // release's code: nothing is asked, nothing changes, the program ends.
+    void laterReleaseIsNeverDowngraded()
+    {
+        ScriptedMessages messages;
+        workstation();
+        const QString later = QStringLiteral("UPDATE dagang.VersiSkema SET Versi = REPEAT('1', 64), VersiProgram = '999.1'");
+        QCOMPARE(asRoot(later), QString());
+        QStringList windows; // any window (the password prompt) is closed and noted
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&windows] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                windows << dialog->objectName();
+                dialog->reject();
+            }
+        });
+        watch.start();
+        {
+            TDM dm;
+            QCOMPARE(dm.DataModuleCreate(), TDM::Outcome::Quit);
+        }
+        QCOMPARE(windows, QStringList{});
+        QCOMPARE(messages.texts(QStringLiteral("error")).size(), 1);
+        QVERIFY2(messages.last().startsWith(QStringLiteral("Database ini sudah dipakai program versi 999.1")),
+                 qPrintable(messages.last()));
+        QCOMPARE(asRoot(QStringLiteral("SELECT CONCAT(LEFT(Versi, 3), ' ', VersiProgram) FROM dagang.VersiSkema")),
+                 QStringLiteral("111 999.1"));
+    }
+
     // The program's version is what the build wrote last into function.sql.
     void programVersionIsTheLastStatementOfFunctionSql()
     {
-        const QString version = TDM::programSchemaVersion(TestDatabase::programDir());
-        QCOMPARE(version.size(), 64);
+        const TDM::SchemaVersion version = TDM::programSchemaVersion(TestDatabase::programDir());
+        QCOMPARE(version.hash.size(), 64);
+        QVERIFY(!version.release.isEmpty());
         QTemporaryDir dir;
-        QCOMPARE(TDM::programSchemaVersion(dir.path()), QString()); // no function.sql
+        QVERIFY(TDM::programSchemaVersion(dir.path()).hash.isEmpty()); // no function.sql
         QFile cut(dir.filePath(QStringLiteral("function.sql")));
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write("-- Assembled\nCREATE TABLE x (a INT);\n");
         cut.close();
-        QCOMPARE(TDM::programSchemaVersion(dir.path()), QString());
+        QVERIFY(TDM::programSchemaVersion(dir.path()).hash.isEmpty());
     }
 
     void cleanupTestCase()
