@@ -170,6 +170,7 @@ make_certs() {
     renew=1
   fi
   if [ $renew -eq 1 ]; then
+    cert_renewed=1
     say "Membuat sertifikat server untuk: ${san//,/, }"
     (umask 077 && openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out "$key.tmp" 2>"$workdir/openssl.log") ||
       fail "Kunci server tidak dapat dibuat: $(cat "$workdir/openssl.log")"
@@ -190,6 +191,7 @@ make_certs() {
   fi
 }
 
+cert_renewed=0
 if [ $no_tls -eq 0 ]; then
   make_certs
 fi
@@ -317,6 +319,12 @@ if [ $no_server_config -eq 0 ] && [ $no_tls -eq 0 ]; then
   else
     say "Konfigurasi TLS server tidak ditulis (perlu root dan $(dirname "$config_file"))."
   fi
+fi
+
+# A certificate made again (new names, near its end) is taken up by the
+# running server without a restart.
+if [ $no_tls -eq 0 ] && [ $cert_renewed -eq 1 ] && [ $remote -eq 0 ]; then
+  echo 'FLUSH SSL' | as_admin || say "Catatan: server belum memuat sertifikat baru; jalankan ulang MariaDB."
 fi
 
 if [ $no_tls -eq 0 ]; then
