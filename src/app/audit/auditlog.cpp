@@ -79,16 +79,16 @@ ReportTemplate layout()
 
     // A4 landscape within 10 mm margins leaves 277 mm.
     const std::vector<TableColumn> columns = {
-        {0, 33, QStringLiteral("Waktu"), QStringLiteral("[Waktu]"), QStringLiteral("dd/MM/yyyy HH:mm:ss"), false, false},
-        {34, 22, QStringLiteral("User"), QStringLiteral("[NamaUser]"), {}, false, false},
-        {57, 26, QStringLiteral("Workstation"), QStringLiteral("[Workstation]"), {}, false, true},
-        {84, 24, QStringLiteral("Jenis"), QStringLiteral("[Jenis]"), {}, false, false},
-        {109, 22, QStringLiteral("Tabel"), QStringLiteral("[NamaTabel]"), {}, false, true},
-        {132, 22, QStringLiteral("Kunci"), QStringLiteral("[Kunci]"), {}, false, true},
-        {155, 24, QStringLiteral("Grand Total"), figure(QStringLiteral("GrandTotal"), kAmount), {}, true, false},
-        {180, 22, QStringLiteral("Sisa"), figure(QStringLiteral("Sisa"), kAmount), {}, true, false},
-        {203, 16, QStringLiteral("Jumlah"), figure(QStringLiteral("Jumlah"), QStringLiteral("number")), {}, true, false},
-        {221, 56, QStringLiteral("Keterangan"), QStringLiteral("[Keterangan]"), {}, false, true},
+        {0, 31, QStringLiteral("Waktu"), QStringLiteral("[Waktu]"), QStringLiteral("dd/MM/yyyy HH:mm:ss"), false, false},
+        {32, 22, QStringLiteral("User"), QStringLiteral("[NamaUser]"), {}, false, true},
+        {55, 26, QStringLiteral("Workstation"), QStringLiteral("[Workstation]"), {}, false, true},
+        {82, 30, QStringLiteral("Jenis"), QStringLiteral("[Jenis]"), {}, false, true},
+        {113, 22, QStringLiteral("Tabel"), QStringLiteral("[NamaTabel]"), {}, false, true},
+        {136, 22, QStringLiteral("Kunci"), QStringLiteral("[Kunci]"), {}, false, true},
+        {159, 26, QStringLiteral("Grand Total"), figure(QStringLiteral("GrandTotal"), kAmount), {}, true, false},
+        {186, 22, QStringLiteral("Sisa"), figure(QStringLiteral("Sisa"), kAmount), {}, true, false},
+        {209, 14, QStringLiteral("Jumlah"), figure(QStringLiteral("Jumlah"), QStringLiteral("number")), {}, true, false},
+        {226, 51, QStringLiteral("Keterangan"), QStringLiteral("[Keterangan]"), {}, false, true},
     };
     ReportDataBlock data;
     data.dataset = QStringLiteral("Data");
