@@ -102,7 +102,8 @@ start)
   mkdir -p "$out"
   chmod 700 "$out"
   if [ ! -s "$out/perawatan.txt" ]; then
-    (umask 077 && openssl rand -base64 30 | tr -dc 'A-Za-z0-9' | head -c 20 >"$out/perawatan.txt")
+    password=$(openssl rand -base64 30 | tr -dc 'A-Za-z0-9')
+    (umask 077 && printf '%s' "${password:0:20}" >"$out/perawatan.txt")
   fi
   DAGANG_MAINTENANCE_PASSWORD=$(cat "$out/perawatan.txt") DAGANG_ADMIN_PASSWORD='' \
     bash "$scripts/server-setup.sh" --socket "$socket" --admin-user root --no-server-config \

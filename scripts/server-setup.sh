@@ -389,7 +389,8 @@ ini_value() {
 
 new_password() {
   local p
-  p=$(openssl rand -base64 48 | tr -dc 'A-Za-z0-9' | head -c 28)
+  p=$(openssl rand -base64 48 | tr -dc 'A-Za-z0-9')
+  p=${p:0:28}
   [ ${#p} -ge 24 ] || fail "Password tidak dapat dibuat."
   printf '%s' "$p"
 }
