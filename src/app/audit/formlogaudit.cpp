@@ -40,7 +40,7 @@ TFormLogAudit::TFormLogAudit(QWidget *parent)
 {
     setObjectName(QStringLiteral("TFormLogAudit"));
     setWindowTitle(QStringLiteral("Log Audit"));
-    resize(1200, 640);
+    resize(1300, 640); // the shop's 1366 x 768 screen
 
     m_user->setObjectName(QStringLiteral("EditUser"));
     limitTyping(m_user, 50);
@@ -52,15 +52,15 @@ TFormLogAudit::TFormLogAudit(QWidget *parent)
         return v.isNull() ? QString() : v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     };
     m_list->setObjectName(QStringLiteral("Daftar"));
-    m_list->setColumns({time, GridColumn::text(QStringLiteral("NamaUser"), QStringLiteral("User"), 100),
-                        GridColumn::text(QStringLiteral("Workstation"), QStringLiteral("Workstation"), 120),
-                        GridColumn::text(QStringLiteral("Jenis"), QStringLiteral("Jenis"), 110),
-                        GridColumn::text(QStringLiteral("NamaTabel"), QStringLiteral("Tabel"), 110),
-                        GridColumn::code(QStringLiteral("Kunci"), QStringLiteral("Kunci"), 100),
+    m_list->setColumns({time, GridColumn::text(QStringLiteral("NamaUser"), QStringLiteral("User"), 90),
+                        GridColumn::text(QStringLiteral("Workstation"), QStringLiteral("Workstation"), 110),
+                        GridColumn::text(QStringLiteral("Jenis"), QStringLiteral("Jenis"), 120),
+                        GridColumn::text(QStringLiteral("NamaTabel"), QStringLiteral("Tabel"), 100),
+                        GridColumn::text(QStringLiteral("Kunci"), QStringLiteral("Kunci"), 100),
                         figure(GridColumn::money(QStringLiteral("GrandTotal"), QStringLiteral("Grand Total"))),
                         figure(GridColumn::money(QStringLiteral("Sisa"), QStringLiteral("Sisa"))),
                         figure(GridColumn::number(QStringLiteral("Jumlah"), QStringLiteral("Jumlah"))),
-                        GridColumn::text(QStringLiteral("Keterangan"), QStringLiteral("Keterangan"), 260)});
+                        GridColumn::text(QStringLiteral("Keterangan"), QStringLiteral("Keterangan"), 240)});
 
     auto *show = makeButton(this, QStringLiteral("TombolTampilkan"), QStringLiteral("Tampilkan [F5]"), ButtonRole::Default);
     auto *print = makeButton(this, QStringLiteral("TombolCetak"), QStringLiteral("Cetak [F4]"));
