@@ -142,6 +142,9 @@ TFormMulaiBaru::TFormMulaiBaru(const QString &folderProgram, const ConnectionSet
 
 void TFormMulaiBaru::done(int result)
 {
+    // While the setup runs the window stays: its end decides what follows.
+    if (m_running)
+        return;
     // Esc and the task bar close it as "Tutup" would; the passwords go.
     if (result == QDialog::Rejected && m_outcome == Outcome::Retry)
         m_outcome = Outcome::Quit;
@@ -179,6 +182,7 @@ QStringList TFormMulaiBaru::setupArguments(const QString &folder, const Connecti
 
 void TFormMulaiBaru::setRunning(bool running)
 {
+    m_running = running;
     for (QWidget *w : {static_cast<QWidget *>(m_create), static_cast<QWidget *>(m_restore),
                        static_cast<QWidget *>(m_retry), static_cast<QWidget *>(m_close),
                        static_cast<QWidget *>(m_adminUser), static_cast<QWidget *>(m_adminPassword),

@@ -58,6 +58,7 @@ private:
     Reason m_reason;
     Outcome m_outcome = Outcome::Retry;
     bool m_setUp = false;
+    bool m_running = false; // the setup is running
     QString m_maintenancePassword; // the one just chosen, for the restore after the setup; cleared on close
 
     QLabel *m_explanation;

@@ -108,10 +108,20 @@ private Q_SLOTS:
     {
         ScriptedMessages messages;
         ProgramFolder *folder = workstation();
+        // A 20 ms clock goes on while the setup runs, and closes the window
+        // once meanwhile (as Esc would): it stays, showing the setup.
         int ticks = 0;
+        QDialog *running = nullptr;
+        int shownAfterClosing = -1;
         QTimer clock;
         clock.setInterval(20);
-        connect(&clock, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        connect(&clock, &QTimer::timeout, this, [&] {
+            ++ticks;
+            if (running && shownAfterClosing < 0) {
+                running->reject();
+                shownAfterClosing = running->isVisible() ? 1 : 0;
+            }
+        });
         clock.start();
         int ticksDuringSetup = -1;
 
@@ -149,7 +159,9 @@ private Q_SLOTS:
             messages.clear();
             fillSetup(window, rootPassword(), Maintenance, Maintenance);
             const int before = ticks;
+            running = window;
             create->click();
+            running = nullptr;
             ticksDuringSetup = ticks - before;
             QCOMPARE(messages.texts(QStringLiteral("error")), QStringList{});
             QVERIFY(!window->isVisible());
@@ -160,8 +172,8 @@ private Q_SLOTS:
         QCOMPARE(messages.texts(QStringLiteral("information")).size(), 1);
         QVERIFY2(messages.last().startsWith(QStringLiteral("Database \"dagang\" telah dibuat di server %1.").arg(freshServer())),
                  qPrintable(messages.last()));
-        // The window kept working while the setup ran (a 20 ms clock went on).
         QVERIFY2(ticksDuringSetup >= 3, qPrintable(QString::number(ticksDuringSetup)));
+        QCOMPARE(shownAfterClosing, 1);
 
         QVERIFY(QFile::exists(folder->path(QStringLiteral("koneksi.ini"))));
         QCOMPARE(Session::connectionSettings().user, QStringLiteral("dagang_pakai"));
