@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -83,7 +84,8 @@ TFormLogin::TFormLogin(QWidget *parent)
 void TFormLogin::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    stopWaiting();
+    if (!event->spontaneous()) // shown again after a logout, not restored from an icon mid-countdown
+        stopWaiting();
     m_user->clear();
     m_password->clear();
     m_user->setFocus();
