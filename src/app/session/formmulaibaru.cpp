@@ -108,10 +108,16 @@ TFormMulaiBaru::TFormMulaiBaru(const QString &folderProgram, const ConnectionSet
 
     auto *form = new QFormLayout;
     form->setObjectName(QStringLiteral("IsianServer"));
-    form->addRow(QStringLiteral("User administrator server:"), m_adminUser);
-    form->addRow(QStringLiteral("Password administrator:"), m_adminPassword);
-    form->addRow(QStringLiteral("Password perawatan baru:"), m_maintenancePassword1);
-    form->addRow(QStringLiteral("Ulangi password perawatan:"), m_maintenancePassword2);
+    const auto addRow = [this, form](const QString &name, const QString &text, QLineEdit *field) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        form->addRow(label, field);
+    };
+    addRow(QStringLiteral("LabelUserAdmin"), QStringLiteral("User administrator server:"), m_adminUser);
+    addRow(QStringLiteral("LabelPasswordAdmin"), QStringLiteral("Password administrator:"), m_adminPassword);
+    addRow(QStringLiteral("LabelPasswordPerawatan"), QStringLiteral("Password perawatan baru:"), m_maintenancePassword1);
+    addRow(QStringLiteral("LabelUlangPasswordPerawatan"), QStringLiteral("Ulangi password perawatan:"),
+           m_maintenancePassword2);
 
     m_create = makeButton(this, QStringLiteral("TombolBuatDatabase"), QStringLiteral("&Buat Database Baru"),
                           ButtonRole::Default);
