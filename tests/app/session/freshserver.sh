@@ -50,9 +50,9 @@ start)
   mariadb-admin --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1 ||
     { echo "Server MariaDB tidak mau berjalan; lihat $datadir.error.log" >&2; tail -n 20 "$datadir.error.log" >&2; exit 1; }
   # Every root account the installer made gets the password.
-  MYSQL_PWD= mariadb --no-defaults --socket="$socket" -uroot -N -B \
+  MYSQL_PWD='' mariadb --no-defaults --socket="$socket" -uroot -N -B \
     -e "SELECT CONCAT('ALTER USER ', QUOTE(User), '@', QUOTE(Host), ' IDENTIFIED BY ''$password'';') FROM mysql.user WHERE User = 'root'" |
-    MYSQL_PWD= mariadb --no-defaults --socket="$socket" -uroot
+    MYSQL_PWD='' mariadb --no-defaults --socket="$socket" -uroot
   ;;
 stop)
   stop_server
