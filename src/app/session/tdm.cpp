@@ -120,7 +120,8 @@ TDM::SchemaVersion TDM::programSchemaVersion(const QString &folder)
     if (file.size() > 4096)
         file.seek(file.size() - 4096);
     static const QRegularExpression statement(QStringLiteral(
-        R"(REPLACE INTO VersiSkema \(Kunci, Versi, VersiProgram\) VALUES \(1, '([0-9a-f]{64})', '([0-9.]*)'\);\s*$)"));
+        R"(INSERT INTO VersiSkema \(Kunci, Versi, VersiProgram\) VALUES \(1, '([0-9a-f]{64})', '([0-9.]*)'\) )"
+        R"(ON DUPLICATE KEY UPDATE Versi = VALUES\(Versi\), VersiProgram = VALUES\(VersiProgram\);\s*$)"));
     const QRegularExpressionMatch m = statement.match(QString::fromLatin1(file.readAll()));
     if (!m.hasMatch())
         return {};
