@@ -160,18 +160,23 @@ END $$
 -- triggers). The same holds for the sold and returned notes below. Each
 -- first leaves its audit row (CatatAuditNota) with the figures before,
 -- while the lines are there to be counted (a returned note's GrandTotal is
--- the sum of its lines).
+-- the sum of its lines). A delivery note, which the deletion by date range
+-- removes by the year, reads nothing under that deletion's summary row
+-- (CatatAuditNota's own test).
 DROP TRIGGER IF EXISTS HTitipanHapus $$
 CREATE TRIGGER HTitipanHapus BEFORE DELETE ON HTitipan FOR EACH ROW
 BEGIN
   DECLARE vJumlah DECIMAL(18,4);
   DECLARE vTotal DECIMAL(18,2);
   DECLARE vBaris INT;
-  SELECT SUM(Qty), SUM(Subtotal), COUNT(*) INTO vJumlah, vTotal, vBaris FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
-  CALL CatatAuditNota('HTitipan', OLD.IDTitipan, OLD.GrandTotal, NULL, vJumlah,
-                      CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', agen ', OLD.IDAgen, ', ', vBaris,
-                             ' baris, dibuat oleh ', OLD.IDUser,
-                             IF(OLD.NoBuktiAgen = '', '', CONCAT(', no. bukti agen ', OLD.NoBuktiAgen))));
+  IF @AuditRingkas IS NULL
+     OR NOT EXISTS (SELECT 1 FROM LogAudit WHERE IDAudit = @AuditRingkas AND IDKoneksi = CONNECTION_ID()) THEN
+    SELECT SUM(Qty), SUM(Subtotal), COUNT(*) INTO vJumlah, vTotal, vBaris FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
+    CALL CatatAuditNota('HTitipan', OLD.IDTitipan, OLD.GrandTotal, NULL, vJumlah,
+                        CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', agen ', OLD.IDAgen, ', ', vBaris,
+                               ' baris, dibuat oleh ', OLD.IDUser,
+                               IF(OLD.NoBuktiAgen = '', '', CONCAT(', no. bukti agen ', OLD.NoBuktiAgen))));
+  END IF;
   DELETE FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
 END $$
 

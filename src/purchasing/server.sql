@@ -148,17 +148,21 @@ END $$
 -- Every deletion leaves an audit row (LogAudit, CatatAuditNota) with the
 -- note's figures before it, written first, while the lines are still there
 -- to be counted; only a summary row of this connection's deletion
--- (MulaiAuditRingkas) stands in for it.
+-- (MulaiAuditRingkas) stands in for it, and under it (CatatAuditNota's own
+-- test) a deletion by date range does not even read the note's figures.
 DROP TRIGGER IF EXISTS HPembelianHapus $$
 CREATE TRIGGER HPembelianHapus BEFORE DELETE ON HPembelian FOR EACH ROW
 BEGIN
   DECLARE vJumlah DECIMAL(18,4);
   DECLARE vBaris INT;
-  SELECT SUM(Qty), COUNT(*) INTO vJumlah, vBaris FROM DPembelian WHERE IDPembelian = OLD.IDPembelian;
-  CALL CatatAuditNota('HPembelian', OLD.IDPembelian, OLD.GrandTotal, OLD.Sisa, vJumlah,
-                      CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', supplier ', OLD.IDSupplier,
-                             IF(OLD.BayarKredit = '0', ', tunai', ', kredit'), ', ', vBaris, ' baris, dibuat oleh ',
-                             OLD.IDUser, IF(OLD.NoBuktiSupplier = '', '', CONCAT(', no. bukti supplier ', OLD.NoBuktiSupplier))));
+  IF @AuditRingkas IS NULL
+     OR NOT EXISTS (SELECT 1 FROM LogAudit WHERE IDAudit = @AuditRingkas AND IDKoneksi = CONNECTION_ID()) THEN
+    SELECT SUM(Qty), COUNT(*) INTO vJumlah, vBaris FROM DPembelian WHERE IDPembelian = OLD.IDPembelian;
+    CALL CatatAuditNota('HPembelian', OLD.IDPembelian, OLD.GrandTotal, OLD.Sisa, vJumlah,
+                        CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', supplier ', OLD.IDSupplier,
+                               IF(OLD.BayarKredit = '0', ', tunai', ', kredit'), ', ', vBaris, ' baris, dibuat oleh ',
+                               OLD.IDUser, IF(OLD.NoBuktiSupplier = '', '', CONCAT(', no. bukti supplier ', OLD.NoBuktiSupplier))));
+  END IF;
   DELETE FROM DPembelian WHERE IDPembelian = OLD.IDPembelian;
   DELETE FROM LaporanPembelianHarian WHERE NotaBeli = OLD.IDPembelian;
 END $$

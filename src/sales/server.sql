@@ -66,17 +66,22 @@ END $$
 -- Every deletion leaves an audit row (LogAudit, CatatAuditNota) with the
 -- note's figures before it, written first, while the lines are still there
 -- to be counted; whatever switch is set, only a summary row of this
--- connection's deletion (MulaiAuditRingkas) stands in for it.
+-- connection's deletion (MulaiAuditRingkas) stands in for it. A deletion by
+-- date range passes here for every note of its year: under its summary row
+-- (CatatAuditNota's own test) the note's figures are not even read.
 DROP TRIGGER IF EXISTS HPenjualanHapus $$
 CREATE TRIGGER HPenjualanHapus BEFORE DELETE ON HPenjualan FOR EACH ROW
 BEGIN
   DECLARE vJumlah DECIMAL(18,4);
   DECLARE vBaris INT;
-  SELECT SUM(Qty), COUNT(*) INTO vJumlah, vBaris FROM DPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
-  CALL CatatAuditNota('HPenjualan', OLD.IDPenjualan, OLD.GrandTotal, OLD.Sisa, vJumlah,
-                      CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y %H:%i'), ', customer ', OLD.IDCustomer,
-                             IF(OLD.BayarKredit = '1', ', kredit', ', tunai'), ', ', vBaris, ' baris, dibuat oleh ',
-                             OLD.IDUser, IF(OLD.NoBuktiToko = '', '', CONCAT(', no. bukti ', OLD.NoBuktiToko))));
+  IF @AuditRingkas IS NULL
+     OR NOT EXISTS (SELECT 1 FROM LogAudit WHERE IDAudit = @AuditRingkas AND IDKoneksi = CONNECTION_ID()) THEN
+    SELECT SUM(Qty), COUNT(*) INTO vJumlah, vBaris FROM DPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
+    CALL CatatAuditNota('HPenjualan', OLD.IDPenjualan, OLD.GrandTotal, OLD.Sisa, vJumlah,
+                        CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y %H:%i'), ', customer ', OLD.IDCustomer,
+                               IF(OLD.BayarKredit = '1', ', kredit', ', tunai'), ', ', vBaris, ' baris, dibuat oleh ',
+                               OLD.IDUser, IF(OLD.NoBuktiToko = '', '', CONCAT(', no. bukti ', OLD.NoBuktiToko))));
+  END IF;
   IF IFNULL(@TanpaHapusBaris, 0) = 0 THEN
     DELETE FROM DPenjualan WHERE IDPenjualan = OLD.IDPenjualan;
     DELETE FROM LaporanPenjualanHarian WHERE NotaJual = OLD.IDPenjualan;
