@@ -458,17 +458,20 @@ private Q_SLOTS:
     }
 
     // @AuditRingkas set by hand, to a number no row has or to another
-    // connection's summary row, covers nothing: the note's row is written.
+    // connection's summary row, covers nothing, nor do the bulk deletion's
+    // own switches: the note's row is written, its quantities counted.
     void summaryByHandCoversNothing_data()
     {
+        QTest::addColumn<QString>("switches");
         QTest::addColumn<bool>("othersRow");
-        QTest::newRow("tanpa baris") << false;
-        QTest::newRow("baris koneksi lain") << true;
+        QTest::newRow("tanpa baris") << "@AuditRingkas = 999999999" << false;
+        QTest::newRow("baris koneksi lain") << "@AuditRingkas = %1" << true;
+        QTest::newRow("saklar hapus massal") << "@TanpaHapusBaris = 1, @TanpaGerakStok = 1" << false;
     }
     void summaryByHandCoversNothing()
     {
+        QFETCH(QString, switches);
         QFETCH(bool, othersRow);
-        QString summary = QStringLiteral("999999999");
         if (othersRow) {
             SecondConnection other(m_db.settings(), QStringLiteral("auditlain"));
             QVERIFY2(other.isOpen(), qPrintable(other.error()));
@@ -476,16 +479,15 @@ private Q_SLOTS:
                 const AuditSummary started(other.db(), QStringLiteral("HAPUS TRANSAKSI"), QStringLiteral("lain"));
                 QVERIFY2(started.ok(), qPrintable(started.error()));
             }
-            summary = scalar("SELECT MAX(IDAudit) FROM LogAudit WHERE Jenis = 'HAPUS TRANSAKSI'");
+            switches = switches.arg(scalar("SELECT MAX(IDAudit) FROM LogAudit WHERE Jenis = 'HAPUS TRANSAKSI'"));
         }
         const QString id = sale();
         const QString mark = lastAudit();
-        QVERIFY(execSql(Session::db(), "SET @AuditRingkas = " + summary));
+        QVERIFY(execSql(Session::db(), "SET " + switches));
         const auto r = SalesCorrection::remove(Session::db(), id);
-        execSql(Session::db(), "SET @AuditRingkas = NULL");
+        execSql(Session::db(), "SET @AuditRingkas = NULL, @TanpaHapusBaris = NULL, @TanpaGerakStok = NULL");
         QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(rowsSince(mark).size(), 1);
-        QVERIFY(rowsSince(mark).constFirst().startsWith(QStringLiteral("HAPUS|HPenjualan|") + id));
+        QCOMPARE(rowsSince(mark), QStringList{"HAPUS|HPenjualan|" + id + "|6500.00|6000.00|5.0000|" + who()});
     }
 
     // The record refuses to be changed or emptied, whoever asks.
