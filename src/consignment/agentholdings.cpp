@@ -154,18 +154,47 @@ QString correct(const QSqlDatabase &db, const HoldingKey &key, const QString &st
     const std::optional<Decimal> price = NumberText::parse(harga);
     if (!price)
         return QStringLiteral("Harga '%1' bukan angka, data tidak disimpan!!!").arg(harga);
-    SqlStatement st(db, QStringLiteral("UPDATE DSatuanAgen SET Stok = :stok, Harga = :harga WHERE IDAgen = :idagen "
-                                       "AND IDTypeBarang = :idtypebarang AND IDSatuan = :idsatuan"));
-    st.bind(QStringLiteral("stok"), stock->toDb());
-    st.bind(QStringLiteral("harga"), price->toDb());
-    st.bind(QStringLiteral("idagen"), key.idAgen);
-    st.bind(QStringLiteral("idtypebarang"), key.idTypeBarang);
-    st.bind(QStringLiteral("idsatuan"), key.idSatuan);
-    QString error;
-    if (!execEditedUpdate(st, QStringLiteral("Stok agen barang ini tidak ditemukan (sudah dihapus), data tidak disimpan!!!"),
-                          &error))
-        return error;
-    return {};
+    struct Saved {
+        bool ok = false;
+        QString error;
+    };
+    const QString gone = QStringLiteral("Stok agen barang ini tidak ditemukan (sudah dihapus), data tidak disimpan!!!");
+    const SqlStatement::Params where = {{QStringLiteral("idagen"), key.idAgen},
+                                        {QStringLiteral("idtypebarang"), key.idTypeBarang},
+                                        {QStringLiteral("idsatuan"), key.idSatuan}};
+    const QString row = QStringLiteral(" WHERE IDAgen = :idagen AND IDTypeBarang = :idtypebarang AND IDSatuan = :idsatuan");
+    // The holding as it was goes into the audit record with the change, in
+    // the change's transaction.
+    return inOneTransaction<Saved>(db, [&]() -> Saved {
+        SqlStatement before(db, QStringLiteral("SELECT Stok, Harga FROM DSatuanAgen") + row + QStringLiteral(" FOR UPDATE"));
+        before.bind(where);
+        if (!before.exec())
+            return {false, before.errorText()};
+        if (!before.query().next())
+            return {false, gone};
+        const QString oldStock = before.query().value(0).toString();
+        const QString oldPrice = before.query().value(1).toString();
+        SqlStatement st(db, QStringLiteral("UPDATE DSatuanAgen SET Stok = :stok, Harga = :harga") + row);
+        st.bind(QStringLiteral("stok"), stock->toDb());
+        st.bind(QStringLiteral("harga"), price->toDb());
+        st.bind(where);
+        QString error;
+        if (!execEditedUpdate(st, gone, &error))
+            return {false, error};
+        SqlStatement now(db, QStringLiteral("SELECT Stok, Harga FROM DSatuanAgen") + row);
+        now.bind(where);
+        if (!now.execFirst())
+            return {false, now.errorText()};
+        if (!execSql(db, QStringLiteral("CALL CatatAudit('UBAH STOK', 'DSatuanAgen', :kunci, NULL, NULL, :stok, :keterangan)"),
+                     {{QStringLiteral("kunci"), QStringLiteral("%1/%2/%3").arg(key.idAgen).arg(key.idTypeBarang).arg(key.idSatuan)},
+                      {QStringLiteral("stok"), oldStock},
+                      {QStringLiteral("keterangan"), QStringLiteral("Stok agen %1: Stok %2 -> %3, Harga %4 -> %5")
+                                                         .arg(key.idAgen, oldStock, now.query().value(0).toString(), oldPrice,
+                                                              now.query().value(1).toString())}},
+                     &error))
+            return {false, error};
+        return {true, {}};
+    }).error;
 }
 
 } // namespace AgentHoldings

@@ -163,6 +163,7 @@ private Q_SLOTS:
             {"0", "1.500", "0.00|1500.00", ""},
         };
         QStringList offered;
+        const QString mark = scalar("SELECT IFNULL(MAX(IDAudit), 0) FROM LogAudit");
         for (const Case &c : cases) {
             ScriptedMessages messages;
             grid->setCurrentRow(0);
@@ -183,6 +184,17 @@ private Q_SLOTS:
         QCOMPARE(offered, (QStringList{"11/1.500", "1.000/1.750", "12,5/2.000,5", "12,5/2.000,5", "12,5/2.000,5"}));
         // The row at 0 stays in the list with 0.
         QCOMPARE(shown(grid).at(0), QString("AQ001|AQUA 600|PCS|0|1.500,00|0"));
+        // Each saved correction left its audit row, the stock before as its
+        // quantity; the refused ones none.
+        QCOMPARE(TestDatabase::rows("SELECT Jenis, NamaTabel, Kunci, Jumlah, Keterangan FROM LogAudit WHERE IDAudit > :m "
+                                    "ORDER BY IDAudit",
+                                    {{"m", mark}}),
+                 (QStringList{"UBAH STOK|DSatuanAgen|A0001/7/1|11.0000|Stok agen A0001: Stok 11.00 -> 1000.00, "
+                              "Harga 1500.00 -> 1750.00",
+                              "UBAH STOK|DSatuanAgen|A0001/7/1|1000.0000|Stok agen A0001: Stok 1000.00 -> 12.50, "
+                              "Harga 1750.00 -> 2000.50",
+                              "UBAH STOK|DSatuanAgen|A0001/7/1|12.5000|Stok agen A0001: Stok 12.50 -> 0.00, "
+                              "Harga 2000.50 -> 1500.00"}));
         QVERIFY(m_db.runSql("UPDATE DSatuanAgen SET Stok=11, Harga=1500 WHERE IDAgen='A0001' AND IDTypeBarang=7"));
     }
 
