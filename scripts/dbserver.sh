@@ -10,6 +10,13 @@
 #                                    default build/program): koneksi.ini and
 #                                    ca.pem in DATADIR.koneksi, the maintenance
 #                                    password in DATADIR.koneksi/perawatan.txt
+#   dbserver.sh start DATADIR PORT --fresh ROOT_PASSWORD
+#                                    a shop's new server before the program's
+#                                    setup: a new data folder every time, no
+#                                    database and no account of the program,
+#                                    root with ROOT_PASSWORD
+#   dbserver.sh stop DATADIR [--remove]
+#                                    --remove: its data folders go too
 #   dbserver.sh stop DATADIR         stop it
 # It listens on 127.0.0.1:PORT only, with lower_case_table_names=1. Its
 # buffer pool is DAGANG_DB_BUFFER_POOL (128M unless set; the benchmarks' data
@@ -49,10 +56,14 @@ case "$cmd" in
 start)
   port=${3:?port}
   shop=0
+  fresh=0
   if [ "${4:-}" = --shop ]; then
     shop=1
+  elif [ "${4:-}" = --fresh ]; then
+    fresh=1
+    root_password=${5:?root password}
   elif [ -n "${4:-}" ]; then
-    echo "usage: $0 start DATADIR PORT [--shop]" >&2
+    echo "usage: $0 start DATADIR PORT [--shop | --fresh ROOT_PASSWORD]" >&2
     exit 2
   fi
   socket=$(socket_path)
@@ -64,6 +75,7 @@ start)
     tls=(--ssl-ca="$datadir.tls/ca.pem" --ssl-cert="$datadir.tls/server-cert.pem" --ssl-key="$datadir.tls/server-key.pem")
   fi
   stop_server
+  [ $fresh -eq 1 ] && rm -rf "$datadir" "$datadir.tmp"
   user=$(id -un)
   if [ ! -d "$datadir/mysql" ]; then
     mkdir -p "$datadir"
@@ -92,6 +104,14 @@ start)
     tail -n 20 "$datadir/error.log" >&2 || true
     exit 1
   fi
+  if [ $fresh -eq 1 ]; then
+    # Every root account the installer made gets the password.
+    mariadb --no-defaults --socket="$socket" -uroot -N -B \
+      -e "SELECT CONCAT('ALTER USER ', QUOTE(User), '@', QUOTE(Host), ' IDENTIFIED BY ', QUOTE('$root_password'), ';')
+          FROM mysql.user WHERE User = 'root'" |
+      mariadb --no-defaults --socket="$socket" -uroot
+    exit 0
+  fi
   if [ $shop -eq 0 ]; then
     mariadb --no-defaults --socket="$socket" -uroot <"$scripts/pemakai.sql"
     exit 0
@@ -113,9 +133,12 @@ start)
   ;;
 stop)
   stop_server
+  if [ "${3:-}" = --remove ]; then
+    rm -rf "$datadir" "$datadir.tmp"
+  fi
   ;;
 *)
-  echo "usage: $0 start DATADIR PORT [--shop] | stop DATADIR" >&2
+  echo "usage: $0 start DATADIR PORT [--shop | --fresh ROOT_PASSWORD] | stop DATADIR [--remove]" >&2
   exit 2
   ;;
 esac

@@ -15,13 +15,13 @@ build=$(realpath "${1:?build folder}")
 port=${2:?port}
 version=${3:?version}
 here=$(dirname "$(readlink -f "$0")")
-fresh=$here/../app/session/freshserver.sh
+dbserver=$here/../../scripts/dbserver.sh
 root_password=akar-paket
 maintenance_password=Rawat-Paket-2026
 
 work=$(mktemp -d)
 cleanup() {
-  bash "$fresh" stop "$work/server" >/dev/null 2>&1 || true
+  bash "$dbserver" stop "$work/server" --remove >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -81,7 +81,7 @@ root=$work/root
 dpkg -x "$deb" "$root"
 [ "$(readlink -f "$root/usr/bin/dagang-server-setup")" = "$(readlink -f "$root/opt/dagang/program/server-setup.sh")" ] ||
   fail "dagang-server-setup bukan tautan ke server-setup.sh paket"
-bash "$fresh" start "$work/server" "$port" "$root_password" || fail "server baru tidak dapat dijalankan"
+bash "$dbserver" start "$work/server" "$port" --fresh "$root_password" || fail "server baru tidak dapat dijalankan"
 home=$work/home
 folder=$home/.local/share/dagang
 mkdir -p "$folder" "$work/run" "$work/tmp"

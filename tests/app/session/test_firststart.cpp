@@ -3,7 +3,7 @@
 // and the connection that follows; the failures a setup cannot mend; the
 // schema upgrade at start, which only the maintenance password lets through.
 //
-// The server is the test's own, started fresh by freshserver.sh (ctest
+// The server is the test's own, started fresh by scripts/dbserver.sh --fresh (ctest
 // fixture fresh_db): DAGANG_FRESH_PORT and DAGANG_FRESH_ROOT_PASSWORD. The
 // cases run in order on it: the setup of the first case is what the later
 // ones find.
