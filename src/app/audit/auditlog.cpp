@@ -38,7 +38,8 @@ ReportQuery query(const Filter &f)
 
 QStringList kinds(const QSqlDatabase &db, QString *error)
 {
-    QStringList out{QStringLiteral("LOGIN"),       QStringLiteral("LOGIN GAGAL"),     QStringLiteral("LOGOUT"),
+    QStringList out{QStringLiteral("LOGIN"),       QStringLiteral("LOGIN GAGAL"),     QStringLiteral("LOGIN DITAHAN"),
+                    QStringLiteral("LOGOUT"),
                     QStringLiteral("HAPUS"),       QStringLiteral("KOREKSI"),         QStringLiteral("UBAH STOK"),
                     QStringLiteral("HAPUS TRANSAKSI"), QStringLiteral("RESET DATA"), QStringLiteral("RESTORE")};
     SqlStatement st(db, QStringLiteral("SELECT DISTINCT Jenis FROM LogAudit"));

@@ -13,6 +13,10 @@ namespace LoginRecord {
 inline const QString kLogin = QStringLiteral("LOGIN");
 inline const QString kFailed = QStringLiteral("LOGIN GAGAL");
 inline const QString kLogout = QStringLiteral("LOGOUT");
+// A try refused unchecked while its name waits (LoginThrottle): recorded so
+// that every try shows, never counted as a failure (a held try does not
+// lengthen the wait).
+inline const QString kHeld = QStringLiteral("LOGIN DITAHAN");
 
 // Writes one row of `kind` under `userName` (as typed, for a failed login)
 // and `userId` (empty when none). False, with the server's text, when the

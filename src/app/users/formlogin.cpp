@@ -36,6 +36,14 @@ bool sameUser(QString a, QString b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A held try is refused whether or not its row can be written: the wait
+// message says all the user needs, and a server that cannot take the row
+// lets no login through anyway.
+void recordHeldTry(const QSqlDatabase &db, const QString &typed)
+{
+    LoginRecord::write(db, LoginRecord::kHeld, typed, QString());
+}
+
 } // namespace
 
 TFormLogin::TFormLogin(QWidget *parent)
@@ -129,6 +137,7 @@ void TFormLogin::TombolLoginClick()
     const QSqlDatabase db = Session::db();
     const QString typed = m_user->text();
     if (m_secondsLeft > 0 && sameUser(typed, m_waitingUser)) {
+        recordHeldTry(db, typed);
         messages().warning(LoginThrottle::waitText(typed, m_secondsLeft));
         return;
     }
@@ -140,6 +149,7 @@ void TFormLogin::TombolLoginClick()
         return;
     }
     if (throttle.waits()) {
+        recordHeldTry(db, typed);
         startWaiting(typed, throttle.secondsLeft);
         messages().warning(LoginThrottle::waitText(typed, throttle.secondsLeft));
         return;

@@ -101,7 +101,9 @@ private Q_SLOTS:
         QVERIFY(main.calls.isEmpty());
         QVERIFY(!button->isEnabled());
         QVERIFY(button->text().contains(QString::number(login.secondsLeft())));
-        QCOMPARE(auditRows(QStringLiteral("rina")), QStringList(5, "LOGIN GAGAL||rina|" + m_ws));
+        // Every try shows: the held one as such, not as a sixth failure.
+        QCOMPARE(auditRows(QStringLiteral("rina")),
+                 QStringList(5, "LOGIN GAGAL||rina|" + m_ws) << "LOGIN DITAHAN||RINA|" + m_ws);
 
         // Another name is not held up by rina's failures; back to rina, the
         // server's count decides again.
@@ -127,7 +129,8 @@ private Q_SLOTS:
         // The main window closed: the logout is recorded and the server's
         // rows name no user.
         QCOMPARE(auditRows(QStringLiteral("rina")).mid(5),
-                 (QStringList{"LOGIN|5|rina|" + m_ws, "LOGOUT|5|rina|" + m_ws}));
+                 (QStringList{"LOGIN DITAHAN||RINA|" + m_ws, "LOGIN DITAHAN||rina|" + m_ws, "LOGIN|5|rina|" + m_ws,
+                              "LOGOUT|5|rina|" + m_ws}));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT CONCAT(IFNULL(@IDUserAktif, ''), '|', IFNULL(@NamaUserAktif, ''))")),
                  QStringLiteral("|"));
 
