@@ -1,0 +1,30 @@
+#pragma once
+
+#include "textform.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The byte stream a 9-pin ESC/P dot-matrix printer takes for text forms.
+
+enum class EscpCodePage
+{
+    PC437,
+    PC850,
+};
+
+struct EscpOutput
+{
+    QByteArray bytes;
+    // Characters the code page cannot hold (and control characters in the
+    // text), each printed as "?". The caller tells the user when not zero.
+    int replaced = 0;
+    QString error; // Indonesian; bytes are empty when set
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Encodes the forms: initialise, the code page, 1/6-inch line spacing and
+// the form length, condensed when the forms are, then each form's lines
+// (bold runs between bold on and off) and one form feed per form. Forms
+// without lines are left out; no lines at all is an error.
+EscpOutput encodeEscp(const TextForms &forms, EscpCodePage codePage);
