@@ -1,0 +1,288 @@
+#include "texttemplate.h"
+
+#include <QFile>
+
+namespace {
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+int lineColumns(const TextTemplate::Line &line)
+{
+    int n = 0;
+    for (const TextTemplate::Piece &p : line)
+        n += p.field ? p.width : TextForms::columns(TextLine{TextRun{p.text, false}});
+    return n;
+}
+
+// One template line: '*' turns bold on and off, "**" is a literal '*',
+// "{name:width}" / "{name:>width}" a field.
+bool parseLine(const QString &src, int lineNo, TextTemplate::Line *out, QString *error)
+{
+    const QString where = QStringLiteral("Baris %1: ").arg(lineNo);
+    bool bold = false;
+    QString literal;
+    auto flush = [&] {
+        if (!literal.isEmpty())
+            out->append(TextTemplate::Piece{literal, false, 0, false, bold});
+        literal.clear();
+    };
+    for (qsizetype i = 0; i < src.size(); ++i) {
+        const QChar c = src.at(i);
+        if (c == QLatin1Char('*')) {
+            if (i + 1 < src.size() && src.at(i + 1) == QLatin1Char('*')) {
+                literal += c;
+                ++i;
+                continue;
+            }
+            flush();
+            bold = !bold;
+        } else if (c == QLatin1Char('{')) {
+            const qsizetype close = src.indexOf(QLatin1Char('}'), i);
+            if (close < 0)
+                return fail(error, where + QStringLiteral("kolom \"{\" tidak ditutup dengan \"}\"."));
+            const QString spec = src.mid(i + 1, close - i - 1);
+            const qsizetype colon = spec.indexOf(QLatin1Char(':'));
+            const QString name = (colon < 0 ? spec : spec.left(colon)).trimmed();
+            if (name.isEmpty())
+                return fail(error, where + QStringLiteral("kolom tanpa nama: {%1}.").arg(spec));
+            if (colon < 0)
+                return fail(error, where + QStringLiteral("kolom {%1} tanpa lebar, tulis {%1:lebar}.").arg(name));
+            QString w = spec.mid(colon + 1).trimmed();
+            bool right = false;
+            if (w.startsWith(QLatin1Char('>')) || w.startsWith(QLatin1Char('<'))) {
+                right = w.startsWith(QLatin1Char('>'));
+                w = w.mid(1);
+            }
+            bool ok = false;
+            const int width = w.toInt(&ok);
+            if (!ok || width < 1)
+                return fail(error, where + QStringLiteral("lebar kolom {%1} tidak sah: \"%2\".").arg(spec, w));
+            flush();
+            out->append(TextTemplate::Piece{name, true, width, right, bold});
+            i = close;
+        } else if (c == QLatin1Char('}')) {
+            return fail(error, where + QStringLiteral("\"}\" tanpa \"{\" pembuka."));
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            return fail(error, where + QStringLiteral("karakter kendali tidak boleh ada dalam template."));
+        } else {
+            literal += c;
+        }
+    }
+    if (bold)
+        return fail(error, where + QStringLiteral("huruf tebal \"*\" tidak ditutup."));
+    flush();
+    return true;
+}
+
+} // namespace
+
+bool TextTemplate::parse(const QString &text, TextTemplate *out, QString *error)
+{
+    TextTemplate t;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    // The editor's newline at the end is not a blank printed line.
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    QList<Line> *section = nullptr;
+    QList<QList<Line> *> seen;
+    const struct
+    {
+        const char *name;
+        QList<Line> *lines;
+    } sections[] = {{"kepala", &t.m_header},   {"judul", &t.m_headings}, {"baris", &t.m_detail},
+                    {"jumlah", &t.m_totals},   {"tanda", &t.m_signatures}};
+
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &l = lines.at(i);
+        const int lineNo = i + 1;
+        const QString where = QStringLiteral("Baris %1: ").arg(lineNo);
+        const QString trimmed = l.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed().toLower();
+            section = nullptr;
+            for (const auto &s : sections)
+                if (name == QLatin1String(s.name))
+                    section = s.lines;
+            if (!section)
+                return fail(error, where + QStringLiteral("bagian [%1] tidak dikenal (kepala, judul, baris, jumlah, tanda).")
+                                               .arg(name));
+            if (seen.contains(section))
+                return fail(error, where + QStringLiteral("bagian [%1] sudah ada.").arg(name));
+            seen.append(section);
+            continue;
+        }
+        if (!section) {
+            // Settings before the first section; '#' starts a comment.
+            if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList words = trimmed.section(QLatin1Char('#'), 0, 0).simplified().split(QLatin1Char(' '));
+            const QString key = words.first().toLower();
+            bool ok = false;
+            const int value = words.size() == 2 ? words.at(1).toInt(&ok) : 0;
+            if (key == QLatin1String("lebar")) {
+                if (!ok || (value != TextForms::NormalWidth && value != TextForms::CondensedWidth))
+                    return fail(error, where + QStringLiteral("lebar harus 80 atau 136."));
+                t.m_condensed = value == TextForms::CondensedWidth;
+            } else if (key == QLatin1String("panjang")) {
+                if (!ok || value < 1 || value > TextForms::MaxFormLength)
+                    return fail(error, where + QStringLiteral("panjang form harus 1 sampai %1 baris.")
+                                                   .arg(TextForms::MaxFormLength));
+                t.m_formLength = value;
+            } else {
+                return fail(error, where + QStringLiteral("pengaturan \"%1\" tidak dikenal (lebar, panjang).").arg(key));
+            }
+            continue;
+        }
+        Line line;
+        if (!parseLine(l, lineNo, &line, error))
+            return false;
+        const int cols = lineColumns(line);
+        if (cols > t.width())
+            return fail(error, where + QStringLiteral("terlalu panjang: %1 kolom, lebar form %2.").arg(cols).arg(t.width()));
+        section->append(line);
+    }
+    if (t.m_detail.isEmpty())
+        return fail(error, QStringLiteral("Bagian [baris] tidak ada atau kosong."));
+    if (t.linesPerForm() < 1)
+        return fail(error, QStringLiteral("Form %1 baris terlalu pendek: kepala, judul, satu baris nota dan "
+                                          "\"bersambung\" butuh %2 baris.")
+                               .arg(t.m_formLength)
+                               .arg(t.m_header.size() + t.m_headings.size() + t.m_detail.size() + 1));
+    if (t.m_header.size() + t.m_headings.size() + t.m_totals.size() + t.m_signatures.size() > t.m_formLength)
+        return fail(error, QStringLiteral("Form %1 baris terlalu pendek: kepala, judul, jumlah dan tanda tangan "
+                                          "butuh %2 baris.")
+                               .arg(t.m_formLength)
+                               .arg(t.m_header.size() + t.m_headings.size() + t.m_totals.size()
+                                    + t.m_signatures.size()));
+    *out = t;
+    return true;
+}
+
+bool TextTemplate::load(const QString &path, TextTemplate *out, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("Template %1 tidak dapat dibuka: %2").arg(path, f.errorString()));
+    if (!parse(QString::fromUtf8(f.readAll()), out, error)) {
+        if (error)
+            *error = QStringLiteral("Template %1: %2").arg(path, *error);
+        return false;
+    }
+    return true;
+}
+
+int TextTemplate::linesPerForm() const
+{
+    const int room = m_formLength - m_header.size() - m_headings.size() - 1;
+    return room / m_detail.size();
+}
+
+int TextTemplate::linesOnLastForm() const
+{
+    const int room = m_formLength - m_header.size() - m_headings.size() - m_totals.size() - m_signatures.size();
+    return room < 0 ? 0 : room / m_detail.size();
+}
+
+namespace {
+
+bool fill(const TextTemplate::Line &line, const TextValues &values, const QString &where, TextLine *out,
+          QString *error)
+{
+    TextLine result;
+    auto add = [&result](const QString &text, bool bold) {
+        if (!result.isEmpty() && result.last().bold == bold)
+            result.last().text += text;
+        else
+            result.append(TextRun{text, bold});
+    };
+    for (const TextTemplate::Piece &p : line) {
+        if (!p.field) {
+            add(p.text, p.bold);
+            continue;
+        }
+        const auto it = values.constFind(p.text);
+        if (it == values.constEnd())
+            return fail(error, QStringLiteral("%1: nilai {%2} tidak ada.").arg(where, p.text));
+        const QString &v = it.value();
+        for (const QChar c : v)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return fail(error, QStringLiteral("%1: nilai {%2} memuat karakter kendali.").arg(where, p.text));
+        const int cols = TextForms::columns(TextLine{TextRun{v, false}});
+        if (cols > p.width)
+            return fail(error, QStringLiteral("%1: nilai {%2} \"%3\" terlalu panjang: %4 karakter, kolom %5.")
+                                   .arg(where, p.text, v)
+                                   .arg(cols)
+                                   .arg(p.width));
+        const QString pad(p.width - cols, QLatin1Char(' '));
+        add(p.right ? pad + v : v + pad, p.bold);
+    }
+    // Trailing spaces print nothing; the layout drops them from plain runs.
+    while (!result.isEmpty() && !result.last().bold) {
+        QString &t = result.last().text;
+        qsizetype n = t.size();
+        while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
+            --n;
+        t.truncate(n);
+        if (!t.isEmpty())
+            break;
+        result.removeLast();
+    }
+    *out = result;
+    return true;
+}
+
+} // namespace
+
+bool TextTemplate::layout(const TextValues &header, const QList<TextValues> &lines, TextForms *out,
+                          QString *error) const
+{
+    TextForms forms(m_condensed, m_formLength);
+    auto put = [&](const QList<Line> &section, const TextValues &values, const QString &where) {
+        for (const Line &l : section) {
+            TextLine filled;
+            if (!fill(l, values, where, &filled, error) || !forms.addLine(filled, error))
+                return false;
+        }
+        return true;
+    };
+    const QString headerWhere = QStringLiteral("Kepala nota");
+    const int perForm = linesPerForm();
+    const int onLast = linesOnLastForm();
+    qsizetype next = 0;
+    for (int form = 1;; ++form) {
+        if (form > 1)
+            forms.newForm();
+        if (!put(m_header, header, headerWhere) || !put(m_headings, header, headerWhere))
+            return false;
+        const qsizetype left = lines.size() - next;
+        const bool last = left <= onLast;
+        // Totals never stand alone on the last form: a note line goes with them.
+        const qsizetype take = last ? left : qMin<qsizetype>(perForm, onLast > 0 ? left - 1 : left);
+        for (qsizetype i = 0; i < take; ++i, ++next)
+            if (!put(m_detail, lines.at(next), QStringLiteral("Baris nota %1").arg(next + 1)))
+                return false;
+        if (last) {
+            if (!put(m_totals, header, headerWhere) || !put(m_signatures, header, headerWhere))
+                return false;
+            break;
+        }
+        // The rest of the form stays blank, so "bersambung" stands at its foot.
+        while (forms.forms().last().size() < m_formLength - 1)
+            if (!forms.addLine(TextLine(), error))
+                return false;
+        const QString more = QStringLiteral("bersambung ke form %1 ...").arg(form + 1);
+        if (!forms.addLine(QString(width() - more.size(), QLatin1Char(' ')) + more, error))
+            return false;
+    }
+    *out = forms;
+    return true;
+}

@@ -1,0 +1,279 @@
+// Text templates of notes: the messages for templates that cannot be used,
+// notes of many lengths spread over forms, the values that do not fit, and
+// a whole sales note against its golden text.
+
+#include "escp.h"
+#include "texttemplate.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// A sales note on the half-letter form: 7 lines of header and headings on
+// every form, 8 of totals and signatures on the last. 25 note lines on a
+// form that continues, 18 on the last.
+const char *const SalesNote = R"(# Nota penjualan, form 9,5 x 5,5 inci
+lebar 80    # 136 for condensed
+panjang 33
+
+[kepala]
+*{toko:40}*                    NOTA PENJUALAN
+{alamat:40}                No. {nomor:>16}
+Kepada: {pelanggan:32}         Tanggal {tanggal:>12}
+{kota:32}
+
+[judul]
+* No Kode       Nama Barang                 Qty Sat       Harga       Jumlah*
+---- ---------- ------------------------ ------ --- ----------- ------------
+[baris]
+{no:>3}. {kode:10} {nama:24} {qty:>6} {sat:3} {harga:>11} {jumlah:>12}
+[jumlah]
+                                                           ------------------
+                                                Subtotal  {subtotal:>18}
+                                                Diskon    {diskon:>18}
+                                                *Total     {total:>18}*
+[tanda]
+
+   Hormat kami,                     Penerima,
+
+   (____________)                   (____________)
+)";
+
+TextTemplate salesTemplate()
+{
+    TextTemplate t;
+    QString error;
+    if (!TextTemplate::parse(QString::fromUtf8(SalesNote), &t, &error))
+        qFatal("%s", qPrintable(error));
+    return t;
+}
+
+TextValues salesHeader()
+{
+    return TextValues{{"toko", "TOKO MAJU JAYA"},
+                      {"alamat", "Jl. Pasar Baru 12"},
+                      {"nomor", "PJ-2026-000123"},
+                      {"pelanggan", "UD Sinar Abadi"},
+                      {"tanggal", "14-12-2026"},
+                      {"kota", "Surabaya"},
+                      {"subtotal", "12.345.678,00"},
+                      {"diskon", "-45.678,00"},
+                      {"total", "12.300.000,00"}};
+}
+
+QList<TextValues> salesLines(int n)
+{
+    QList<TextValues> lines;
+    for (int i = 1; i <= n; ++i)
+        lines.append(TextValues{{"no", QString::number(i)},
+                                {"kode", QStringLiteral("BRG%1").arg(i, 5, 10, QLatin1Char('0'))},
+                                {"nama", i % 7 == 0 ? QStringLiteral("Gula Pasir Kristal 50 kg") : QStringLiteral("Sabun Cuci %1").arg(i)},
+                                {"qty", QStringLiteral("%1,00").arg(i % 13 + 1)},
+                                {"sat", "PCS"},
+                                {"harga", "1.250,00"},
+                                {"jumlah", QStringLiteral("%1.250,00").arg(i % 13 + 1)}});
+    return lines;
+}
+
+QString plain(const TextLine &line)
+{
+    QString s;
+    for (const TextRun &r : line)
+        s += r.text;
+    return s;
+}
+
+// Bold between '*', each form after a line holding a form feed.
+QString render(const TextForms &forms)
+{
+    QString out;
+    for (const QList<TextLine> &form : forms.forms()) {
+        if (!out.isEmpty())
+            out += QStringLiteral("\f\n");
+        for (const TextLine &line : form) {
+            for (const TextRun &r : line)
+                out += r.bold ? QLatin1Char('*') + r.text + QLatin1Char('*') : r.text;
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class TestTextTemplate : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void parseErrors_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("width") << "lebar 100\n[baris]\n{a:3}" << "Baris 1: lebar harus 80 atau 136.";
+        QTest::newRow("length") << "panjang 0\n[baris]\n{a:3}" << "Baris 1: panjang form harus 1 sampai 127 baris.";
+        QTest::newRow("length too long") << "panjang 128\n[baris]\n{a:3}" << "Baris 1: panjang form harus 1 sampai 127 baris.";
+        QTest::newRow("setting") << "lebar 80\nhuruf 12\n[baris]\n{a:3}"
+                                 << "Baris 2: pengaturan \"huruf\" tidak dikenal (lebar, panjang).";
+        QTest::newRow("section") << "[kaki]\nx" << "Baris 1: bagian [kaki] tidak dikenal (kepala, judul, baris, jumlah, tanda).";
+        QTest::newRow("section twice") << "[baris]\n{a:3}\n[Baris]\n{b:3}" << "Baris 3: bagian [baris] sudah ada.";
+        QTest::newRow("no detail") << "[kepala]\nNOTA" << "Bagian [baris] tidak ada atau kosong.";
+        QTest::newRow("field open") << "[baris]\n{a:3" << "Baris 2: kolom \"{\" tidak ditutup dengan \"}\".";
+        QTest::newRow("stray brace") << "[baris]\na}" << "Baris 2: \"}\" tanpa \"{\" pembuka.";
+        QTest::newRow("no name") << "[baris]\n{:3}" << "Baris 2: kolom tanpa nama: {:3}.";
+        QTest::newRow("no width") << "[baris]\n{a}" << "Baris 2: kolom {a} tanpa lebar, tulis {a:lebar}.";
+        QTest::newRow("bad width") << "[baris]\n{a:>x}" << "Baris 2: lebar kolom {a:>x} tidak sah: \"x\".";
+        QTest::newRow("zero width") << "[baris]\n{a:0}" << "Baris 2: lebar kolom {a:0} tidak sah: \"0\".";
+        QTest::newRow("bold open") << "[baris]\n*{a:3}" << "Baris 2: huruf tebal \"*\" tidak ditutup.";
+        QTest::newRow("control") << "[baris]\na\tb" << "Baris 2: karakter kendali tidak boleh ada dalam template.";
+        // 70 columns of text and a field of 11: one column over.
+        QTest::newRow("too wide") << "[baris]\n" + QString(70, QLatin1Char('x')) + "{a:11}"
+                                  << "Baris 2: terlalu panjang: 81 kolom, lebar form 80.";
+        QTest::newRow("no room for a line") << "panjang 3\n[kepala]\nA\n[judul]\nB\n[baris]\n{a:3}"
+                                            << "Form 3 baris terlalu pendek: kepala, judul, satu baris nota dan "
+                                               "\"bersambung\" butuh 4 baris.";
+        QTest::newRow("no room for totals") << "panjang 4\n[kepala]\nA\n[baris]\n{a:3}\n[jumlah]\nT\nU\n[tanda]\nS\nR"
+                                            << "Form 4 baris terlalu pendek: kepala, judul, jumlah dan tanda tangan "
+                                               "butuh 5 baris.";
+    }
+    void parseErrors()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TextTemplate t;
+        QString error;
+        QVERIFY(!TextTemplate::parse(text, &t, &error));
+        QCOMPARE(error, message);
+    }
+
+    // Condensed width, CRLF files, "**" as a star, bold runs, alignment.
+    void parseLine()
+    {
+        const QString text = "lebar 136\r\npanjang 12\r\n[baris]\r\n*{a:>4}* x**{b:3}|\r\n\r\n";
+        TextTemplate t;
+        QString error;
+        QVERIFY2(TextTemplate::parse(text, &t, &error), qPrintable(error));
+        QVERIFY(t.condensed());
+        QCOMPARE(t.width(), 136);
+        QCOMPARE(t.formLength(), 12);
+        TextForms forms;
+        QVERIFY2(t.layout({}, {TextValues{{"a", "7"}, {"b", "ab"}}}, &forms, &error), qPrintable(error));
+        QVERIFY(forms.condensed());
+        QCOMPARE(forms.forms().size(), 1);
+        QCOMPARE(forms.forms().at(0).size(), 1); // the blank line at the end is the editor's
+        const TextLine line = forms.forms().at(0).at(0);
+        QCOMPARE(line.size(), 2);
+        QCOMPARE(line.at(0).text, QStringLiteral("   7"));
+        QVERIFY(line.at(0).bold);
+        QCOMPARE(line.at(1).text, QStringLiteral(" x*ab |"));
+        QVERIFY(!line.at(1).bold);
+    }
+
+    void notes_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("forms");
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("18, the last form full") << 18 << 1;
+        QTest::newRow("19") << 19 << 2;
+        QTest::newRow("30") << 30 << 2;
+        // 11 forms of 25, 24 on the 12th so that one goes with the totals.
+        QTest::newRow("300") << 300 << 13;
+    }
+    void notes()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, forms);
+        const TextTemplate t = salesTemplate();
+        TextForms out;
+        QString error;
+        QVERIFY2(t.layout(salesHeader(), salesLines(lines), &out, &error), qPrintable(error));
+        QCOMPARE(out.forms().size(), forms);
+        const QList<TextLine> first = out.forms().first();
+        int next = 1;
+        for (int f = 0; f < forms; ++f) {
+            const QList<TextLine> &form = out.forms().at(f);
+            const bool last = f == forms - 1;
+            QVERIFY(form.size() <= 33);
+            for (const TextLine &l : form)
+                QVERIFY2(TextForms::columns(l) <= 80, qPrintable(plain(l)));
+            // Header and headings repeated as on the first form.
+            for (int i = 0; i < 7; ++i)
+                QCOMPARE(plain(form.at(i)), plain(first.at(i)));
+            QVERIFY(plain(form.at(5)).contains(QLatin1String("Nama Barang")));
+            QCOMPARE(plain(form.last()).trimmed() == QStringLiteral("bersambung ke form %1 ...").arg(f + 2), !last);
+            if (!last)
+                QCOMPARE(form.size(), 33);
+            // Note lines in order, none lost or doubled.
+            for (const TextLine &l : form)
+                if (plain(l).contains(QLatin1String("BRG")))
+                    QCOMPARE(plain(l).section(QLatin1Char('.'), 0, 0).trimmed().toInt(), next++);
+            const bool hasTotal = std::any_of(form.begin(), form.end(), [](const TextLine &l) {
+                return plain(l).contains(QLatin1String("Total"));
+            });
+            QCOMPARE(hasTotal, last);
+        }
+        QCOMPARE(next, lines + 1);
+    }
+
+    void badValues_data()
+    {
+        QTest::addColumn<int>("line"); // -1: the header
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value"); // empty: left out
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too wide") << 27 << "nama" << "Minyak Goreng Kemasan 2 Liter"
+                                  << "Baris nota 28: nilai {nama} \"Minyak Goreng Kemasan 2 Liter\" terlalu panjang: "
+                                     "29 karakter, kolom 24.";
+        QTest::newRow("header too wide") << -1 << "total" << "1.234.567.890.123,00"
+                                         << "Kepala nota: nilai {total} \"1.234.567.890.123,00\" terlalu panjang: "
+                                            "20 karakter, kolom 18.";
+        QTest::newRow("missing") << 3 << "qty" << QString() << "Baris nota 4: nilai {qty} tidak ada.";
+        QTest::newRow("line feed") << 0 << "nama" << "Sabun\nCuci" << "Baris nota 1: nilai {nama} memuat karakter kendali.";
+    }
+    void badValues()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        TextValues header = salesHeader();
+        QList<TextValues> lines = salesLines(30);
+        TextValues &values = line < 0 ? header : lines[line];
+        if (value.isNull())
+            values.remove(name);
+        else
+            values[name] = value;
+        TextForms out;
+        QString error;
+        QVERIFY(!salesTemplate().layout(header, lines, &out, &error));
+        QCOMPARE(error, message);
+        QVERIFY(out.forms().isEmpty());
+    }
+
+    void golden()
+    {
+        TextForms out;
+        QString error;
+        QVERIFY2(salesTemplate().layout(salesHeader(), salesLines(30), &out, &error), qPrintable(error));
+        const QByteArray text = render(out).toUtf8();
+        const QString path = QStringLiteral(DAGANG_GOLDEN_DIR "/sales_note_30.txt");
+        if (qEnvironmentVariableIsSet("DAGANG_WRITE_GOLDEN")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        QCOMPARE(text, f.readAll());
+
+        // The forms go to the printer as they are: one feed per form.
+        const EscpOutput bytes = encodeEscp(out, EscpCodePage::PC437);
+        QVERIFY2(bytes.ok(), qPrintable(bytes.error));
+        QCOMPARE(bytes.replaced, 0);
+        QCOMPARE(int(bytes.bytes.count('\f')), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextTemplate)
+#include "test_texttemplate.moc"
