@@ -45,14 +45,14 @@ bool parseLine(const QString &src, int lineNo, TextTemplate::Line *out, QString 
             const qsizetype close = src.indexOf(QLatin1Char('}'), i);
             if (close < 0)
                 return fail(error, where + QStringLiteral("kolom \"{\" tidak ditutup dengan \"}\"."));
-            const QString spec = src.mid(i + 1, close - i - 1);
-            const qsizetype colon = spec.indexOf(QLatin1Char(':'));
-            const QString name = (colon < 0 ? spec : spec.left(colon)).trimmed();
+            const QString field = src.mid(i + 1, close - i - 1);
+            const qsizetype colon = field.indexOf(QLatin1Char(':'));
+            const QString name = (colon < 0 ? field : field.left(colon)).trimmed();
             if (name.isEmpty())
-                return fail(error, where + QStringLiteral("kolom tanpa nama: {%1}.").arg(spec));
+                return fail(error, where + QStringLiteral("kolom tanpa nama: {%1}.").arg(field));
             if (colon < 0)
                 return fail(error, where + QStringLiteral("kolom {%1} tanpa lebar, tulis {%1:lebar}.").arg(name));
-            QString w = spec.mid(colon + 1).trimmed();
+            QString w = field.mid(colon + 1).trimmed();
             bool right = false;
             if (w.startsWith(QLatin1Char('>')) || w.startsWith(QLatin1Char('<'))) {
                 right = w.startsWith(QLatin1Char('>'));
@@ -61,7 +61,7 @@ bool parseLine(const QString &src, int lineNo, TextTemplate::Line *out, QString 
             bool ok = false;
             const int width = w.toInt(&ok);
             if (!ok || width < 1)
-                return fail(error, where + QStringLiteral("lebar kolom {%1} tidak sah: \"%2\".").arg(spec, w));
+                return fail(error, where + QStringLiteral("lebar kolom {%1} tidak sah: \"%2\".").arg(field, w));
             flush();
             out->append(TextTemplate::Piece{name, true, width, right, bold});
             i = close;
