@@ -134,7 +134,8 @@ start)
 stop)
   stop_server
   if [ "${3:-}" = --remove ]; then
-    rm -rf "$datadir" "$datadir.tmp"
+    # A shop's server leaves its certificates, connection file and setup log beside it.
+    rm -rf "$datadir" "$datadir.tmp" "$datadir.tls" "$datadir.koneksi" "$datadir.setup.log"
   fi
   ;;
 *)
