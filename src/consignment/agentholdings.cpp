@@ -186,7 +186,8 @@ QString correct(const QSqlDatabase &db, const HoldingKey &key, const QString &st
         if (!now.execFirst())
             return {false, now.errorText()};
         if (!execSql(db, QStringLiteral("CALL CatatAudit('UBAH STOK', 'DSatuanAgen', :kunci, NULL, NULL, :stok, :keterangan)"),
-                     {{QStringLiteral("kunci"), QStringLiteral("%1/%2/%3").arg(key.idAgen).arg(key.idTypeBarang).arg(key.idSatuan)},
+                     {{QStringLiteral("kunci"), QStringLiteral("%1/%2/%3").arg(key.idAgen, QString::number(key.idTypeBarang),
+                                                                               QString::number(key.idSatuan))},
                       {QStringLiteral("stok"), oldStock},
                       {QStringLiteral("keterangan"), QStringLiteral("Stok agen %1: Stok %2 -> %3, Harga %4 -> %5")
                                                          .arg(key.idAgen, oldStock, now.query().value(0).toString(), oldPrice,
