@@ -262,9 +262,6 @@ DROP TRIGGER IF EXISTS DBayarHutangHapus $$
 CREATE TRIGGER DBayarHutangHapus AFTER DELETE ON DBayarHutang FOR EACH ROW
   UPDATE HPembelian SET Sisa = Sisa + OLD.Uang WHERE IDPembelian = OLD.IDPembelian AND BayarKredit <> '0' $$
 
--- Deleting a payment deletes its lines one by one first, so their trigger
--- gives every note its amount back (no ON DELETE CASCADE, which fires no
--- triggers): no line outlives its payment.
 -- A payment as its audit rows describe it: supplier, date and the notes
 -- paid with their amounts.
 DROP FUNCTION IF EXISTS KeteranganBayarHutang $$
@@ -277,6 +274,9 @@ BEGIN
                                FROM DBayarHutang WHERE IDBayarHutang = pIDBayarHutang), '-')), 1000);
 END $$
 
+-- Deleting a payment deletes its lines one by one first, so their trigger
+-- gives every note its amount back (no ON DELETE CASCADE, which fires no
+-- triggers): no line outlives its payment.
 -- The payment's audit row comes first (its GrandTotal the sum of the lines,
 -- the notes paid in its remark).
 DROP TRIGGER IF EXISTS HBayarHutangHapus $$

@@ -345,9 +345,6 @@ DROP TRIGGER IF EXISTS DBayarPiutangHapus $$
 CREATE TRIGGER DBayarPiutangHapus AFTER DELETE ON DBayarPiutang FOR EACH ROW
   UPDATE HPenjualan SET Sisa = Sisa + OLD.Uang WHERE IDPenjualan = OLD.IDPenjualan AND BayarKredit = '1' $$
 
--- Deleting a payment deletes its lines one by one first, so their trigger
--- gives every note its amount back (no ON DELETE CASCADE, which fires no
--- triggers): no line outlives its payment.
 -- A payment as its audit rows describe it: customer, date and the notes
 -- paid with their amounts.
 DROP FUNCTION IF EXISTS KeteranganBayarPiutang $$
@@ -360,6 +357,9 @@ BEGIN
                                FROM DBayarPiutang WHERE IDBayarPiutang = pIDBayarPiutang), '-')), 1000);
 END $$
 
+-- Deleting a payment deletes its lines one by one first, so their trigger
+-- gives every note its amount back (no ON DELETE CASCADE, which fires no
+-- triggers): no line outlives its payment.
 -- The payment's audit row comes first (its GrandTotal the sum of the lines,
 -- the notes paid in its remark).
 DROP TRIGGER IF EXISTS HBayarPiutangHapus $$
