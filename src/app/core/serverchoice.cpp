@@ -46,7 +46,6 @@ Readiness readiness(const QSqlDatabase &db)
 bool openFirstReady(QSqlDatabase &db, const QList<ServerAddress> &servers, int first, QString *error,
                     bool *clusterNode, QSqlError *sqlError)
 {
-    QString why;
     QSqlError refusal;
     const bool tls = ConnectionTls::required(db);
     const int n = int(servers.size());
@@ -57,25 +56,17 @@ bool openFirstReady(QSqlDatabase &db, const QList<ServerAddress> &servers, int f
         db.setPort(server.port);
         if (!db.open()) {
             refusal = db.lastError();
-            why = refusal.databaseText().trimmed();
-            if (why.isEmpty())
-                why = refusal.text().trimmed();
             continue;
         }
         // Nothing is read or written on a connection that should be
         // encrypted and is not (a server without TLS, or someone between).
         if (tls && ConnectionTls::cipher(db).isEmpty()) {
             refusal = ConnectionTls::notOfferedError(db);
-            why = refusal.databaseText();
             continue;
         }
         const Readiness r = readiness(db);
-        if (!r.ready) {
-            why = r.why;
-            refusal = QSqlError(QString(), why, QSqlError::ConnectionError);
-            continue;
-        }
-        if (!SessionSetup::apply(db, &why)) {
+        QString why = r.why;
+        if (!r.ready || !SessionSetup::apply(db, &why)) {
             refusal = QSqlError(QString(), why, QSqlError::ConnectionError);
             continue;
         }
@@ -84,8 +75,11 @@ bool openFirstReady(QSqlDatabase &db, const QList<ServerAddress> &servers, int f
         return true;
     }
     db.close();
-    if (error)
-        *error = why;
+    if (error) {
+        *error = refusal.databaseText().trimmed();
+        if (error->isEmpty())
+            *error = refusal.text().trimmed();
+    }
     if (sqlError)
         *sqlError = refusal;
     return false;
