@@ -155,10 +155,15 @@ void TFormMulaiBaru::done(int result)
     if (result == QDialog::Rejected && m_outcome == Outcome::Retry)
         m_outcome = Outcome::Quit;
     m_maintenancePassword.clear();
+    clearPasswordFields();
+    QDialog::done(result);
+}
+
+void TFormMulaiBaru::clearPasswordFields()
+{
     m_adminPassword->clear();
     m_maintenancePassword1->clear();
     m_maintenancePassword2->clear();
-    QDialog::done(result);
 }
 
 bool TFormMulaiBaru::isThisComputer(const QString &host)
@@ -303,9 +308,7 @@ bool TFormMulaiBaru::runSetup()
         return false;
     }
     m_maintenancePassword = m_maintenancePassword1->text();
-    m_adminPassword->clear();
-    m_maintenancePassword1->clear();
-    m_maintenancePassword2->clear();
+    clearPasswordFields();
     m_setUp = true;
     return true;
 }

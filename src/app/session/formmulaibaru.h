@@ -52,6 +52,7 @@ private:
     // Runs server-setup.sh; true when it made the database and the accounts.
     bool runSetup();
     void setRunning(bool running);
+    void clearPasswordFields();
 
     QString m_folder;
     ConnectionSettings m_settings;
