@@ -2,12 +2,11 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 
 // "  Password Perawatan": asks the maintenance account's password before a
 // restore, a data reset or a schema upgrade. The password lives only in the
-// field until the caller takes it (password() empties the field).
+// field until the caller takes it (takePassword() empties the field).
 class TFormPasswordPerawatan : public QDialog
 {
     Q_OBJECT
