@@ -133,20 +133,9 @@ bool TFormLogAudit::excel()
         return false;
     if (!file.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
         file += QStringLiteral(".xls");
-    const int rows = m_list->rowCountAll();
-    const QAbstractItemModel *model = m_list->model();
-    QList<QStringList> cells;
-    QStringList titles;
-    for (int c = 0; c < model->columnCount(); ++c)
-        titles << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    cells << titles;
-    for (int r = 0; r < rows; ++r) {
-        QStringList row;
-        for (int c = 0; c < model->columnCount(); ++c)
-            row << model->data(model->index(r, c), Qt::DisplayRole).toString();
-        cells << row;
-    }
-    const Spreadsheet::ExportResult result = Spreadsheet::SimpanGridXls(Spreadsheet::TextGrid::fromRows(cells), file);
+    m_list->rowCountAll(); // every row read, not only those scrolled to
+    const Spreadsheet::ExportResult result =
+        Spreadsheet::SimpanGridXls(Spreadsheet::TextGrid::fromModel(*m_list->model()), file);
     if (!result) {
         messages().error(result.error);
         return false;
