@@ -42,19 +42,15 @@ namespace {
 struct Deleted {
     bool ok = false;
     QString error;
-    QStringList removed;
 };
 
 // One try of the deletions in one transaction (inOneTransaction may run it
-// again), under one summary audit row.
-Deleted deleteConfirmed(const QSqlDatabase &db, const QList<const DataResetStep *> &confirmed)
+// again), under one summary audit row naming `what`.
+Deleted deleteConfirmed(const QSqlDatabase &db, const QList<const DataResetStep *> &confirmed, const QString &what)
 {
-    QStringList what;
-    for (const DataResetStep *step : confirmed)
-        what << step->removed;
     return inOneTransaction<Deleted>(db, [&] {
         Deleted r;
-        const AuditSummary audit(db, QStringLiteral("RESET DATA"), what.join(QStringLiteral(", ")));
+        const AuditSummary audit(db, QStringLiteral("RESET DATA"), what);
         if (!audit.ok()) {
             r.error = audit.error();
             return r;
@@ -62,7 +58,6 @@ Deleted deleteConfirmed(const QSqlDatabase &db, const QList<const DataResetStep 
         for (const DataResetStep *step : confirmed) {
             if (!step->run(db, &r.error))
                 return r; // the transaction rolls back, the summary row with it
-            r.removed << step->removed;
         }
         r.ok = true;
         return r;
@@ -74,9 +69,14 @@ Deleted deleteConfirmed(const QSqlDatabase &db, const QList<const DataResetStep 
 DataResetResult runDataReset(const QSqlDatabase &db, Messages &messages, QWidget *parent)
 {
     QList<const DataResetStep *> confirmed;
-    for (const DataResetStep &step : dataResetSteps())
-        if (messages.askYesNo(step.question))
+    QStringList removed;
+    for (const DataResetStep &step : dataResetSteps()) {
+        if (messages.askYesNo(step.question)) {
             confirmed << &step;
+            removed << step.removed;
+        }
+    }
+    const QString what = removed.join(QStringLiteral(", "));
     DataResetResult result;
     if (confirmed.isEmpty()) {
         result.summary = QStringLiteral("Tidak ada data yang dihapus.");
@@ -91,12 +91,12 @@ DataResetResult runDataReset(const QSqlDatabase &db, Messages &messages, QWidget
     }
     Deleted deleted;
     if (everyday.maintenanceUser.isEmpty()) {
-        deleted = deleteConfirmed(db, confirmed);
+        deleted = deleteConfirmed(db, confirmed, what);
     } else {
         const QString name = QStringLiteral("ResetData");
         QSqlError error;
         if (openOwnConnection(name, *maintenance, true, &error))
-            deleted = deleteConfirmed(QSqlDatabase::database(name, false), confirmed);
+            deleted = deleteConfirmed(QSqlDatabase::database(name, false), confirmed, what);
         else
             deleted.error = error.text();
         QSqlDatabase::removeDatabase(name);
@@ -105,6 +105,6 @@ DataResetResult runDataReset(const QSqlDatabase &db, Messages &messages, QWidget
         result.error = QStringLiteral("Data tidak dihapus, terdapat kesalahan!!! ") + deleted.error;
         return result;
     }
-    result.summary = QStringLiteral("Data telah dihapus: %1.").arg(deleted.removed.join(QStringLiteral(", ")));
+    result.summary = QStringLiteral("Data telah dihapus: %1.").arg(what);
     return result;
 }
