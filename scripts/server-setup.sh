@@ -531,8 +531,6 @@ say "" "Selesai. Untuk setiap komputer kasir/admin:"
 say "  1. ip.txt di folder program berisi alamat server, misalnya:  ${host:-$first_name}${port:+:$port}"
 if [ $no_tls -eq 0 ]; then
   say "     (salah satu nama di sertifikat server: $(san_list | sed 's/DNS://g; s/IP://g; s/,/, /g'))"
-fi
-if [ $no_tls -eq 0 ]; then
   say "  2. salin $output/koneksi.ini dan $output/ca.pem ke folder program (paket: /etc/dagang/)," \
     "     bersama-sama; koneksi.ini memuat password akun harian: jangan dibagikan."
 else
