@@ -45,7 +45,6 @@ bool open(const ConnectionSettings &settings)
     bool clusterNode = false;
     if (!ServerChoice::openFirstReady(db, servers, 0, nullptr, &clusterNode, &g_openError))
         return false;
-    g_openError = QSqlError();
     DbConnection::setClusterNode(db, clusterNode);
     return true;
 }
