@@ -99,12 +99,9 @@ void appendText(QByteArray &out, const QString &text, const QHash<char32_t, char
 EscpOutput encodeEscp(const TextForms &forms, EscpCodePage codePage)
 {
     EscpOutput result;
-    if (forms.formLength() < 1 || forms.formLength() > TextForms::MaxFormLength) {
-        result.error = QStringLiteral("Panjang form %1 baris tidak dapat dipakai (1 sampai %2 baris).")
-                           .arg(forms.formLength())
-                           .arg(TextForms::MaxFormLength);
+    result.error = forms.formLengthError();
+    if (!result.error.isEmpty())
         return result;
-    }
     QByteArray &out = result.bytes;
     out.append(ESC).append('@');
     // Table 1 gets the code page and is selected: the printer's own

@@ -5,6 +5,15 @@ TextForms::TextForms(bool condensed, int formLength)
 {
 }
 
+QString TextForms::formLengthError() const
+{
+    if (m_formLength >= 1 && m_formLength <= MaxFormLength)
+        return {};
+    return QStringLiteral("Panjang form %1 baris tidak dapat dipakai (1 sampai %2 baris).")
+        .arg(m_formLength)
+        .arg(MaxFormLength);
+}
+
 void TextForms::newForm()
 {
     m_forms.append(QList<TextLine>());
@@ -31,10 +40,8 @@ bool TextForms::addLine(const TextLine &line, QString *error)
             *error = message;
         return false;
     };
-    if (m_formLength < 1 || m_formLength > MaxFormLength)
-        return fail(QStringLiteral("Panjang form %1 baris tidak dapat dipakai (1 sampai %2 baris).")
-                        .arg(m_formLength)
-                        .arg(MaxFormLength));
+    if (const QString wrong = formLengthError(); !wrong.isEmpty())
+        return fail(wrong);
     if (m_forms.isEmpty())
         newForm();
     QList<TextLine> &form = m_forms.last();

@@ -29,6 +29,8 @@ public:
     bool condensed() const { return m_condensed; }
     int width() const { return m_condensed ? CondensedWidth : NormalWidth; }
     int formLength() const { return m_formLength; }
+    // Why the form length cannot be used; empty when it can.
+    QString formLengthError() const;
 
     // Starts a new form (page); the next lines go on it. A form left
     // without lines is never printed, so a caller may start one after
