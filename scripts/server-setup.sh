@@ -521,12 +521,16 @@ fi
 # ----------------------------------------------------- what to do next ----
 
 # The address a workstation uses: the host given, else the first name of
-# the certificate that another computer can reach.
-first_name=
-for n in "${server_names[@]}"; do
-  case $n in localhost|127.0.0.1|::1|'') ;; *) first_name=$n; break ;; esac
-done
-first_name=${first_name:-${server_names[0]}}
+# the certificate that another computer can reach. Without TLS the accounts
+# are this computer's own (local_hosts), so only its loopback address will do.
+first_name=127.0.0.1
+if [ $no_tls -eq 0 ]; then
+  first_name=
+  for n in "${server_names[@]}"; do
+    case $n in localhost|127.0.0.1|::1|'') ;; *) first_name=$n; break ;; esac
+  done
+  first_name=${first_name:-${server_names[0]}}
+fi
 say "" "Selesai. Untuk setiap komputer kasir/admin:"
 say "  1. ip.txt di folder program berisi alamat server, misalnya:  ${host:-$first_name}${port:+:$port}"
 if [ $no_tls -eq 0 ]; then
