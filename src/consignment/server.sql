@@ -167,11 +167,10 @@ DROP TRIGGER IF EXISTS HTitipanHapus $$
 CREATE TRIGGER HTitipanHapus BEFORE DELETE ON HTitipan FOR EACH ROW
 BEGIN
   DECLARE vJumlah DECIMAL(18,4);
-  DECLARE vTotal DECIMAL(18,2);
   DECLARE vBaris INT;
   IF @AuditRingkas IS NULL
      OR NOT EXISTS (SELECT 1 FROM LogAudit WHERE IDAudit = @AuditRingkas AND IDKoneksi = CONNECTION_ID()) THEN
-    SELECT SUM(Qty), SUM(Subtotal), COUNT(*) INTO vJumlah, vTotal, vBaris FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
+    SELECT SUM(Qty), COUNT(*) INTO vJumlah, vBaris FROM DTitipan WHERE IDTitipan = OLD.IDTitipan;
     CALL CatatAuditNota('HTitipan', OLD.IDTitipan, OLD.GrandTotal, NULL, vJumlah,
                         CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', agen ', OLD.IDAgen, ', ', vBaris,
                                ' baris, dibuat oleh ', OLD.IDUser,
@@ -242,9 +241,8 @@ DROP TRIGGER IF EXISTS HTitipanTerjualHapus $$
 CREATE TRIGGER HTitipanTerjualHapus BEFORE DELETE ON HTitipanTerjual FOR EACH ROW
 BEGIN
   DECLARE vJumlah DECIMAL(18,4);
-  DECLARE vTotal DECIMAL(18,2);
   DECLARE vBaris INT;
-  SELECT SUM(Qty), SUM(Subtotal), COUNT(*) INTO vJumlah, vTotal, vBaris FROM DTitipanTerjual WHERE IDTitipanTerjual = OLD.IDTitipanTerjual;
+  SELECT SUM(Qty), COUNT(*) INTO vJumlah, vBaris FROM DTitipanTerjual WHERE IDTitipanTerjual = OLD.IDTitipanTerjual;
   CALL CatatAuditNota('HTitipanTerjual', OLD.IDTitipanTerjual, OLD.GrandTotal, NULL, vJumlah,
                       CONCAT('Tanggal ', DATE_FORMAT(OLD.Tanggal, '%d-%m-%Y'), ', agen ', OLD.IDAgen, ', ', vBaris,
                              ' baris, dibuat oleh ', OLD.IDUser,
