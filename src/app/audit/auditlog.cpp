@@ -1,6 +1,7 @@
 #include "auditlog.h"
 
 #include "listframe.h"
+#include "loginthrottle.h"
 #include "sqlstatement.h"
 
 namespace AuditLog {
@@ -38,8 +39,8 @@ ReportQuery query(const Filter &f)
 
 QStringList kinds(const QSqlDatabase &db, QString *error)
 {
-    QStringList out{QStringLiteral("LOGIN"),       QStringLiteral("LOGIN GAGAL"),     QStringLiteral("LOGIN DITAHAN"),
-                    QStringLiteral("LOGOUT"),
+    QStringList out{LoginRecord::kLogin,           LoginRecord::kFailed,              LoginRecord::kHeld,
+                    LoginRecord::kLogout,
                     QStringLiteral("HAPUS"),       QStringLiteral("KOREKSI"),         QStringLiteral("UBAH STOK"),
                     QStringLiteral("HAPUS TRANSAKSI"), QStringLiteral("RESET DATA"), QStringLiteral("RESTORE")};
     SqlStatement st(db, QStringLiteral("SELECT DISTINCT Jenis FROM LogAudit"));
