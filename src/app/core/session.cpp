@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "connectionsetup.h"
 #include "dbconnection.h"
 #include "serverchoice.h"
 
@@ -20,23 +21,7 @@ QSqlDatabase db()
 
 bool open(const ConnectionSettings &settings)
 {
-    QSqlDatabase db = QSqlDatabase::contains(g_name) ? QSqlDatabase::database(g_name, false)
-                                                     : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), g_name);
-    db.close();
-    db.setDatabaseName(settings.database);
-    db.setUserName(settings.user);
-    db.setPassword(settings.password);
-    // An UPDATE answers the rows it found, not the rows it changed: an
-    // edit saved again unchanged still finds its record (execEditedUpdate).
-    QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS");
-    // The CA alone makes the client library verify the server's certificate
-    // chain against it; the options stay with the connection, so every
-    // reopening after a loss verifies again (and ServerChoice refuses a
-    // connection left unencrypted).
-    if (!settings.sslCa.isEmpty())
-        options += QStringLiteral(";SSL_CA=") + settings.sslCa;
-    db.setConnectOptions(options);
-    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    QSqlDatabase db = prepareConnection(g_name, settings, settings.database);
     g_sslCa = settings.sslCa;
     g_maintenanceUser = settings.maintenanceUser;
     g_openError = QSqlError();

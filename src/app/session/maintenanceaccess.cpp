@@ -1,6 +1,7 @@
 #include "maintenanceaccess.h"
 
 #include "connectionproblem.h"
+#include "connectionsetup.h"
 #include "formpasswordperawatan.h"
 #include "messages.h"
 #include "serverchoice.h"
@@ -19,19 +20,9 @@ QString notDone(const QString &purpose)
 
 bool openOwnConnection(const QString &name, const ConnectionSettings &settings, bool withDatabase, QSqlError *error)
 {
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.close();
-    db.setDatabaseName(withDatabase ? settings.database : QString());
-    db.setUserName(settings.user);
-    db.setPassword(settings.password);
-    QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS");
     // The session's TLS: the server must show a certificate of the shop's CA,
     // and a connection left unencrypted is refused (ServerChoice).
-    if (!settings.sslCa.isEmpty())
-        options += QStringLiteral(";SSL_CA=") + settings.sslCa;
-    db.setConnectOptions(options);
-    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    QSqlDatabase db = prepareConnection(name, settings, withDatabase ? settings.database : QString());
     // The server the session works on now (on a cluster, its current node).
     QSqlError refusal;
     if (ServerChoice::openFirstReady(db, {ServerAddress{settings.host, settings.port}}, 0, nullptr, nullptr, &refusal))
