@@ -40,6 +40,8 @@ install(FILES ${PROGRAM_DIR}/init.sql ${PROGRAM_DIR}/function.sql DESTINATION ${
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/server-setup.sh DESTINATION ${DAGANG_INSTALL_DIR}/program)
 install(PROGRAMS ${DAGANG_PACKAGING_DIR}/dagang.sh DESTINATION usr/bin RENAME dagang)
 # Relative, so that an unpacked package's link leads into the same tree.
+# A clean build folder has no packaging/ yet: make it before the link.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 file(CREATE_LINK ../../${DAGANG_INSTALL_DIR}/program/server-setup.sh
      ${CMAKE_BINARY_DIR}/packaging/dagang-server-setup SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/dagang-server-setup DESTINATION usr/bin)
