@@ -123,7 +123,7 @@ EscpOutput encodeEscp(const TextForms &forms, EscpCodePage codePage)
         ++printed;
         for (qsizetype i = 0; i < form.size(); ++i) {
             bool bold = false;
-            for (const TextRun &run : form.at(i)) {
+            for (const TextFormRun &run : form.at(i)) {
                 if (run.text.isEmpty())
                     continue;
                 if (run.bold != bold) {

@@ -22,7 +22,7 @@ void TextForms::newForm()
 int TextForms::columns(const TextLine &line)
 {
     int n = 0;
-    for (const TextRun &run : line) {
+    for (const TextFormRun &run : line) {
         const QString &t = run.text;
         for (qsizetype i = 0; i < t.size(); ++i) {
             if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
@@ -62,5 +62,5 @@ bool TextForms::addLine(const TextLine &line, QString *error)
 
 bool TextForms::addLine(const QString &text, QString *error)
 {
-    return addLine(TextLine{TextRun{text, false}}, error);
+    return addLine(TextLine{TextFormRun{text, false}}, error);
 }

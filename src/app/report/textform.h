@@ -7,13 +7,13 @@
 // printers: continuous forms, one printed line per text line, each line a
 // few runs of text, some of them bold.
 
-struct TextRun
+struct TextFormRun
 {
     QString text;
     bool bold = false;
 };
 
-using TextLine = QList<TextRun>;
+using TextLine = QList<TextFormRun>;
 
 class TextForms
 {

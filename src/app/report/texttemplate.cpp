@@ -15,7 +15,7 @@ int lineColumns(const TextTemplate::Line &line)
 {
     int n = 0;
     for (const TextTemplate::Piece &p : line)
-        n += p.field ? p.width : TextForms::columns(TextLine{TextRun{p.text, false}});
+        n += p.field ? p.width : TextForms::columns(TextLine{TextFormRun{p.text, false}});
     return n;
 }
 
@@ -202,7 +202,7 @@ bool fill(const TextTemplate::Line &line, const TextValues &values, const QStrin
         if (!result.isEmpty() && result.last().bold == bold)
             result.last().text += text;
         else
-            result.append(TextRun{text, bold});
+            result.append(TextFormRun{text, bold});
     };
     for (const TextTemplate::Piece &p : line) {
         if (!p.field) {
@@ -216,7 +216,7 @@ bool fill(const TextTemplate::Line &line, const TextValues &values, const QStrin
         for (const QChar c : v)
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 return fail(error, QStringLiteral("%1: nilai {%2} memuat karakter kendali.").arg(where, p.text));
-        const int cols = TextForms::columns(TextLine{TextRun{v, false}});
+        const int cols = TextForms::columns(TextLine{TextFormRun{v, false}});
         if (cols > p.width)
             return fail(error, QStringLiteral("%1: nilai {%2} \"%3\" terlalu panjang: %4 karakter, kolom %5.")
                                    .arg(where, p.text, v)

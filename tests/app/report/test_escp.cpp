@@ -24,7 +24,7 @@ TextForms makeForms(bool condensed, int formLength, const QStringList &lines)
         bool bold = false;
         for (const QString &part : l.split(QLatin1Char('*'))) {
             if (!part.isEmpty())
-                line.append(TextRun{part, bold});
+                line.append(TextFormRun{part, bold});
             bold = !bold;
         }
         QString error;

@@ -79,7 +79,7 @@ QList<TextValues> salesLines(int n)
 QString plain(const TextLine &line)
 {
     QString s;
-    for (const TextRun &r : line)
+    for (const TextFormRun &r : line)
         s += r.text;
     return s;
 }
@@ -92,7 +92,7 @@ QString render(const TextForms &forms)
         if (!out.isEmpty())
             out += QStringLiteral("\f\n");
         for (const TextLine &line : form) {
-            for (const TextRun &r : line)
+            for (const TextFormRun &r : line)
                 out += r.bold ? QLatin1Char('*') + r.text + QLatin1Char('*') : r.text;
             out += QLatin1Char('\n');
         }
