@@ -1,8 +1,27 @@
 #include "texttemplate.h"
 
+#include "numbertext.h"
+#include "numberwords.h"
+
+#include <QDate>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
+
+const struct
+{
+    const char *name;
+    TextTemplate::Format format;
+} kFormats[] = {
+    {"uang", TextTemplate::Format::Money},      {"angka", TextTemplate::Format::Number},
+    {"tanggal", TextTemplate::Format::Date},    {"jam", TextTemplate::Format::Time},
+    {"terbilang", TextTemplate::Format::Words},
+};
 
 bool fail(QString *error, const QString &message)
 {
@@ -46,13 +65,17 @@ bool parseLine(const QString &src, int lineNo, TextTemplate::Line *out, QString 
             if (close < 0)
                 return fail(error, where + QStringLiteral("kolom \"{\" tidak ditutup dengan \"}\"."));
             const QString field = src.mid(i + 1, close - i - 1);
-            const qsizetype colon = field.indexOf(QLatin1Char(':'));
-            const QString name = (colon < 0 ? field : field.left(colon)).trimmed();
+            const QStringList parts = field.split(QLatin1Char(':'));
+            const QString name = parts.first().trimmed();
             if (name.isEmpty())
                 return fail(error, where + QStringLiteral("kolom tanpa nama: {%1}.").arg(field));
-            if (colon < 0)
+            if (parts.size() < 2)
                 return fail(error, where + QStringLiteral("kolom {%1} tanpa lebar, tulis {%1:lebar}.").arg(name));
-            QString w = field.mid(colon + 1).trimmed();
+            if (parts.size() > 3)
+                return fail(error, where + QStringLiteral("kolom {%1} tidak sah, tulis {nama:lebar} atau "
+                                                          "{nama:lebar:format}.")
+                                               .arg(field));
+            QString w = parts.at(1).trimmed();
             bool right = false;
             if (w.startsWith(QLatin1Char('>')) || w.startsWith(QLatin1Char('<'))) {
                 right = w.startsWith(QLatin1Char('>'));
@@ -62,8 +85,19 @@ bool parseLine(const QString &src, int lineNo, TextTemplate::Line *out, QString 
             const int width = w.toInt(&ok);
             if (!ok || width < 1)
                 return fail(error, where + QStringLiteral("lebar kolom {%1} tidak sah: \"%2\".").arg(field, w));
+            TextTemplate::Format format = TextTemplate::Format::Text;
+            if (parts.size() == 3) {
+                const QString f = parts.at(2).trimmed().toLower();
+                const auto found = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                                [&](const auto &k) { return f == QLatin1String(k.name); });
+                if (found == std::end(kFormats))
+                    return fail(error, where + QStringLiteral("format \"%1\" kolom {%2} tidak dikenal (uang, angka, "
+                                                              "tanggal, jam, terbilang).")
+                                                   .arg(parts.at(2).trimmed(), name));
+                format = found->format;
+            }
             flush();
-            out->append(TextTemplate::Piece{name, true, width, right, bold});
+            out->append(TextTemplate::Piece{name, true, width, right, bold, format});
             i = close;
         } else if (c == QLatin1Char('}')) {
             return fail(error, where + QStringLiteral("\"}\" tanpa \"{\" pembuka."));
@@ -152,17 +186,8 @@ bool TextTemplate::parse(const QString &text, TextTemplate *out, QString *error)
     }
     if (t.m_detail.isEmpty())
         return fail(error, QStringLiteral("Bagian [baris] tidak ada atau kosong."));
-    if (t.linesPerForm() < 1)
-        return fail(error, QStringLiteral("Form %1 baris terlalu pendek: kepala, judul, satu baris nota dan "
-                                          "\"bersambung\" butuh %2 baris.")
-                               .arg(t.m_formLength)
-                               .arg(t.m_header.size() + t.m_headings.size() + t.m_detail.size() + 1));
-    if (t.m_header.size() + t.m_headings.size() + t.m_totals.size() + t.m_signatures.size() > t.m_formLength)
-        return fail(error, QStringLiteral("Form %1 baris terlalu pendek: kepala, judul, jumlah dan tanda tangan "
-                                          "butuh %2 baris.")
-                               .arg(t.m_formLength)
-                               .arg(t.m_header.size() + t.m_headings.size() + t.m_totals.size()
-                                    + t.m_signatures.size()));
+    if (!t.checkLength(error))
+        return false;
     *out = t;
     return true;
 }
@@ -177,6 +202,116 @@ bool TextTemplate::load(const QString &path, TextTemplate *out, QString *error)
             *error = QStringLiteral("Template %1: %2").arg(path, *error);
         return false;
     }
+    return true;
+}
+
+bool TextTemplate::checkLength(QString *error) const
+{
+    if (linesPerForm() < 1)
+        return fail(error, QStringLiteral("Form %1 baris terlalu pendek: kepala, judul, satu baris nota dan "
+                                          "\"bersambung\" butuh %2 baris.")
+                               .arg(m_formLength)
+                               .arg(m_header.size() + m_headings.size() + m_detail.size() + 1));
+    if (m_header.size() + m_headings.size() + m_totals.size() + m_signatures.size() > m_formLength)
+        return fail(error, QStringLiteral("Form %1 baris terlalu pendek: kepala, judul, jumlah dan tanda tangan "
+                                          "butuh %2 baris.")
+                               .arg(m_formLength)
+                               .arg(m_header.size() + m_headings.size() + m_totals.size() + m_signatures.size()));
+    return true;
+}
+
+bool TextTemplate::setFormLength(int lines, QString *error)
+{
+    if (lines < 1 || lines > TextForms::MaxFormLength)
+        return fail(error, QStringLiteral("Panjang form harus 1 sampai %1 baris, bukan %2.")
+                               .arg(TextForms::MaxFormLength)
+                               .arg(lines));
+    TextTemplate t = *this;
+    t.m_formLength = lines;
+    if (!t.checkLength(error))
+        return false;
+    m_formLength = lines;
+    return true;
+}
+
+namespace {
+
+// A number as the values carry it: optional "-", digits, optional "," and
+// digits. Grouped or "."-decimal text is refused rather than guessed at:
+// "1.500" could be either.
+bool isPlainNumber(const QString &value)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
+    return plain.match(value).hasMatch();
+}
+
+// "yyyy-MM-dd", optionally followed by " hh:mm" or " hh:mm:ss"; *time
+// stays invalid for a date alone.
+bool parseDateTime(const QString &value, QDate *date, QTime *time)
+{
+    *date = QDate::fromString(value.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date->isValid())
+        return false;
+    const QString rest = value.mid(10);
+    if (rest.isEmpty())
+        return true;
+    if (!rest.startsWith(QLatin1Char(' ')) && !rest.startsWith(QLatin1Char('T')))
+        return false;
+    *time = QTime::fromString(rest.mid(1), QStringLiteral("hh:mm:ss"));
+    if (!time->isValid())
+        *time = QTime::fromString(rest.mid(1), QStringLiteral("hh:mm"));
+    return time->isValid();
+}
+
+} // namespace
+
+bool TextTemplate::formatValue(const QString &value, Format format, QString *out, QString *error)
+{
+    if (format == Format::Text || value.isEmpty()) {
+        *out = value;
+        return true;
+    }
+    switch (format) {
+    case Format::Text:
+        break;
+    case Format::Money:
+    case Format::Number:
+    case Format::Words: {
+        if (!isPlainNumber(value))
+            return fail(error, QStringLiteral("bukan angka"));
+        if (format == Format::Money)
+            *out = NumberText::FormatUang(value);
+        else if (format == Format::Number)
+            *out = NumberText::FormatAngka(value);
+        else
+            *out = numberInWords(*Decimal::fromDbText(QString(value).replace(QLatin1Char(','), QLatin1Char('.'))));
+        // "-0,001" rounds to nothing; a sign before a zero amount misleads.
+        if (*out == QLatin1String("-0") || *out == QLatin1String("-0,00"))
+            out->remove(0, 1);
+        return true;
+    }
+    case Format::Date:
+    case Format::Time: {
+        QDate date;
+        QTime time;
+        if (format == Format::Time && value.size() <= 8) {
+            time = QTime::fromString(value, QStringLiteral("hh:mm:ss"));
+            if (!time.isValid())
+                time = QTime::fromString(value, QStringLiteral("hh:mm"));
+        } else if (!parseDateTime(value, &date, &time)) {
+            return fail(error, format == Format::Date ? QStringLiteral("bukan tanggal") : QStringLiteral("bukan jam"));
+        }
+        if (format == Format::Date) {
+            *out = date.toString(QStringLiteral("dd-MM-yyyy"));
+            return true;
+        }
+        if (!time.isValid())
+            return fail(error, QStringLiteral("bukan jam"));
+        *out = time.toString(QStringLiteral("hh:mm"));
+        return true;
+    }
+    }
+    *out = value;
     return true;
 }
 
@@ -212,7 +347,10 @@ bool fill(const TextTemplate::Line &line, const TextValues &values, const QStrin
         const auto it = values.constFind(p.text);
         if (it == values.constEnd())
             return fail(error, QStringLiteral("%1: nilai {%2} tidak ada.").arg(where, p.text));
-        const QString &v = it.value();
+        QString v;
+        QString why;
+        if (!TextTemplate::formatValue(it.value(), p.format, &v, &why))
+            return fail(error, QStringLiteral("%1: nilai {%2} \"%3\" %4.").arg(where, p.text, it.value(), why));
         for (const QChar c : v)
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 return fail(error, QStringLiteral("%1: nilai {%2} memuat karakter kendali.").arg(where, p.text));
