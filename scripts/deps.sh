@@ -13,6 +13,7 @@ packages=(
   libreoffice-calc-nogui libxml2-utils
   python3  # scripts/check-deps.sh
   openssl  # scripts/server-setup.sh: the shop CA and the server certificate
+  cups cups-client  # raw printing to the dot-matrix printers (lp, lpstat); the tests' private CUPS (scripts/cupsserver.sh)
   dpkg-dev file x11-utils  # the package: cpack finds its library dependencies; its test looks for the window
 )
 
