@@ -96,6 +96,27 @@ void appendText(QByteArray &out, const QString &text, const QHash<char32_t, char
 
 } // namespace
 
+bool escpPrints(char32_t c, EscpCodePage codePage)
+{
+    return (c >= 0x20 && c < 0x7f) || upperHalf(codePage).contains(c);
+}
+
+QString escpPrintedText(const QString &text, EscpCodePage codePage, int *replaced)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (escpPrints(c, codePage)) {
+            out.append(QString::fromUcs4(&c, 1));
+        } else {
+            out.append(QLatin1Char('?'));
+            if (replaced)
+                ++*replaced;
+        }
+    }
+    return out;
+}
+
 EscpOutput encodeEscp(const TextForms &forms, EscpCodePage codePage)
 {
     EscpOutput result;

@@ -23,6 +23,17 @@ struct EscpOutput
     bool ok() const { return error.isEmpty(); }
 };
 
+// Whether the printer prints `c` as itself in the code page: printable
+// ASCII and the page's upper half. Anything else (control characters
+// included) prints as "?".
+bool escpPrints(char32_t c, EscpCodePage codePage);
+
+// `text` as the printer prints it in the code page: every character it
+// cannot print replaced by "?", counted in *replaced when given. The
+// preview of a text form shows this, so it never promises what the paper
+// will not show.
+QString escpPrintedText(const QString &text, EscpCodePage codePage, int *replaced = nullptr);
+
 // Encodes the forms: initialise, the code page, 1/6-inch line spacing and
 // the form length, condensed when the forms are, then each form's lines
 // (bold runs between bold on and off) and one form feed per form. Forms

@@ -24,7 +24,10 @@ QStringList RenderedPage::textLines() const
         QStringList parts;
         bool blank = true;
         for (const TextRun *r : line) {
-            parts << r->text;
+            if (r->joined && !parts.isEmpty())
+                parts.last() += r->text;
+            else
+                parts << r->text;
             blank = blank && r->text.trimmed().isEmpty();
         }
         if (!blank)
@@ -41,7 +44,7 @@ PackedPage::PackedPage(const RenderedPage &page)
     m_text.reserve(chars);
     m_runs.reserve(page.texts.size());
     for (const TextRun &r : page.texts) {
-        const quint8 flags = quint8((r.bold ? 1 : 0) | (r.italic ? 2 : 0) | (r.underline ? 4 : 0));
+        const quint8 flags = quint8((r.bold ? 1 : 0) | (r.italic ? 2 : 0) | (r.underline ? 4 : 0) | (r.joined ? 8 : 0));
         const float size = float(r.fontSize);
         size_t font = 0;
         while (font < m_fonts.size()
@@ -74,6 +77,7 @@ RenderedPage PackedPage::unpack() const
         run.bold = f.flags & 1;
         run.italic = f.flags & 2;
         run.underline = f.flags & 4;
+        run.joined = f.flags & 8;
         run.alignment = Qt::Alignment(int(r.alignment));
         page.texts.push_back(std::move(run));
     }

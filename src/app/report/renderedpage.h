@@ -19,6 +19,9 @@ struct TextRun {
     bool italic = false;
     bool underline = false;
     Qt::Alignment alignment = Qt::AlignLeft;
+    // Continues the run to its left as one text (a bold word inside a line
+    // of a text form): textLines() joins the two without a cell break.
+    bool joined = false;
 };
 
 struct LineRun {
@@ -33,7 +36,8 @@ struct RenderedPage {
     // The page's text in reading order: runs whose tops lie within half a
     // line of each other form one printed line; their texts are joined left
     // to right with a tab, an empty item giving an empty cell so that
-    // columns stay countable. A line of empty items is left out.
+    // columns stay countable (a joined run is appended to the text at its
+    // left instead). A line of empty items is left out.
     QStringList textLines() const;
 };
 
@@ -56,7 +60,7 @@ private:
     struct Font {
         QString family;
         float size = 9;
-        quint8 flags = 0; // 1 bold, 2 italic, 4 underline
+        quint8 flags = 0; // 1 bold, 2 italic, 4 underline, 8 joined
     };
     struct Run {
         float x, y, w, h;

@@ -40,6 +40,14 @@ public:
     // Writes every page to a PDF file; false with the reason in `error`.
     // The default prints on a PDF printer.
     virtual bool savePdf(const QString &path, QString *error) const;
+
+    // A document that goes to its own printer rather than through the print
+    // dialog (a text note sent raw to the workstation's dot-matrix queue)
+    // answers true; the preview's "Cetak" then calls printSelf(), which
+    // shows its own questions and failures through messages() and answers
+    // true only when the document was handed to the printer.
+    virtual bool printsSelf() const { return false; }
+    virtual bool printSelf() const { return false; }
 };
 
 // Every message box, question, input box and file dialog of the program goes

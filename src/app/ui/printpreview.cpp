@@ -295,7 +295,10 @@ void PrintPreviewDialog::updateControls()
 
 void PrintPreviewDialog::printDocument()
 {
-    messages().print(m_document);
+    if (m_document.printsSelf())
+        m_document.printSelf();
+    else
+        messages().print(m_document);
 }
 
 void PrintPreviewDialog::savePdf()

@@ -19,7 +19,9 @@ class QTimer;
 // the page number, next, last, the scroll bar, PgUp/PgDn, Home/End),
 // zooms (page width, whole page, a percentage), prints ("Cetak": the
 // print dialog through messages().print(), then every page to the printer
-// one after the other), saves a PDF ("Simpan PDF") and closes ("Tutup").
+// one after the other; a document that prints itself, Printable::
+// printsSelf(), goes to its own printer with no dialog), saves a PDF
+// ("Simpan PDF") and closes ("Tutup").
 class PrintPreviewDialog : public QDialog
 {
 public:
