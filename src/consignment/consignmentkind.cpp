@@ -19,6 +19,7 @@ const ConsignmentKind &ConsignmentKind::delivery()
         k.pickerCaption = QStringLiteral("  Pilih Nota Titipan");
         k.pickerOpenCaption = QStringLiteral("Koreksi Nota Titipan [Ctrl + Enter]");
         k.printTitle = QStringLiteral("Nota Titipan");
+        k.textTemplate = QStringLiteral("NotaTitipan.txt");
         return k;
     }();
     return kind;
@@ -43,6 +44,7 @@ const ConsignmentKind &ConsignmentKind::sold()
         k.pickerCaption = QStringLiteral("  Pilih Nota TitipanTerjual");
         k.pickerOpenCaption = QStringLiteral("Koreksi Nota TitipanTerjual [Ctrl + Enter]");
         k.printTitle = QStringLiteral("Nota Titipan Terjual");
+        k.textTemplate = QStringLiteral("NotaTitipanLaku.txt");
         return k;
     }();
     return kind;
@@ -68,6 +70,7 @@ const ConsignmentKind &ConsignmentKind::returned()
         k.pickerCaption = QStringLiteral("  Pilih Nota KembaliTitipan");
         k.pickerOpenCaption = QStringLiteral("Koreksi Nota Kembali Titipan [Ctrl + Enter]");
         k.printTitle = QStringLiteral("Nota Kembali Titipan");
+        k.textTemplate = QStringLiteral("NotaTitipanRetur.txt");
         return k;
     }();
     return kind;

@@ -38,6 +38,9 @@ struct ConsignmentKind {
 
     // --- The printed note ---
     QString printTitle;      // the preview's and the PDF's title
+    // The text template of the note on the counter's dot-matrix forms, below
+    // the program's Laporan folder; it reads ConsignmentPrint::dataSql's rows.
+    QString textTemplate;    // NotaTitipan.txt
 
     static const ConsignmentKind &delivery();
     static const ConsignmentKind &sold();

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <QTime>
 
 namespace {
@@ -62,6 +63,16 @@ QString businessName()
     return settings ? settings->nama : QString();
 }
 
+// An address kept on several lines prints on one: a line break in a text
+// line would break the form, and the layout refuses it.
+void joinLines(TextValues *values)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\s*(\\r\\n|\\r|\\n)+\\s*"));
+    for (QString &v : *values)
+        if (v.contains(QLatin1Char('\n')) || v.contains(QLatin1Char('\r')))
+            v = v.trimmed().replace(breaks, QStringLiteral(", "));
+}
+
 } // namespace
 
 TextValues textValuesOf(const QSqlRecord &record)
@@ -93,10 +104,21 @@ ReportResult<TextForms> prepareTextNote(const QString &templateName, const TextN
         return Result::failure(st.errorText());
     TextValues header;
     QList<TextValues> lines;
+    // The sums of the number columns, for the totals a note prints that the
+    // rows do not carry (the pieces of a consignment note).
+    QList<std::pair<QString, Decimal>> sums;
     while (st.query().next()) {
-        TextValues row = textValuesOf(st.query().record());
-        if (lines.isEmpty())
+        const QSqlRecord record = st.query().record();
+        TextValues row = textValuesOf(record);
+        joinLines(&row);
+        if (lines.isEmpty()) {
             header = row;
+            for (int i = 0; i < record.count(); ++i)
+                if (isNumberType(record.field(i).metaType()))
+                    sums.append({record.fieldName(i), Decimal()});
+        }
+        for (auto &[name, sum] : sums)
+            sum += Decimal::fromDb(record.value(name));
         row.insert(QStringLiteral("no"), QString::number(lines.size() + 1));
         lines.append(std::move(row));
     }
@@ -107,6 +129,8 @@ ReportResult<TextForms> prepareTextNote(const QString &templateName, const TextN
                                    ? QStringLiteral("Nota tidak ditemukan, tidak ada yang dicetak.")
                                    : request.emptyMessage);
 
+    for (const auto &[name, sum] : sums)
+        header.insert(QStringLiteral("jumlah.") + name, NumberText::plain(sum));
     header.insert(QStringLiteral("nama"), businessName());
     for (auto it = request.values.cbegin(); it != request.values.cend(); ++it)
         header.insert(it.key(), it.value());

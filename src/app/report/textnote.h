@@ -27,8 +27,10 @@ struct TextNoteRequest {
 // prepareTemplateReport finds "NotaJual.frf": ReportTemplate::pathIn(
 // Session::programFolder(), name)), reads the rows on the session's
 // connection, and lays the note out: header values from the first row (plus
-// request.values), one line per row (each row's values plus `no`, the
-// running number 1, 2, ...). Every failure (missing/broken template, server
+// request.values, and `jumlah.<column>`, the sum of each number column over
+// the rows), one line per row (each row's values plus `no`, the
+// running number 1, 2, ...). A value of several lines (an address) prints
+// on one, its lines joined with ", ". Every failure (missing/broken template, server
 // error, no rows, a value that does not fit) is the ReportResult failure
 // with the Indonesian text to show.
 ReportResult<TextForms> prepareTextNote(const QString &templateName, const TextNoteRequest &request);

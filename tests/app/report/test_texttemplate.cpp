@@ -124,6 +124,10 @@ private Q_SLOTS:
         QTest::newRow("no width") << "[baris]\n{a}" << "Baris 2: kolom {a} tanpa lebar, tulis {a:lebar}.";
         QTest::newRow("bad width") << "[baris]\n{a:>x}" << "Baris 2: lebar kolom {a:>x} tidak sah: \"x\".";
         QTest::newRow("zero width") << "[baris]\n{a:0}" << "Baris 2: lebar kolom {a:0} tidak sah: \"0\".";
+        QTest::newRow("unknown format") << "[baris]\n{a:>12:rupiah}"
+                                        << "Baris 2: format \"rupiah\" kolom {a} tidak dikenal (uang, angka, tanggal, jam, terbilang).";
+        QTest::newRow("too many parts") << "[baris]\n{a:12:uang:x}"
+                                        << "Baris 2: kolom {a:12:uang:x} tidak sah, tulis {nama:lebar} atau {nama:lebar:format}.";
         QTest::newRow("bold open") << "[baris]\n*{a:3}" << "Baris 2: huruf tebal \"*\" tidak ditutup.";
         QTest::newRow("control") << "[baris]\na\tb" << "Baris 2: karakter kendali tidak boleh ada dalam template.";
         // 70 columns of text and a field of 11: one column over.
@@ -167,6 +171,89 @@ private Q_SLOTS:
         QVERIFY(line.at(0).bold);
         QCOMPARE(line.at(1).text, QStringLiteral(" x*ab |"));
         QVERIFY(!line.at(1).bold);
+    }
+
+    // Plain values from the rows in each format; what a format cannot read
+    // is refused, never printed as something else.
+    void formats_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("printed"); // null: refused
+        QTest::newRow("uang") << "1234500" << "uang" << "1.234.500,00";
+        QTest::newRow("uang rounds") << "12,345" << "uang" << "12,34";
+        QTest::newRow("uang negative") << "-6000" << "uang" << "-6.000,00";
+        QTest::newRow("uang tiny negative") << "-0,001" << "uang" << "0,00";
+        QTest::newRow("uang zero") << "0" << "uang" << "0,00";
+        QTest::newRow("angka") << "1234,5" << "angka" << "1.234,5";
+        QTest::newRow("angka negative") << "-24" << "angka" << "-24";
+        QTest::newRow("angka fraction") << "0,25" << "angka" << "0,25";
+        QTest::newRow("terbilang") << "1250000" << "terbilang" << "satu juta dua ratus lima puluh ribu";
+        QTest::newRow("terbilang rounds") << "99,5" << "terbilang" << "seratus";
+        QTest::newRow("tanggal of a date") << "2026-01-15" << "tanggal" << "15-01-2026";
+        QTest::newRow("tanggal of a date-time") << "2026-01-15 10:30:00" << "tanggal" << "15-01-2026";
+        QTest::newRow("jam of a date-time") << "2026-01-15 10:30:59" << "jam" << "10:30";
+        QTest::newRow("jam of a time") << "07:05:00" << "jam" << "07:05";
+        QTest::newRow("empty stays empty") << "" << "uang" << "";
+        QTest::newRow("grouped refused") << "1.500" << "uang" << QString();
+        QTest::newRow("point decimal refused") << "12.5" << "angka" << QString();
+        QTest::newRow("text refused") << "abc" << "terbilang" << QString();
+        QTest::newRow("bad date") << "2026-02-30" << "tanggal" << QString();
+        QTest::newRow("jam of a date") << "2026-01-15" << "jam" << QString();
+        QTest::newRow("bad time") << "25:00:00" << "jam" << QString();
+    }
+    void formats()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, format);
+        QFETCH(QString, printed);
+        const QString text = QStringLiteral("[baris]\n|{v:>40:%1}|").arg(format);
+        TextTemplate t;
+        QString error;
+        QVERIFY2(TextTemplate::parse(text, &t, &error), qPrintable(error));
+        TextForms out;
+        const bool ok = t.layout({}, {TextValues{{"v", value}}}, &out, &error);
+        if (printed.isNull()) {
+            QVERIFY(!ok);
+            QVERIFY2(error.startsWith(QStringLiteral("Baris nota 1: nilai {v} \"%1\" bukan ").arg(value)), qPrintable(error));
+            return;
+        }
+        QVERIFY2(ok, qPrintable(error));
+        QCOMPARE(plain(out.forms().at(0).at(0)), QLatin1Char('|') + printed.rightJustified(40) + QLatin1Char('|'));
+    }
+
+    // The width counts the printed form: a plain value that fits its field
+    // may not once grouped.
+    void formattedTooWide()
+    {
+        TextTemplate t;
+        QString error;
+        QVERIFY2(TextTemplate::parse("[baris]\n{v:>10:uang}", &t, &error), qPrintable(error));
+        TextForms out;
+        QVERIFY(!t.layout({}, {TextValues{{"v", "1234567"}}}, &out, &error));
+        QCOMPARE(error, QStringLiteral("Baris nota 1: nilai {v} \"1.234.567,00\" terlalu panjang: 12 karakter, kolom 10."));
+    }
+
+    // The workstation's form length replaces the template's, with the
+    // checks of `panjang`; a refused length leaves the template as it was.
+    void formLength()
+    {
+        TextTemplate t = salesTemplate();
+        QString error;
+        QVERIFY2(t.setFormLength(66, &error), qPrintable(error));
+        QCOMPARE(t.formLength(), 66);
+        TextForms out;
+        QVERIFY2(t.layout(salesHeader(), salesLines(30), &out, &error), qPrintable(error));
+        QCOMPARE(out.formLength(), 66);
+        QCOMPARE(out.forms().size(), 1);
+
+        QVERIFY(!t.setFormLength(14, &error));
+        QCOMPARE(error, QStringLiteral("Form 14 baris terlalu pendek: kepala, judul, jumlah dan tanda tangan butuh 15 baris."));
+        QVERIFY(!t.setFormLength(7, &error));
+        QCOMPARE(error, QStringLiteral("Form 7 baris terlalu pendek: kepala, judul, satu baris nota dan \"bersambung\" butuh 9 baris."));
+        QVERIFY(!t.setFormLength(128, &error));
+        QCOMPARE(error, QStringLiteral("Panjang form harus 1 sampai 127 baris, bukan 128."));
+        QCOMPARE(t.formLength(), 66);
     }
 
     void notes_data()
