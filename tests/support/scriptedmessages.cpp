@@ -99,6 +99,8 @@ void ScriptedMessages::preview(const Printable &document)
 {
     shown.append({QStringLiteral("preview"), document.title()});
     previews << document.text();
+    if (onPreview)
+        onPreview(document);
 }
 
 bool ScriptedMessages::print(const Printable &document)

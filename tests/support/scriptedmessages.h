@@ -35,6 +35,9 @@ public:
     QStringList busyTexts;       // every text the busy window showed, in order
     bool busyShown = false;      // between busy() and busyDone()
     std::function<void()> onBusy; // runs at every busy() (a test acting meanwhile)
+    // Runs at every preview() while the document is open (a test pressing
+    // the preview's buttons: a PrintPreviewDialog over it, or its calls).
+    std::function<void(const Printable &)> onPreview;
 
     QStringList texts(const QString &kind = QString()) const;
     QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }

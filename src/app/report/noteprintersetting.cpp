@@ -22,7 +22,7 @@ QString thisWorkstation()
 
 std::optional<NotePrinterSetting> read(QSqlDatabase db, const QString &workstation, QString *error)
 {
-    SqlStatement st(db, QStringLiteral("select Mode, Antrian, PanjangForm, KodeHalaman from PrinterNota "
+    SqlStatement st(db, QStringLiteral("select Mode, Antrean, PanjangForm, KodeHalaman from PrinterNota "
                                        "where Workstation = :ws"));
     st.bind(QStringLiteral("ws"), workstation);
     if (!st.exec()) {
@@ -37,7 +37,7 @@ std::optional<NotePrinterSetting> read(QSqlDatabase db, const QString &workstati
     // the default rather than guessed.
     setting.mode = st.value(QStringLiteral("Mode")).toString() == textName ? NotePrinterSetting::Mode::Text
                                                                           : NotePrinterSetting::Mode::Graphic;
-    setting.queue = st.value(QStringLiteral("Antrian")).toString();
+    setting.queue = st.value(QStringLiteral("Antrean")).toString();
     const int length = st.value(QStringLiteral("PanjangForm")).toInt();
     if (length >= 1 && length <= TextForms::MaxFormLength)
         setting.formLength = length;
@@ -51,18 +51,18 @@ QString problem(const NotePrinterSetting &setting)
     if (setting.formLength < 1 || setting.formLength > TextForms::MaxFormLength)
         return QStringLiteral("Panjang form harus 1 sampai %1 baris.").arg(TextForms::MaxFormLength);
     if (setting.queue.size() > MaxQueue)
-        return QStringLiteral("Nama antrian printer terlalu panjang: %1 karakter, paling banyak %2.")
+        return QStringLiteral("Nama antrean printer terlalu panjang: %1 karakter, paling banyak %2.")
             .arg(setting.queue.size())
             .arg(MaxQueue);
     for (const QChar c : setting.queue) {
         if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('#') || c == QLatin1Char('\\')
             || c == QLatin1Char('\'') || c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() > 0x7e)
-            return QStringLiteral("Nama antrian printer \"%1\" tidak dapat dipakai: nama antrian CUPS tanpa spasi, "
+            return QStringLiteral("Nama antrean printer \"%1\" tidak dapat dipakai: nama antrean CUPS tanpa spasi, "
                                   "tanda kutip, \"/\", \"\\\" atau \"#\".")
                 .arg(setting.queue);
     }
     if (setting.textMode() && setting.queue.isEmpty())
-        return QStringLiteral("Pilih antrian printer dot matrix untuk mode teks.");
+        return QStringLiteral("Pilih antrean printer dot matrix untuk mode teks.");
     return {};
 }
 
@@ -83,9 +83,9 @@ bool write(QSqlDatabase db, const QString &workstation, const NotePrinterSetting
     const QString why = problem(setting);
     if (!why.isEmpty())
         return failed(why);
-    SqlStatement st(db, QStringLiteral("insert into PrinterNota (Workstation, Mode, Antrian, PanjangForm, KodeHalaman) "
+    SqlStatement st(db, QStringLiteral("insert into PrinterNota (Workstation, Mode, Antrean, PanjangForm, KodeHalaman) "
                                        "values (:ws, :mode, :queue, :length, :page) "
-                                       "on duplicate key update Mode = values(Mode), Antrian = values(Antrian), "
+                                       "on duplicate key update Mode = values(Mode), Antrean = values(Antrean), "
                                        "PanjangForm = values(PanjangForm), KodeHalaman = values(KodeHalaman)"));
     st.bind({{QStringLiteral("ws"), workstation},
              {QStringLiteral("mode"), setting.textMode() ? textName : graphicName},

@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("queue");
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("message");
-        QTest::newRow("text mode without a queue") << "KASIR-9" << "" << 33 << "Pilih antrian printer dot matrix";
+        QTest::newRow("text mode without a queue") << "KASIR-9" << "" << 33 << "Pilih antrean printer dot matrix";
         QTest::newRow("form length 0") << "KASIR-9" << "dotmatrix" << 0 << "Panjang form harus 1 sampai 127";
         QTest::newRow("form length 128") << "KASIR-9" << "dotmatrix" << 128 << "Panjang form harus 1 sampai 127";
         QTest::newRow("queue with a space") << "KASIR-9" << "dot matrix" << 33 << "tidak dapat dipakai";
