@@ -2,6 +2,7 @@
 // against golden dumps, the characters a code page cannot hold, and the
 // lines and forms the layout refuses.
 
+#include "bytedump.h"
 #include "escp.h"
 #include "textform.h"
 
@@ -32,22 +33,6 @@ TextForms makeForms(bool condensed, int formLength, const QStringList &lines)
             qFatal("%s", qPrintable(error));
     }
     return forms;
-}
-
-// Sixteen bytes a line: offset, hex, then the printable ASCII.
-QByteArray dump(const QByteArray &bytes)
-{
-    QByteArray out;
-    for (qsizetype at = 0; at < bytes.size(); at += 16) {
-        const QByteArray row = bytes.mid(at, 16);
-        QByteArray hex = row.toHex(' ');
-        hex = hex.leftJustified(16 * 3 - 1, ' ');
-        QByteArray ascii;
-        for (const char c : row)
-            ascii.append(uchar(c) >= 0x20 && uchar(c) < 0x7f ? c : '.');
-        out += QByteArray::number(at, 16).rightJustified(4, '0') + "  " + hex + "  |" + ascii + "|\n";
-    }
-    return out;
 }
 
 } // namespace
@@ -110,11 +95,11 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsSet("DAGANG_WRITE_GOLDEN")) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(dump(out.bytes));
+            f.write(hexDump(out.bytes));
         }
         QFile f(path);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-        QCOMPARE(dump(out.bytes), f.readAll());
+        QCOMPARE(hexDump(out.bytes), f.readAll());
     }
 
     // The code pages' upper halves against Qt's own converters (through
