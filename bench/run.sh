@@ -22,6 +22,7 @@ build/bin/bench_pricetable
 build/bin/bench_transfer
 build/bin/bench_agents
 build/bin/bench_history
+build/bin/bench_textprint
 # Five years of trade take minutes to write: filled and measured only when
 # asked for (docs/PERFORMANCE.md).
 if [ "${DAGANG_BENCH_FIVE_YEARS:-0}" = 1 ]; then
