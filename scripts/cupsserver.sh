@@ -51,7 +51,8 @@ stop_server() {
   if [ -f "$pidfile" ]; then
     local pid
     pid=$(cat "$pidfile")
-    if kill -0 "$pid" 2>/dev/null; then
+    # A pid file left from before a restart may name another program now.
+    if kill -0 "$pid" 2>/dev/null && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q cupsd; then
       kill "$pid"
       for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break
@@ -169,6 +170,8 @@ EOF
     fi
     sleep 0.1
   done
+  # Another server on the port would answer for one that failed to start.
+  kill -0 "$(cat "$pidfile")" 2>/dev/null || ready=0
   if [ $ready -ne 1 ]; then
     echo "cupsd tidak siap di 127.0.0.1:$port" >&2
     cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
