@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "formdesainlaporan.h"
+#include "formprinternota.h"
 #include "messages.h"
 #include "runstatement.h"
 #include "numberedits.h"
@@ -58,7 +59,10 @@ TFormSettingAwal::TFormSettingAwal(QWidget *parent)
     auto *close = makeButton(this, QStringLiteral("TombolKeluar"), QStringLiteral("Keluar [Esc]"));
     connect(save, &QPushButton::clicked, this, &TFormSettingAwal::TombolSimpanClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = buttonRow({}, {save, close});
+    // How this computer prints its notes: its own window, kept per workstation.
+    auto *printer = makeButton(this, QStringLiteral("TombolPrinterNota"), QStringLiteral("Printer Nota"));
+    connect(printer, &QPushButton::clicked, this, [] { sharedWindow<TFormPrinterNota>().exec(); });
+    auto *buttons = buttonRow({printer}, {save, close});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
