@@ -9,12 +9,17 @@
 // - Graphic: prepareTemplateReport("NotaJual.frf") with the same statement,
 //   render(), and the pages written to a PDF file, which is what Qt's print
 //   path hands CUPS; then (for a like-for-like end) that PDF handed to the
-//   same queue through printRaw. A shop's CUPS would still have to turn the
-//   PDF into the printer's graphics (seconds per page on a 9-pin printer);
-//   that is not measured here.
+//   same queue through printRaw. A shop's CUPS still has to turn the PDF
+//   into the printer's graphics;
+//   that is measured apart: the same PDF printed (not raw) to a queue
+//   with CUPS's sample 9-pin ESC/P driver (drv:///sample.drv/epson9.ppd,
+//   its default 120x72 dpi), from the hand-over until CUPS has finished the
+//   job (PDF to raster to the printer's graphics), and the bytes that reach
+//   the printer. Left out when that driver's queue cannot be made.
 //
 // For notes of 1 and 30 lines, each saved through SalesStore::save (the
-// code F10 runs) over a catalogue of 2,000 items: kRuns notes per road in
+// code F10 runs) over a catalogue of 2,000 items (the lines drawn from the
+// items whose names fit the template's name field): kRuns notes per road in
 // turns, a new note each time, after one unmeasured round. Milliseconds
 // from the save's return; the bytes each road hands over per note. The
 // first note of each size is checked at the queue: the captured job equals
@@ -42,6 +47,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,8 +71,24 @@ struct Road {
     QList<double> layout;  // rows and layout (text), or rows, layout and render (graphic)
     QList<double> encode;  // ESC/P bytes, or the PDF file written
     QList<double> handOver; // printRaw
+    QList<double> driver;   // the PDF through the 9-pin driver's queue, until done
     qint64 bytes = 0;
+    qint64 driverBytes = 0; // what that driver sends the printer
 };
+
+const QString kDriverQueue = QStringLiteral("grafis9pin");
+
+// Runs a CUPS client; its standard output, or a null string on failure.
+QString client(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("%s %s: %s", qPrintable(program), qPrintable(args.join(' ')), p.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()) + QLatin1Char(' ');
+}
 
 } // namespace
 
@@ -82,6 +104,10 @@ class BenchTextPrint : public QObject
     NotaJualDataset::LineOrder m_order = NotaJualDataset::LineOrder::ByEntry;
     int m_notes = 0;
     QList<double> m_saves;
+    // The item units the notes draw from: those whose item name fits the
+    // shipped sales note's 40-column name field (a longer name is refused
+    // by the text layout, never cut).
+    QList<BenchData::ItemUnit> m_units;
 
     QString saveNote(int lines)
     {
@@ -93,7 +119,7 @@ class BenchTextPrint : public QObject
         note.noBuktiToko = QStringLiteral("PJB%1/03/25").arg(m_notes, 4, 10, QLatin1Char('0'));
         note.kaliExpedisi = 1;
         QSet<QPair<int, int>> taken;
-        const QList<BenchData::ItemUnit> &units = m_data->itemUnits();
+        const QList<BenchData::ItemUnit> &units = m_units;
         while (note.lines.size() < lines) {
             const BenchData::ItemUnit &u = units.at(m_rng.bounded(int(units.size())));
             if (taken.contains({u.item, u.unit}))
@@ -115,6 +141,23 @@ class BenchTextPrint : public QObject
         if (!saved.ok)
             qWarning("%s", qPrintable(saved.error));
         return saved.ok ? saved.idPenjualan : QString();
+    }
+
+    bool m_driverQueue = false;
+
+    // The PDF printed through the 9-pin driver: ms from lp until CUPS has
+    // finished the job; the bytes captured. False when it failed.
+    bool throughDriver(const QString &pdf, Road *road)
+    {
+        CupsCapture::clearCapturedJob(kDriverQueue);
+        QElapsedTimer timer;
+        timer.start();
+        if (client(QStringLiteral("lp"), {QStringLiteral("-d"), kDriverQueue, pdf}).isNull())
+            return false;
+        const QByteArray printed = waitForCapturedJob(kDriverQueue, 60000);
+        road->driver << msSince(timer);
+        road->driverBytes = printed.size();
+        return !printed.isEmpty();
     }
 
     ReportQuery query(const QString &id) const { return NotaJualDataset::query(id, m_order); }
@@ -193,7 +236,7 @@ class BenchTextPrint : public QObject
         road->handOver << total - written;
         road->bytes = bytes.size();
         *sent = bytes;
-        return true;
+        return !m_driverQueue || throughDriver(pdf, road);
     }
 
     void report(int lines, const Road &t, const Road &g)
@@ -217,6 +260,11 @@ class BenchTextPrint : public QObject
         printRow(QStringLiteral("graphic: total, save to PDF handed to the queue"), figures(g.total));
         std::printf("bytes per note: ESC/P %lld, PDF %lld (%.0f times)\n", t.bytes, g.bytes,
                     t.bytes ? double(g.bytes) / double(t.bytes) : 0.0);
+        if (m_driverQueue) {
+            printRow(QStringLiteral("graphic: CUPS through the 9-pin driver, lp to job done"), figures(g.driver));
+            std::printf("bytes the 9-pin driver sends the printer per note: %lld (%.0f times the ESC/P text)\n",
+                        g.driverBytes, t.bytes ? double(g.driverBytes) / double(t.bytes) : 0.0);
+        }
     }
 
 private Q_SLOTS:
@@ -235,11 +283,29 @@ private Q_SLOTS:
         m_cupsStarted = true;
         qputenv("CUPS_SERVER", "127.0.0.1:" + port.toUtf8());
         qputenv("DAGANG_TEST_CUPS_DIR", QFile::encodeName(m_cupsDir.filePath("cups")));
+        // lpadmin lives in sbin, which a user's PATH may lack.
+        const QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"),
+                                                               {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        m_driverQueue = !client(lpadmin,
+                                {QStringLiteral("-p"), kDriverQueue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                 QStringLiteral("capture:") + CupsCapture::capturedJobFile(kDriverQueue),
+                                 QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/epson9.ppd")})
+                             .isNull();
+        if (!m_driverQueue)
+            qWarning("no queue with the 9-pin driver: the graphic road's rasterising is not measured");
 
         m_data = std::make_unique<BenchData>(Session::db());
         QVERIFY2(m_data->units() && m_data->categories(20) && m_data->suppliers(20) && m_data->customers(200)
                      && m_data->items(kItems, kUnitsPerItem),
                  qPrintable(m_data->errorText()));
+        const QStringList fitting = TestDatabase::rows(
+            QStringLiteral("select IDTypeBarang from MasterTypeBarang where char_length(TypeBarang) <= 40"));
+        const QSet<QString> fits(fitting.begin(), fitting.end());
+        for (const BenchData::ItemUnit &u : m_data->itemUnits()) {
+            if (fits.contains(QString::number(u.item)))
+                m_units << u;
+        }
+        QVERIFY(m_units.size() >= 100);
         QString error;
         const std::optional<SettingAwal> settings = SettingAwal::read(Session::db(), &error);
         QVERIFY2(settings, qPrintable(error));
