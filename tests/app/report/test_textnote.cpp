@@ -334,7 +334,7 @@ private Q_SLOTS:
         QVERIFY(s.contains("Alamat   : Jl. Merdeka 10, Bandung"));
         QVERIFY2(s.at(0).startsWith("TOKO SENTOSA"), qPrintable(s.at(0)));
         // 3000 + 1 x 3000 less 3000 taken back, shipping 2500 x 1.
-        QVERIFY2(s.filter("Terbilang : lima ribu lima ratus ").size() == 1, qPrintable(s.join('\n')));
+        QVERIFY2(s.contains("Terbilang lima ribu lima ratus"), qPrintable(s.join('\n')));
         const QStringList back = s.filter("**BARANG UJI 3");
         QCOMPARE(back.size(), 1);
         QVERIFY2(back.first().contains(QRegularExpression(R"(\s-1 PCS .*\(3\.000,00\)$)")), qPrintable(back.first()));
@@ -370,6 +370,26 @@ private Q_SLOTS:
         QVERIFY(pc850.bytes.contains("KOPI ? SUSU ? \x8e\x99"));
     }
 
+    // The sales note's amount in words has a line of its own: the longest
+    // below a billion (126 letters) fits.
+    void longestAmountInWords()
+    {
+        const QString note = SalesFixture::saved(SalesFixture::note(QDateTime(QDate(2026, 1, 15), QTime(13, 0, 0)),
+                                                                    QStringLiteral("PJBESAR"),
+                                                                    {line(5, 1, "999999999", "1")}));
+        QVERIFY(!note.isEmpty());
+        const ReportResult<TextForms> out =
+            prepared("NotaJual.txt", NotaJualDataset::query(note, NotaJualDataset::LineOrder::ByEntry));
+        QVERIFY2(out, qPrintable(out.error()));
+        const QString words = "sembilan ratus sembilan puluh sembilan juta sembilan ratus sembilan puluh sembilan ribu "
+                              "sembilan ratus sembilan puluh sembilan";
+        QCOMPARE(words.size(), 126);
+        bool found = false;
+        for (const TextLine &l : out->forms().last())
+            found = found || plain(l) == "Terbilang " + words;
+        QVERIFY(found);
+    }
+
     // Numbers plain as stored, dates and times in the value forms, NULL
     // empty, whatever the column's type.
     void valuesOfRow()
@@ -403,9 +423,9 @@ private Q_SLOTS:
             << "Template " + QDir::cleanPath(TestDatabase::programDir() + "/Laporan/Tidak.txt") + " tidak dapat dibuka";
         QTest::newRow("no rows") << "NotaJual.txt" << notaJual << "XXX" << 0 << "Nota tidak ditemukan";
         QTest::newRow("form too short for the template")
-            << "NotaJual.txt" << notaJual << "" << 16
-            << "Template NotaJual.txt tidak muat di form printer ini: Form 16 baris terlalu pendek: kepala, judul, "
-               "jumlah dan tanda tangan butuh 17 baris.";
+            << "NotaJual.txt" << notaJual << "" << 17
+            << "Template NotaJual.txt tidak muat di form printer ini: Form 17 baris terlalu pendek: kepala, judul, "
+               "jumlah dan tanda tangan butuh 18 baris.";
         QTest::newRow("name too long") << "NotaJual.txt" << notaJual << "long" << 0
                                        << "Template NotaJual.txt: Baris nota 1: nilai {TypeBarang} \"MINYAK GORENG "
                                           "KEMASAN POUCH 2 LITER ISI 12 KARTON BESAR\" terlalu panjang: 55 karakter, kolom 40.";
