@@ -2,6 +2,8 @@
 
 #include "reportpreview.h"
 #include "templatereport.h"
+#include "textnote.h"
+#include "textnoteprint.h"
 
 namespace ConsignmentPrint {
 
@@ -134,8 +136,22 @@ ReportResult<Report> prepare(const ConsignmentKind &kind, const QString &id)
                           .emptyMessage = QStringLiteral("Nota %1 tidak ditemukan").arg(id)});
 }
 
+ReportResult<TextForms> prepareText(const ConsignmentKind &kind, const QString &id, int formLength)
+{
+    return prepareTextNote(kind.textTemplate,
+                           {.query = {QStringLiteral("Data"), dataSql(kind), {{QStringLiteral("id"), id}}},
+                            .emptyMessage = QStringLiteral("Nota %1 tidak ditemukan").arg(id),
+                            .formLength = formLength});
+}
+
 bool show(const ConsignmentKind &kind, const QString &id)
 {
+    const std::optional<NotePrinterSetting> printer = thisWorkstationPrinter();
+    if (!printer)
+        return false;
+    if (printer->textMode())
+        return previewTextNote(prepareText(kind, id, printer->formLength),
+                               QStringLiteral("%1 %2").arg(kind.printTitle, id), *printer);
     return showReport(prepare(kind, id));
 }
 

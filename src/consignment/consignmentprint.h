@@ -3,6 +3,7 @@
 #include "consignmentkind.h"
 #include "report.h"
 #include "reportresult.h"
+#include "textform.h"
 
 #include <QString>
 
@@ -28,8 +29,13 @@ QString dataSql(const ConsignmentKind &kind);
 // The note `id` read now in the layout; a note without lines is refused.
 ReportResult<Report> prepare(const ConsignmentKind &kind, const QString &id);
 
+// The note `id` laid out on the kind's text template (kind.textTemplate)
+// for the dot-matrix forms of `formLength` lines, from the same rows.
+ReportResult<TextForms> prepareText(const ConsignmentKind &kind, const QString &id, int formLength);
 // Shows the note's preview (maximised, printable and savable as PDF), or
-// why it cannot be shown. True when the preview was shown.
+// why it cannot be shown. True when the preview was shown. On a
+// workstation whose note printer is in text mode the preview shows the
+// text note, and its "Cetak" sends it raw to the workstation's queue.
 bool show(const ConsignmentKind &kind, const QString &id);
 
 } // namespace ConsignmentPrint

@@ -9,6 +9,7 @@
 #include "linetable.h"
 #include "masteraccess.h"
 #include "messages.h"
+#include "notabelidataset.h"
 #include "notetotals.h"
 #include "numberedits.h"
 #include "picklists.h"
@@ -18,6 +19,8 @@
 #include "session.h"
 #include "settingawal.h"
 #include "sharedwindow.h"
+#include "textnote.h"
+#include "textnoteprint.h"
 #include "tradenoteentries.h"
 #include "windowregistry.h"
 
@@ -53,7 +56,8 @@ TFormPembelian::TFormPembelian(const QString &objectName, const QString &caption
       m_returned(new LineTable(this)), m_grid(new LineTableView(m_lines, this)),
       m_returnGrid(new LineTableView(m_returned, this)), m_totals(new NoteTotals({true}, this)),
       m_qtyLabel(new QLabel(QStringLiteral("0"), this)),
-      m_correction(makeButton(this, QStringLiteral("TombolKoreksi"), QStringLiteral("Koreksi Pembelian(F2)")))
+      m_correction(makeButton(this, QStringLiteral("TombolKoreksi"), QStringLiteral("Koreksi Pembelian(F2)"))),
+      m_printNote(makeButton(this, QStringLiteral("TombolCetakNota"), QStringLiteral("Cetak Nota [F4]")))
 {
     m_lines->setObjectName(QStringLiteral("VDaftar"));
     m_returned->setObjectName(QStringLiteral("VBonus"));
@@ -161,14 +165,18 @@ void TFormPembelian::buildLayout()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
     layout->addLayout(lower, 1);
+    m_printNote->setEnabled(false);
+    connect(m_printNote, &QPushButton::clicked, this, [this] { printNote(); });
     if (isCorrection()) {
         supplierButton->hide();
         m_correction->hide();
+        m_printNote->hide();
         auto *deleteButton = makeButton(this, QStringLiteral("TombolHapus"), QStringLiteral("Hapus [F8]"));
         connect(deleteButton, &QPushButton::clicked, this, [this] { deleteNote(); });
         layout->addLayout(buttonRow({itemButton, exportButton}, {saveButton, deleteButton, closeButton}));
     } else {
-        layout->addLayout(buttonRow({supplierButton, m_correction, itemButton, exportButton}, {saveButton, closeButton}));
+        layout->addLayout(
+            buttonRow({supplierButton, m_correction, itemButton, exportButton, m_printNote}, {saveButton, closeButton}));
     }
     layout->addWidget(status);
     resize(1200, 760);
@@ -198,6 +206,7 @@ void TFormPembelian::bindKeys()
     });
     addKey(Qt::Key_F6, [this] { openItemWindow(); });
     addKey(Qt::Key_F7, [this] { askAndClear(); });
+    addKey(Qt::Key_F4, [this] { printNote(); });
     addKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { EnterKeys::focus(m_returnEntry->code()); });
 }
 
@@ -339,6 +348,10 @@ QString TFormPembelian::saveFailure(const QString &error) const
 
 void TFormPembelian::noteSaved(const QString &id)
 {
+    if (!isCorrection()) {
+        m_lastSaved = id;
+        m_printNote->setEnabled(true);
+    }
     NoteWindow::noteSaved(id);
     m_header->date()->setFocus();
 }
@@ -417,4 +430,25 @@ void TFormPembelian::exportNote()
     case PurchaseTransfer::Outcome::Kind::Cancelled:
         break;
     }
+}
+
+bool TFormPembelian::printNote()
+{
+    if (m_lastSaved.isEmpty() || !m_printNote->isEnabled())
+        return false;
+    const std::optional<NotePrinterSetting> printer = thisWorkstationPrinter();
+    if (!printer)
+        return false;
+    const ReportResult<TextForms> forms = prepareTextNote(
+        QStringLiteral("NotaBeli.txt"), {.query = NotaBeliDataset::query(m_lastSaved),
+                                          .emptyMessage = QStringLiteral("Nota %1 tidak ditemukan").arg(m_lastSaved),
+                                          .formLength = printer->formLength});
+    const QString title = QStringLiteral("Nota Beli %1").arg(m_lastSaved);
+    if (!printer->textMode())
+        return previewTextNote(forms, title, *printer);
+    if (!forms) {
+        messages().error(forms.error());
+        return false;
+    }
+    return printTextNote(*forms, title, *printer);
 }

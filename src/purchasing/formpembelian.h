@@ -16,6 +16,10 @@ class QPushButton;
 // its returned-goods lines (VBonus, "Item Retur Bonus"). Entering a regular
 // line writes the unit's selling prices at once; F9 saves the note through
 // PurchaseStore in one transaction; "Export" writes the transfer file.
+// "Cetak Nota [F4]" prints the note saved last in this window (disabled
+// until a save) from Laporan/NotaBeli.txt: sent raw to the workstation's
+// dot-matrix queue in text mode, shown in the print preview in graphic
+// mode (there is no graphic layout of the purchase note).
 class TFormPembelian : public NoteWindow
 {
     Q_OBJECT
@@ -24,6 +28,10 @@ public:
 
     // The note as the entries describe it (lines, totals, header).
     PurchaseNote note() const;
+
+    // "Cetak Nota [F4]"; false when nothing was printed or shown.
+    bool printNote();
+    QString lastSaved() const { return m_lastSaved; }
 
     PurchaseHeaderFields *header() const { return m_header; }
     ItemLineEntry *entry() const { return m_entry; }
@@ -92,6 +100,8 @@ private:
     NoteTotals *m_totals;
     QLabel *m_qtyLabel;
     QPushButton *m_correction;
+    QPushButton *m_printNote;
+    QString m_lastSaved;
     bool m_sellingPricesEditable = true;
     bool m_showPrices = true;
 };

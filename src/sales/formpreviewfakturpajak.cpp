@@ -7,6 +7,9 @@
 #include "session.h"
 #include "sharedwindow.h"
 #include "sqlstatement.h"
+#include "textformreport.h"
+#include "textnote.h"
+#include "textnoteprint.h"
 #include "windowkeys.h"
 
 #include <QPushButton>
@@ -75,6 +78,7 @@ bool TFormPreviewFakturPajak::prepare()
 {
     m_area->setReport(nullptr);
     m_shown.reset();
+    m_shownForms.reset();
     SqlStatement kind(Session::db(), QStringLiteral("SELECT Jenis FROM FakturPajak WHERE IDPenjualan=:IDPenjualan"));
     kind.bind(QStringLiteral("IDPenjualan"), m_id);
     const bool found = kind.execFirst();
@@ -83,6 +87,26 @@ bool TFormPreviewFakturPajak::prepare()
     if (!found) {
         messages().error(kind.errorText().isEmpty() ? kNoInvoice : kind.errorText());
         return false;
+    }
+    const std::optional<NotePrinterSetting> printer = thisWorkstationPrinter();
+    if (!printer) {
+        m_print->setVisible(false);
+        return false;
+    }
+    m_printer = *printer;
+    if (m_printer.textMode()) {
+        ReportResult<TextForms> forms = prepareTextNote(
+            kTextTemplate, {.query = FakturPajakDataset::query(m_id), .emptyMessage = kNoInvoice,
+                            .formLength = m_printer.formLength});
+        if (!forms) {
+            m_print->setVisible(false);
+            messages().error(forms.error());
+            return false;
+        }
+        m_shown = textFormsReport(*forms, QStringLiteral("Faktur Pajak %1").arg(m_id), m_printer.codePage);
+        m_shownForms = std::move(*forms);
+        m_area->setReport(&*m_shown);
+        return true;
     }
     const QString templateName = kind.query().value(0).toString() == QLatin1String("2")
         ? QStringLiteral("FakturPajakSederhana.frf")
@@ -104,5 +128,7 @@ bool TFormPreviewFakturPajak::cetak()
 {
     if (!m_shown || !m_print->isVisibleTo(this))
         return false;
+    if (m_shownForms)
+        return printTextNote(*m_shownForms, m_shown->title(), m_printer);
     return printReport(*m_shown);
 }

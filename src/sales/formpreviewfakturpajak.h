@@ -1,5 +1,6 @@
 #pragma once
 
+#include "noteprintersetting.h"
 #include "renderedreport.h"
 #include "templatereport.h"
 
@@ -23,7 +24,10 @@ ReportQuery query(const QString &idPenjualan);
 // pajak dalam nota ini!!" is shown; otherwise the invoice is prepared into
 // the window's preview area with Laporan/FakturPajak.frf (Jenis "1") or
 // Laporan/FakturPajakSederhana.frf (Jenis "2"), and "Cetak Nota [Enter]"
-// prints it through the print dialog.
+// prints it through the print dialog. On a workstation whose note printer
+// is in text mode (NotePrinterSettings, read at each showing) the invoice
+// is Laporan/FakturPajak.txt on its form length, shown as the dot-matrix
+// printer prints it, and "Cetak Nota" sends it raw to its queue.
 class TFormPreviewFakturPajak : public QDialog
 {
     Q_OBJECT
@@ -39,6 +43,7 @@ public:
     const RenderedReport *shownReport() const { return m_shown ? &*m_shown : nullptr; }
 
     static inline const QString kNoInvoice = QStringLiteral("Tidak ada faktur pajak dalam nota ini!!");
+    static inline const QString kTextTemplate = QStringLiteral("FakturPajak.txt");
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,4 +53,6 @@ private:
     QPushButton *m_print;
     ReportPageArea *m_area;
     std::optional<RenderedReport> m_shown;
+    NotePrinterSetting m_printer;
+    std::optional<TextForms> m_shownForms; // the text forms shown, in text mode
 };

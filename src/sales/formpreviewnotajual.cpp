@@ -8,6 +8,9 @@
 #include "session.h"
 #include "settingawal.h"
 #include "sharedwindow.h"
+#include "textformreport.h"
+#include "textnote.h"
+#include "textnoteprint.h"
 #include "windowkeys.h"
 
 #include <QPushButton>
@@ -67,18 +70,25 @@ bool TFormPreviewNotaJual::prepare()
 {
     // Nothing of a note shown before stays on the screen.
     m_shown.reset();
+    m_shownForms.reset();
     m_area->setReport(nullptr);
     QString error;
     const std::optional<SettingAwal> settings = SettingAwal::read(Session::db(), &error);
-    if (!settings) {
+    const std::optional<NotePrinterSetting> printer = settings ? thisWorkstationPrinter() : std::nullopt;
+    if (!settings || !printer) {
         m_cetakNota->setVisible(false);
-        messages().error(error);
+        if (!settings)
+            messages().error(error);
         return false;
     }
+    m_printer = *printer;
     m_noteTemplate = settings->notajualaktif;
     m_order = NotaJualDataset::lineOrderOf(*settings);
     const bool prices = activeUser().LihatHargaAktif == QLatin1String("Enable");
     m_cetakNota->setVisible(prices);
+    if (textMode())
+        return prices ? presentText(kNotaJualText, QStringLiteral("Nota Jual %1").arg(m_idPenjualan))
+                      : presentText(kSuratJalanText, QStringLiteral("Surat Jalan %1").arg(m_idPenjualan));
     std::optional<RenderedReport> report = render(prices ? m_noteTemplate : kSuratJalan);
     if (!report)
         return false;
@@ -95,6 +105,16 @@ bool TFormPreviewNotaJual::cetakNota()
 {
     if (!notePrintable())
         return false;
+    if (textMode()) {
+        // Read again, as the graphic note is: what goes to the printer is
+        // the note as it is now.
+        const ReportResult<TextForms> forms = textNote(kNotaJualText);
+        if (!forms) {
+            messages().error(forms.error());
+            return false;
+        }
+        return printTextNote(*forms, QStringLiteral("Nota Jual %1").arg(m_idPenjualan), m_printer);
+    }
     std::optional<RenderedReport> report = render(m_noteTemplate);
     if (!report)
         return false;
@@ -105,6 +125,8 @@ bool TFormPreviewNotaJual::cetakNota()
 
 bool TFormPreviewNotaJual::cetakSuratJalan()
 {
+    if (textMode())
+        return presentText(kSuratJalanText, QStringLiteral("Surat Jalan %1").arg(m_idPenjualan));
     std::optional<RenderedReport> report = render(kSuratJalan);
     if (!report)
         return false;
@@ -122,7 +144,9 @@ void TFormPreviewNotaJual::previewSeparate()
 {
     m_inside = false;
     m_area->setReport(nullptr);
-    if (m_shown)
+    if (m_shownForms)
+        previewTextNote(*m_shownForms, m_shownTitle, m_printer);
+    else if (m_shown)
         previewReport(*m_shown);
 }
 
@@ -152,9 +176,35 @@ void TFormPreviewNotaJual::present(RenderedReport report)
 {
     // The area paints the kept report; it lets go of the old one first.
     m_area->setReport(nullptr);
+    m_shownForms.reset();
     m_shown = std::move(report);
     if (m_inside)
         m_area->setReport(&*m_shown);
     else
         previewReport(*m_shown);
+}
+
+ReportResult<TextForms> TFormPreviewNotaJual::textNote(const QString &templateName) const
+{
+    return prepareTextNote(templateName, {.query = NotaJualDataset::query(m_idPenjualan, m_order),
+                                          .emptyMessage = kEmptyNote.arg(m_idPenjualan),
+                                          .formLength = m_printer.formLength});
+}
+
+bool TFormPreviewNotaJual::presentText(const QString &templateName, const QString &title)
+{
+    ReportResult<TextForms> forms = textNote(templateName);
+    if (!forms) {
+        messages().error(forms.error());
+        return false;
+    }
+    m_area->setReport(nullptr);
+    m_shown = textFormsReport(*forms, title, m_printer.codePage);
+    m_shownForms = std::move(*forms);
+    m_shownTitle = title;
+    if (m_inside)
+        m_area->setReport(&*m_shown);
+    else
+        previewTextNote(*m_shownForms, m_shownTitle, m_printer);
+    return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "notajualdataset.h"
+#include "noteprintersetting.h"
 #include "renderedreport.h"
+#include "reportresult.h"
 
 #include <QDialog>
 
@@ -29,6 +31,13 @@ class ReportPageArea;
 // shows it, and every later report, in the window's own preview area
 // (`AreaPreview`); "Un" goes back to the separate preview and shows the
 // report there again. The choice holds for the rest of the run.
+//
+// A workstation whose note printer is a dot-matrix printer in text mode
+// (NotePrinterSettings, read at each showing) gets the text templates
+// instead: Laporan/NotaJual.txt and Laporan/SuratJalan.txt laid out on its
+// form length, shown as the printer prints them (textFormsReport), and
+// "Cetak Nota" and the preview's "Cetak" send them raw to its queue
+// (printTextNote). In graphic mode nothing changes.
 class TFormPreviewNotaJual : public QDialog
 {
     Q_OBJECT
@@ -66,6 +75,8 @@ public:
     const RenderedReport *areaReport() const;
 
     static inline const QString kSuratJalan = QStringLiteral("SuratJalan.frf");
+    static inline const QString kNotaJualText = QStringLiteral("NotaJual.txt");
+    static inline const QString kSuratJalanText = QStringLiteral("SuratJalan.txt");
     static inline const QString kEmptyNote = QStringLiteral("Nota %1 tidak ditemukan!!!");
 
 protected:
@@ -78,12 +89,20 @@ private:
     // Shows `report` where previews go now and keeps it.
     void present(RenderedReport report);
     bool notePrintable() const;
+    // Text mode: the text template over the note's rows on this
+    // workstation's form length; the forms shown, kept for the preview.
+    bool textMode() const { return m_printer.textMode(); }
+    ReportResult<TextForms> textNote(const QString &templateName) const;
+    bool presentText(const QString &templateName, const QString &title);
 
     QString m_idPenjualan;
     QString m_noteTemplate;
     NotaJualDataset::LineOrder m_order = NotaJualDataset::LineOrder::ByEntry;
     bool m_inside = false;
     std::optional<RenderedReport> m_shown;
+    NotePrinterSetting m_printer;
+    std::optional<TextForms> m_shownForms; // with m_shown in text mode
+    QString m_shownTitle;
 
     QPushButton *m_cetakNota;
     QPushButton *m_cetakSuratJalan;
