@@ -134,6 +134,11 @@ QString queueProblem(const QString &lpstat, const QString &queue)
             rejecting = a.hasCaptured(2);
         }
     }
+    // lpstat names a queue CUPS does not have "Invalid destination"; any
+    // other complaint (a server that wants a password, say) is quoted.
+    if (!known && !run.err.isEmpty() && !run.err.contains(QLatin1String("Invalid destination")))
+        return QStringLiteral("%1 tidak memberi keadaan antrean printer \"%2\", jadi nota tidak dikirim. Pesan CUPS: %3")
+            .arg(serverNamed(), queue, run.err);
     if (!known)
         return QStringLiteral("Antrean printer \"%1\" tidak dikenal oleh %2. Pilih antrean yang ada di pengaturan "
                               "printer nota, atau tambahkan printernya di CUPS.")
