@@ -1,5 +1,6 @@
 #include "textnote.h"
 
+#include "dbconnection.h"
 #include "numbertext.h"
 #include "reporttemplate.h"
 #include "session.h"
@@ -123,7 +124,7 @@ ReportResult<TextForms> prepareTextNote(const QString &templateName, const TextN
         lines.append(std::move(row));
     }
     if (st.query().lastError().isValid())
-        return Result::failure(st.query().lastError().text());
+        return Result::failure(DbConnection::describe(Session::db(), st.query().lastError()));
     if (lines.isEmpty())
         return Result::failure(request.emptyMessage.isEmpty()
                                    ? QStringLiteral("Nota tidak ditemukan, tidak ada yang dicetak.")
