@@ -93,10 +93,17 @@ else
 fi
 mv -f -- "$out.part" "$out"
 BACKEND
-  chmod 0755 "$dir/lib/backend/capture"
+  # As root, owner-only permissions make cupsd run the backend as root
+  # (others it runs as lp), so DIR may lie below a folder lp cannot enter,
+  # such as /root.
   if [ "$(id -u)" -eq 0 ]; then
-    # Filters and the job's files run as lp (cupsd refuses root for
-    # them); the folders on the way to DIR must let it through.
+    chmod 0700 "$dir/lib/backend/capture"
+  else
+    chmod 0755 "$dir/lib/backend/capture"
+  fi
+  if [ "$(id -u)" -eq 0 ]; then
+    # cupsd runs filters as lp (it refuses root for them); the raw queues
+    # run none, and their backend runs as root (below).
     user=lp
     group=lp
     chown -R lp:lp "$dir/spool" "$dir/cache" "$dir/out"
