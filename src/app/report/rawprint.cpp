@@ -53,6 +53,14 @@ ClientRun runClient(const QString &program, const QStringList &args, const QByte
     return run;
 }
 
+// A client's complaint without the path it was run by, which it puts first.
+QString complaint(const QString &program, QString text)
+{
+    if (text.startsWith(program + QLatin1String(": ")))
+        text.remove(0, program.size() + 2);
+    return text;
+}
+
 QString client(const QString &name)
 {
     return QStandardPaths::findExecutable(name);
@@ -138,7 +146,7 @@ QString queueProblem(const QString &lpstat, const QString &queue)
     // other complaint (a server that wants a password, say) is quoted.
     if (!known && !run.err.isEmpty() && !run.err.contains(QLatin1String("Invalid destination")))
         return QStringLiteral("%1 tidak memberi keadaan antrean printer \"%2\", jadi nota tidak dikirim. Pesan CUPS: %3")
-            .arg(serverNamed(), queue, run.err);
+            .arg(serverNamed(), queue, complaint(lpstat, run.err));
     if (!known)
         return QStringLiteral("Antrean printer \"%1\" tidak dikenal oleh %2. Pilih antrean yang ada di pengaturan "
                               "printer nota, atau tambahkan printernya di CUPS.")
@@ -199,7 +207,8 @@ RawPrintResult printRaw(const QString &queue, const QByteArray &bytes, const QSt
     if (!result.error.isEmpty())
         return result;
 
-    const ClientRun run = runClient(client(QStringLiteral("lp")),
+    const QString lp = client(QStringLiteral("lp"));
+    const ClientRun run = runClient(lp,
                                     {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"),
                                      QStringLiteral("-t"), title},
                                     bytes, SendTimeoutMs);
@@ -221,7 +230,7 @@ RawPrintResult printRaw(const QString &queue, const QByteArray &bytes, const QSt
     static const QRegularExpression requestId(QStringLiteral("request id is (\\S+)"));
     const QRegularExpressionMatch id = requestId.match(run.out);
     if (run.exitCode != 0 || !id.hasMatch()) {
-        const QString said = run.err.isEmpty() ? run.out.trimmed() : run.err;
+        const QString said = complaint(lp, run.err.isEmpty() ? run.out.trimmed() : run.err);
         if (run.exitCode == 0)
             result.error = QStringLiteral("CUPS tidak memberi nomor pekerjaan untuk nota di antrean printer \"%1\"; "
                                           "belum pasti nota masuk antrean. Lihat antreannya (lpstat -o %1) sebelum "

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +95,19 @@ private:
 };
 
 const QString Ready = QStringLiteral("dotmatrix");
+// A queue of this test's own, ready and accepting, whose jobs CUPS refuses
+// to this user: lp's own refusal, past the check.
+const QString Forbidden = QStringLiteral("terlarang");
+
+bool lpadmin(const QStringList &args)
+{
+    // lpadmin lives in sbin, which a user's PATH may lack.
+    const QString program =
+        QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
 
 } // namespace
 
@@ -107,7 +122,10 @@ private Q_SLOTS:
         QVERIFY2(rawPrintQueues().contains(Ready),
                  qPrintable(QStringLiteral("no test CUPS at %1 (the cups fixture: scripts/cupsserver.sh)")
                                 .arg(qEnvironmentVariable("CUPS_SERVER"))));
+        QVERIFY(lpadmin({"-p", Forbidden, "-E", "-v", "capture:" + CupsCapture::capturedJobFile(Forbidden), "-u",
+                         "deny:" + qEnvironmentVariable("USER", "root")}));
     }
+    void cleanupTestCase() { lpadmin({"-x", Forbidden}); }
 
     // The bytes encodeEscp gives, as the capture backend received them:
     // the same bytes (escape, form feed, NUL of the code-page command, SI,
@@ -205,6 +223,9 @@ private Q_SLOTS:
             << "menolak" << "" << ""
             << "Antrean printer \"menolak\" tidak menerima pekerjaan cetak, jadi nota tidak dikirim. Buka lagi "
                "antreannya dengan perintah: cupsaccept menolak";
+        QTest::newRow("job refused by CUPS")
+            << Forbidden << "" << ""
+            << "CUPS menolak mencetak nota ke antrean printer \"terlarang\". Pesan CUPS: Not allowed to print.";
         QTest::newRow("no queue chosen")
             << "" << "" << ""
             << "Belum ada antrean printer dot-matrix untuk komputer ini, jadi nota tidak dikirim. Pilih antreannya "
@@ -236,7 +257,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
 
         // The refused queue's jobs, or the ready queue's when the name is none.
-        const QString counted = QStringList{"berhenti", "menolak"}.contains(queue) ? queue : Ready;
+        const QString counted = QStringList{"berhenti", "menolak", Forbidden}.contains(queue) ? queue : Ready;
         const int jobsBefore = CupsCapture::jobCount(counted);
         QVERIFY(jobsBefore >= 0);
         CupsCapture::clearCapturedJob(Ready);
@@ -275,7 +296,7 @@ private Q_SLOTS:
     // CUPS or its clients.
     void queues()
     {
-        QCOMPARE(rawPrintQueues(), (QStringList{"berhenti", "dotmatrix", "menolak"}));
+        QCOMPARE(rawPrintQueues(), (QStringList{"berhenti", "dotmatrix", "menolak", Forbidden}));
         {
             const EnvSetting serverSetting("CUPS_SERVER", "127.0.0.1:1");
             QVERIFY(rawPrintQueues().isEmpty());
