@@ -1,8 +1,8 @@
 // Awkward text typed into every free-text field of the master windows, the
-// user windows and the start settings: quotes, % and _, backslashes, 300
-// characters, emoji and SQL text. Each is stored as the field held it, or
-// the save is refused with the window's message; none runs as SQL and none
-// is cut without the user seeing it.
+// user windows, the start settings and the note printer: quotes, % and _,
+// backslashes, 300 characters, emoji and SQL text. Each is stored as the
+// field held it, or the save is refused with the window's message; none runs
+// as SQL and none is cut without the user seeing it.
 
 #include "activeuser.h"
 #include "badinput.h"
@@ -18,6 +18,7 @@
 #include "formkategori.h"
 #include "formkota.h"
 #include "formpelanggan.h"
+#include "formprinternota.h"
 #include "formprovinsi.h"
 #include "formrute.h"
 #include "formsatuan.h"
@@ -76,7 +77,7 @@ const char *kFixture =
     "INSERT INTO MasterUser (IDUser, IDJabatan, NamaLengkap, Alamat, Telp, NamaUser, PasswordUser, idcabang) "
     "  VALUES (2,2,'lama','lama','lama','lama','lama',1);"
     "DELETE FROM MasterCabang; INSERT INTO MasterCabang VALUES (1,'lama','lama','00001');"
-    "UPDATE settingawal SET nama='lama'";
+    "UPDATE settingawal SET nama='lama'; DELETE FROM PrinterNota";
 
 // Types `text` key by key into a one-line or several-line field.
 void typeInto(QWidget *field, const QString &text)
@@ -506,6 +507,16 @@ const QMap<QString, Target> &targets()
             settings.readSql = "SELECT nama FROM settingawal";
             settings.trimmed = false;
             t.insert("setting awal EditNama", settings);
+        }
+        {
+            // This workstation's note printer: the queue typed (graphic
+            // mode keeps it too).
+            Target printer;
+            printer.make = window<TFormPrinterNota>();
+            printer.field = printer.nameField = "EditAntrean";
+            printer.save = clickSave;
+            printer.readSql = "SELECT Antrean FROM PrinterNota";
+            t.insert("printer nota EditAntrean", printer);
         }
         return t;
     }();

@@ -38,6 +38,7 @@ TFormPrinterNota::TFormPrinterNota(QWidget *parent)
     m_queue->setEditable(true);
     m_queue->setInsertPolicy(QComboBox::NoInsert);
     m_queue->lineEdit()->setMaxLength(NotePrinterSettings::MaxQueue);
+    m_queue->lineEdit()->setObjectName(QStringLiteral("EditAntrean"));
     m_length->setObjectName(QStringLiteral("EditPanjangForm"));
     digitsOnly(m_length);
     limitTyping(m_length, 3);
