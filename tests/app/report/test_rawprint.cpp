@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -123,7 +124,7 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("no test CUPS at %1 (the cups fixture: scripts/cupsserver.sh)")
                                 .arg(qEnvironmentVariable("CUPS_SERVER"))));
         QVERIFY(lpadmin({"-p", Forbidden, "-E", "-v", "capture:" + CupsCapture::capturedJobFile(Forbidden), "-u",
-                         "deny:" + qEnvironmentVariable("USER", "root")}));
+                         "deny:" + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name)}));
     }
     void cleanupTestCase() { lpadmin({"-x", Forbidden}); }
 
