@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +70,9 @@ TFormPrinterNota::TFormPrinterNota(QWidget *parent)
 void TFormPrinterNota::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // A window given back by the window system keeps what was typed.
+    if (event->spontaneous())
+        return;
     m_workstation = NotePrinterSettings::thisWorkstation();
     m_computer->setText(QStringLiteral("Komputer ini: %1\nSetting ini berlaku untuk komputer ini saja, disimpan "
                                        "dengan nama komputernya (host name).")
