@@ -12,7 +12,6 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QRegularExpression>
 #include <QTime>
 
 namespace {
@@ -64,16 +63,6 @@ QString businessName()
     return settings ? settings->nama : QString();
 }
 
-// An address kept on several lines prints on one: a line break in a text
-// line would break the form, and the layout refuses it.
-void joinLines(TextValues *values)
-{
-    static const QRegularExpression breaks(QStringLiteral("\\s*(\\r\\n|\\r|\\n)+\\s*"));
-    for (QString &v : *values)
-        if (v.contains(QLatin1Char('\n')) || v.contains(QLatin1Char('\r')))
-            v = v.trimmed().replace(breaks, QStringLiteral(", "));
-}
-
 } // namespace
 
 TextValues textValuesOf(const QSqlRecord &record)
@@ -96,6 +85,9 @@ ReportResult<TextForms> prepareTextNote(const QString &templateName, const TextN
         return Result::failure(error);
     if (request.formLength != 0 && !layout.setFormLength(request.formLength, &error))
         return Result::failure(QStringLiteral("Template %1 tidak muat di form printer ini: %2").arg(templateName, error));
+    // A line break in a field of one line would break the form: such a field
+    // prints an address's lines joined; a wrapping field prints them as lines.
+    layout.setJoinLineBreaks(true);
 
     SqlStatement st(Session::db(), request.query.sql);
     st.setForwardOnly(true);
@@ -111,7 +103,6 @@ ReportResult<TextForms> prepareTextNote(const QString &templateName, const TextN
     while (st.query().next()) {
         const QSqlRecord record = st.query().record();
         TextValues row = textValuesOf(record);
-        joinLines(&row);
         if (lines.isEmpty()) {
             header = row;
             for (int i = 0; i < record.count(); ++i)

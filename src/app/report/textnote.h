@@ -30,7 +30,8 @@ struct TextNoteRequest {
 // request.values, and `jumlah.<column>`, the sum of each number column over
 // the rows), one line per row (each row's values plus `no`, the
 // running number 1, 2, ...). A value of several lines (an address) prints
-// on one, its lines joined with ", ". Every failure (missing/broken template, server
+// its lines in a wrapping field ({Alamat:33:lipat}) and on one line, joined
+// with ", ", in any other field. Every failure (missing/broken template, server
 // error, no rows, a value that does not fit) is the ReportResult failure
 // with the Indonesian text to show.
 ReportResult<TextForms> prepareTextNote(const QString &templateName, const TextNoteRequest &request);

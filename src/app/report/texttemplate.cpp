@@ -65,6 +65,20 @@ bool parseLine(const QString &src, int lineNo, TextTemplate::Line *out, QString 
             if (close < 0)
                 return fail(error, where + QStringLiteral("kolom \"{\" tidak ditutup dengan \"}\"."));
             const QString field = src.mid(i + 1, close - i - 1);
+            if (field.startsWith(QLatin1Char('?'))) {
+                // A condition: a name only, and only first on the line, so
+                // the line's columns read the same whether it prints or not.
+                const QString name = field.mid(1).trimmed();
+                if (name.isEmpty() || name.contains(QLatin1Char(':')))
+                    return fail(error, where + QStringLiteral("syarat {%1} tidak sah, tulis {?nama} di awal baris.").arg(field));
+                if (i != 0)
+                    return fail(error, where + QStringLiteral("syarat {%1} hanya boleh di awal baris.").arg(field));
+                TextTemplate::Piece condition{name, true, 0, false, false};
+                condition.condition = true;
+                out->append(condition);
+                i = close;
+                continue;
+            }
             const QStringList parts = field.split(QLatin1Char(':'));
             const QString name = parts.first().trimmed();
             if (name.isEmpty())
@@ -86,7 +100,10 @@ bool parseLine(const QString &src, int lineNo, TextTemplate::Line *out, QString 
             if (!ok || width < 1)
                 return fail(error, where + QStringLiteral("lebar kolom {%1} tidak sah: \"%2\".").arg(field, w));
             TextTemplate::Format format = TextTemplate::Format::Text;
-            if (parts.size() == 3) {
+            bool wrap = false;
+            if (parts.size() == 3 && parts.at(2).trimmed().toLower() == QLatin1String("lipat")) {
+                wrap = true;
+            } else if (parts.size() == 3) {
                 const QString f = parts.at(2).trimmed().toLower();
                 const auto found = std::find_if(std::begin(kFormats), std::end(kFormats),
                                                 [&](const auto &k) { return f == QLatin1String(k.name); });
@@ -97,7 +114,7 @@ bool parseLine(const QString &src, int lineNo, TextTemplate::Line *out, QString 
                 format = found->format;
             }
             flush();
-            out->append(TextTemplate::Piece{name, true, width, right, bold, format});
+            out->append(TextTemplate::Piece{name, true, width, right, bold, format, wrap});
             i = close;
         } else if (c == QLatin1Char('}')) {
             return fail(error, where + QStringLiteral("\"}\" tanpa \"{\" pembuka."));
@@ -329,52 +346,159 @@ int TextTemplate::linesOnLastForm() const
 
 namespace {
 
-bool fill(const TextTemplate::Line &line, const TextValues &values, const QString &where, TextLine *out,
-          QString *error)
+bool isControl(QChar c)
 {
-    TextLine result;
-    auto add = [&result](const QString &text, bool bold) {
-        if (!result.isEmpty() && result.last().bold == bold)
-            result.last().text += text;
-        else
-            result.append(TextFormRun{text, bold});
-    };
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+// An address kept on several lines, for a field that prints one line.
+QString joinedLines(const QString &value)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\s*(\\r\\n|\\r|\\n)+\\s*"));
+    if (!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
+        return value;
+    return value.trimmed().replace(breaks, QStringLiteral(", "));
+}
+
+// A value over lines of at most `width` characters: at its own line breaks
+// (blank lines and blanks around each line dropped), then at the last space
+// that lets a piece fit, or inside a word longer than the field. Counted in
+// code points, as the printer counts.
+QStringList wrapped(const QString &value, int width)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
+    QStringList out;
+    const auto isSpace = [](uint c) { return c == ' '; };
+    for (const QString &part : value.split(breaks)) {
+        QList<uint> rest = part.trimmed().toUcs4();
+        while (!rest.isEmpty()) {
+            qsizetype cut = rest.size();
+            qsizetype next = cut;
+            if (rest.size() > width) {
+                // A space just past `width` characters ends a piece that fits.
+                cut = width;
+                while (cut > 0 && !isSpace(rest.at(cut)))
+                    --cut;
+                if (cut == 0)
+                    cut = width;
+                next = cut;
+                while (next < rest.size() && isSpace(rest.at(next)))
+                    ++next;
+                while (cut > 0 && isSpace(rest.at(cut - 1)))
+                    --cut;
+            }
+            out.append(QString::fromUcs4(reinterpret_cast<const char32_t *>(rest.constData()), cut));
+            rest = rest.mid(next);
+        }
+    }
+    return out;
+}
+
+// A value that counts as not set for a {?name} line: empty, or a zero number.
+bool isOff(const QString &value)
+{
+    static const QRegularExpression zero(QStringLiteral("^-?0+(,0+)?$"));
+    return value.trimmed().isEmpty() || zero.match(value.trimmed()).hasMatch();
+}
+
+// One template line with its values: the printed lines it takes (none for a
+// {?name} line whose value is not set, more when a wrapping field needs
+// them; continuation lines hold only the wrapping fields' text).
+bool fillLine(const TextTemplate::Line &line, const TextValues &values, const QString &where, bool joinBreaks,
+              QList<TextLine> *out, QString *error)
+{
+    QList<QStringList> texts; // per piece: the text of each printed line
+    qsizetype height = 1;
     for (const TextTemplate::Piece &p : line) {
         if (!p.field) {
-            add(p.text, p.bold);
+            texts.append(QStringList{p.text});
             continue;
         }
         const auto it = values.constFind(p.text);
         if (it == values.constEnd())
             return fail(error, QStringLiteral("%1: nilai {%2} tidak ada.").arg(where, p.text));
-        QString v;
-        QString why;
-        if (!TextTemplate::formatValue(it.value(), p.format, &v, &why))
-            return fail(error, QStringLiteral("%1: nilai {%2} \"%3\" %4.").arg(where, p.text, it.value(), why));
-        for (const QChar c : v)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (p.condition) {
+            if (isOff(it.value()))
+                return true;
+            texts.append(QStringList());
+            continue;
+        }
+        QStringList pieces;
+        if (p.wrap) {
+            pieces = wrapped(it.value(), p.width);
+        } else {
+            const QString raw = joinBreaks ? joinedLines(it.value()) : it.value();
+            QString v;
+            QString why;
+            if (!TextTemplate::formatValue(raw, p.format, &v, &why))
+                return fail(error, QStringLiteral("%1: nilai {%2} \"%3\" %4.").arg(where, p.text, raw, why));
+            pieces.append(v);
+        }
+        for (const QString &v : std::as_const(pieces)) {
+            if (std::any_of(v.cbegin(), v.cend(), isControl))
                 return fail(error, QStringLiteral("%1: nilai {%2} memuat karakter kendali.").arg(where, p.text));
-        const int cols = TextForms::columns(TextLine{TextFormRun{v, false}});
-        if (cols > p.width)
-            return fail(error, QStringLiteral("%1: nilai {%2} \"%3\" terlalu panjang: %4 karakter, kolom %5.")
-                                   .arg(where, p.text, v)
-                                   .arg(cols)
-                                   .arg(p.width));
-        const QString pad(p.width - cols, QLatin1Char(' '));
-        add(p.right ? pad + v : v + pad, p.bold);
+            const int cols = TextForms::columns(TextLine{TextFormRun{v, false}});
+            if (cols > p.width)
+                return fail(error, QStringLiteral("%1: nilai {%2} \"%3\" terlalu panjang: %4 karakter, kolom %5.")
+                                       .arg(where, p.text, v)
+                                       .arg(cols)
+                                       .arg(p.width));
+        }
+        height = qMax(height, pieces.size());
+        texts.append(pieces);
     }
-    // Trailing spaces print nothing; the layout drops them from plain runs.
-    while (!result.isEmpty() && !result.last().bold) {
-        QString &t = result.last().text;
-        qsizetype n = t.size();
-        while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
-            --n;
-        t.truncate(n);
-        if (!t.isEmpty())
-            break;
-        result.removeLast();
+
+    for (qsizetype k = 0; k < height; ++k) {
+        TextLine result;
+        auto add = [&result](const QString &text, bool bold) {
+            if (!result.isEmpty() && result.last().bold == bold)
+                result.last().text += text;
+            else
+                result.append(TextFormRun{text, bold});
+        };
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const TextTemplate::Piece &p = line.at(i);
+            if (p.condition)
+                continue;
+            if (!p.field) {
+                // Continuation lines keep the columns, not the text.
+                if (k == 0)
+                    add(p.text, p.bold);
+                else
+                    add(QString(TextForms::columns(TextLine{TextFormRun{p.text, false}}), QLatin1Char(' ')), false);
+                continue;
+            }
+            const QStringList &pieces = texts.at(i);
+            if (k > 0 && (!p.wrap || k >= pieces.size())) {
+                add(QString(p.width, QLatin1Char(' ')), false);
+                continue;
+            }
+            const QString v = pieces.value(k); // an empty wrapping value has no piece
+            const QString pad(p.width - TextForms::columns(TextLine{TextFormRun{v, false}}), QLatin1Char(' '));
+            add(p.right ? pad + v : v + pad, p.bold);
+        }
+        // Trailing spaces print nothing; the layout drops them from plain runs.
+        while (!result.isEmpty() && !result.last().bold) {
+            QString &t = result.last().text;
+            qsizetype n = t.size();
+            while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
+                --n;
+            t.truncate(n);
+            if (!t.isEmpty())
+                break;
+            result.removeLast();
+        }
+        out->append(result);
     }
-    *out = result;
+    return true;
+}
+
+bool fillSection(const QList<TextTemplate::Line> &section, const TextValues &values, const QString &where,
+                 bool joinBreaks, QList<TextLine> *out, QString *error)
+{
+    for (const TextTemplate::Line &l : section)
+        if (!fillLine(l, values, where, joinBreaks, out, error))
+            return false;
     return true;
 }
 
@@ -383,35 +507,85 @@ bool fill(const TextTemplate::Line &line, const TextValues &values, const QStrin
 bool TextTemplate::layout(const TextValues &header, const QList<TextValues> &lines, TextForms *out,
                           QString *error) const
 {
+    // Every section filled first: its printed height decides the pagination.
+    const QString headerWhere = QStringLiteral("Kepala nota");
+    QList<TextLine> top, totals, signatures;
+    if (!fillSection(m_header, header, headerWhere, m_joinLineBreaks, &top, error)
+        || !fillSection(m_headings, header, headerWhere, m_joinLineBreaks, &top, error))
+        return false;
+    QList<QList<TextLine>> details;
+    details.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QList<TextLine> block;
+        if (!fillSection(m_detail, lines.at(i), QStringLiteral("Baris nota %1").arg(i + 1), m_joinLineBreaks, &block,
+                         error))
+            return false;
+        details.append(block);
+    }
+    if (!fillSection(m_totals, header, headerWhere, m_joinLineBreaks, &totals, error)
+        || !fillSection(m_signatures, header, headerWhere, m_joinLineBreaks, &signatures, error))
+        return false;
+
+    const qsizetype n = details.size();
+    const qsizetype topLines = top.size();
+    const qsizetype lastRoom = m_formLength - topLines - totals.size() - signatures.size();
+    const qsizetype moreRoom = m_formLength - topLines - 1; // beside "bersambung"
+    if (lastRoom < 0)
+        return fail(error, QStringLiteral("Kepala nota terlalu panjang: kepala, judul, jumlah dan tanda tangan nota ini "
+                                          "butuh %1 baris, form %2 baris.")
+                               .arg(m_formLength - lastRoom)
+                               .arg(m_formLength));
+    // The printed lines from each note line to the end, to know when the
+    // rest fits beside totals and signatures.
+    QList<qsizetype> rest(n + 1, 0);
+    for (qsizetype i = n - 1; i >= 0; --i)
+        rest[i] = rest.at(i + 1) + details.at(i).size();
+    // Totals never stand alone when the last note line could go with them.
+    const bool lastGoesWithTotals = n > 0 && details.last().size() <= lastRoom;
+
     TextForms forms(m_condensed, m_formLength);
-    auto put = [&](const QList<Line> &section, const TextValues &values, const QString &where) {
-        for (const Line &l : section) {
-            TextLine filled;
-            if (!fill(l, values, where, &filled, error) || !forms.addLine(filled, error))
+    auto put = [&](const QList<TextLine> &printed) {
+        for (const TextLine &l : printed)
+            if (!forms.addLine(l, error))
                 return false;
-        }
         return true;
     };
-    const QString headerWhere = QStringLiteral("Kepala nota");
-    const int perForm = linesPerForm();
-    const int onLast = linesOnLastForm();
     qsizetype next = 0;
     for (int form = 1;; ++form) {
         if (form > 1)
             forms.newForm();
-        if (!put(m_header, header, headerWhere) || !put(m_headings, header, headerWhere))
+        if (!put(top))
             return false;
-        const qsizetype left = lines.size() - next;
-        const bool last = left <= onLast;
-        // Totals never stand alone on the last form: a note line goes with them.
-        const qsizetype take = last ? left : qMin<qsizetype>(perForm, onLast > 0 ? left - 1 : left);
-        for (qsizetype i = 0; i < take; ++i, ++next)
-            if (!put(m_detail, lines.at(next), QStringLiteral("Baris nota %1").arg(next + 1)))
-                return false;
-        if (last) {
-            if (!put(m_totals, header, headerWhere) || !put(m_signatures, header, headerWhere))
+        if (rest.at(next) <= lastRoom) {
+            for (; next < n; ++next)
+                if (!put(details.at(next)))
+                    return false;
+            if (!put(totals) || !put(signatures))
                 return false;
             break;
+        }
+        // A note line's printed lines stay together on one form.
+        qsizetype used = 0;
+        const qsizetype first = next;
+        while (next < n && used + details.at(next).size() <= moreRoom && !(next == n - 1 && lastGoesWithTotals)) {
+            used += details.at(next).size();
+            if (!put(details.at(next)))
+                return false;
+            ++next;
+        }
+        if (next == first) {
+            if (moreRoom < 1)
+                return fail(error, QStringLiteral("Kepala nota terlalu panjang: kepala dan judul nota ini butuh %1 baris, "
+                                                  "form %2 baris tidak memuat baris nota dan \"bersambung\".")
+                                       .arg(topLines)
+                                       .arg(m_formLength));
+            const qsizetype room = next == n - 1 ? qMax(moreRoom, lastRoom) : moreRoom;
+            return fail(error, QStringLiteral("Baris nota %1 terlalu panjang untuk satu form: %2 baris cetak, "
+                                              "form %3 baris memuat %4 di bawah kepala dan judul.")
+                                   .arg(next + 1)
+                                   .arg(details.at(next).size())
+                                   .arg(m_formLength)
+                                   .arg(room));
         }
         // The rest of the form stays blank, so "bersambung" stands at its foot.
         while (forms.forms().last().size() < m_formLength - 1)

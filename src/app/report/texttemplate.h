@@ -12,6 +12,13 @@
 // values come as text: numbers plain ("1250000,5"), dates "yyyy-MM-dd"
 // (with " hh:mm:ss" for a date-time); a field's format turns them into the
 // printed form, a field without one prints the text as given.
+//
+// A field {name:width:lipat} wraps its value over as many printed lines as
+// it needs (at spaces, at the value's own line breaks); its continuation
+// lines hold only the wrapped text, at the field's column. A line starting
+// with {?name} is printed only when the value `name` is set and not zero.
+// A section's height therefore depends on the values: pagination counts
+// the printed lines, never splitting one note line over two forms.
 
 using TextValues = QHash<QString, QString>;
 
@@ -37,6 +44,8 @@ public:
         bool right = false; // a field aligned to the right
         bool bold = false;
         Format format = Format::Text;
+        bool wrap = false;      // lipat: over as many lines as the value needs
+        bool condition = false; // {?name} at a line's start: the line only when `name` is set and not zero
     };
     using Line = QList<Piece>;
 
@@ -61,11 +70,20 @@ public:
     // block once per note line, "bersambung" at the foot of every form but
     // the last, totals and signatures on the last. A value wider than its
     // field, or holding a control character, or a field without a value, is
-    // refused with a message; nothing is cut.
+    // refused with a message; nothing is cut. A note line (or the header with
+    // totals and signatures) taller than a form can hold is refused too.
     bool layout(const TextValues &header, const QList<TextValues> &lines, TextForms *out,
                 QString *error = nullptr) const;
 
-    // Note lines a form takes before the last one, and on the last one.
+    // A value of several lines (an address from the rows) in a field that
+    // does not wrap: joined into one line with ", " when on, refused as a
+    // control character when off (the default). A wrapping field prints the
+    // value's lines as lines either way.
+    void setJoinLineBreaks(bool on) { m_joinLineBreaks = on; }
+
+    // Note lines a form takes before the last one, and on the last one, when
+    // every line of the template prints and no field wraps: the least a form
+    // holds is fewer once values wrap (the pagination counts printed lines).
     int linesPerForm() const;
     int linesOnLastForm() const;
 
@@ -74,5 +92,6 @@ private:
 
     bool m_condensed = false;
     int m_formLength = TextForms::HalfLetterLines;
+    bool m_joinLineBreaks = false;
     QList<Line> m_header, m_headings, m_detail, m_totals, m_signatures;
 };

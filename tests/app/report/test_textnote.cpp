@@ -41,11 +41,14 @@ INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Stok, HargaBeli, Harga)
   SELECT seq, 1, 'isi 1', 5000, 2500, 3000 FROM seq_1_to_300;
 INSERT INTO MasterTypeBarang (IDTypeBarang, IDKategori, TypeBarang, KodeBarang) VALUES
   (401, 1, 'KOPI ☕ SUSU – ÄÖ', 'K401'),
-  (402, 1, 'MINYAK GORENG KEMASAN POUCH 2 LITER ISI 12 KARTON BESAR', 'M402');
+  (402, 1, 'MINYAK GORENG KEMASAN POUCH 2 LITER ISI 12 KARTON BESAR', 'M402'),
+  (403, 1, 'MINYAK GORENG KEMASAN POUCH 2 LITER ISI 12 KARTON BESAR UNTUK GROSIR DAN AGEN WILAYAH JAWA TIMUR BALI NUSA TENGGARA BARU', 'M403');
 INSERT INTO DSatuan (IDTypeBarang, IDSatuan, Ket, Stok, HargaBeli, Harga) VALUES
-  (401, 1, '', 100, 2500, 3000), (402, 1, '', 100, 2500, 3000);
+  (401, 1, '', 100, 2500, 3000), (402, 1, '', 100, 2500, 3000), (403, 1, '', 100, 2500, 3000);
 INSERT INTO MasterCustomer (IDCustomer, NamaLengkap, Alamat, Telp, BatasPelunasan, Flag, NPWP)
-  VALUES ('00001', 'TOKO MAJU', 'Jl. Merdeka 10\r\nBandung', '0812345', 30, '0', '01.234.567.8-901.000');
+  VALUES ('00001', 'TOKO MAJU', 'Jl. Merdeka 10\r\nBandung', '0812345', 30, '0', '01.234.567.8-901.000'),
+  ('00002', 'UD SUMBER REJEKI', 'Jl. Raya Pelabuhan Tanjung Perak Barat No. 123\r\nKel. Perak Utara, Kec. Pabean Cantikan\r\nSurabaya 60165',
+   '031-777', 30, '0', '');
 INSERT INTO MasterSupplier (IDSupplier, NamaLengkap, Alamat, Telp, Flag)
   VALUES ('00001', 'PT SUMBER AIR', 'Jl. Industri 5\nBekasi', '021-555', '0');
 INSERT INTO MasterAgen (IDAgen, NamaLengkap, Alamat, Flag) VALUES ('A0001', 'AGEN SATU', 'Jl. Pasar 3', '0');
@@ -221,11 +224,14 @@ private Q_SLOTS:
             // The notes: 5 + 3 lines on every form, 24 note lines on a form
             // that continues, 16 to 19 beside totals and signatures on the
             // last. The consignment notes: 4 + 3 lines, 25 and 19 or 21; the
-            // 300th line goes to a form of its own beside the totals.
-            {"NotaJual.txt", "jual", "Nama Barang", "GRAND TOTAL", R"(^ *(\d+)\. B\d{4} )", 2, 13},
-            {"SuratJalan.txt", "jual", "Nama Barang", "Barang telah diterima", R"(^ *(\d+)\. B\d{4} )", 2, 13},
+            // 300th line goes to a form of its own beside the totals. The
+            // customer's and supplier's addresses take two lines, so the
+            // sales and purchase notes and the delivery letter keep one
+            // note line less on each form: 14 forms of 300 lines.
+            {"NotaJual.txt", "jual", "Nama Barang", "GRAND TOTAL", R"(^ *(\d+)\. B\d{4} )", 2, 14},
+            {"SuratJalan.txt", "jual", "Nama Barang", "Barang telah diterima", R"(^ *(\d+)\. B\d{4} )", 2, 14},
             {"FakturPajak.txt", "pajak", "Nama Barang", "Grand Total", R"(^ *(\d+) BARANG UJI )", 2, 13},
-            {"NotaBeli.txt", "beli", "Nama Barang", "GRAND TOTAL", R"(^ *(\d+)\. B\d{4} )", 2, 13},
+            {"NotaBeli.txt", "beli", "Nama Barang", "GRAND TOTAL", R"(^ *(\d+)\. B\d{4} )", 2, 14},
             {"NotaTitipan.txt", "titip", "Artikel", "Total Pcs", R"(^ *(\d+) (MINUMAN|SABUN) )", 2, 13},
             {"NotaTitipanLaku.txt", "laku", "Artikel", "Total Pcs", R"(^ *(\d+) (MINUMAN|SABUN) )", 2, 13},
             {"NotaTitipanRetur.txt", "retur", "Artikel", "Total Pcs", R"(^ *(\d+) (MINUMAN|SABUN) )", 2, 13},
@@ -317,7 +323,7 @@ private Q_SLOTS:
     }
 
     // What the small notes print besides the lines: the two lines of an
-    // address on one, the amount in words, the lines taken back as the
+    // address as two, the amount in words, the lines taken back as the
     // graphic note marks them, the credit terms, a consignment note's pieces.
     void smallNotes()
     {
@@ -331,7 +337,8 @@ private Q_SLOTS:
         const ReportResult<TextForms> sales = prepared("NotaJual.txt", queryOf("jual", 3));
         QVERIFY2(sales, qPrintable(sales.error()));
         const QStringList s = text(sales);
-        QVERIFY(s.contains("Alamat   : Jl. Merdeka 10, Bandung"));
+        const qsizetype address = s.indexOf("Alamat   : Jl. Merdeka 10");
+        QVERIFY2(address > 0 && s.at(address + 1) == QString(11, ' ') + "Bandung", qPrintable(s.join('\n')));
         QVERIFY2(s.at(0).startsWith("TOKO SENTOSA"), qPrintable(s.at(0)));
         // 3000 + 1 x 3000 less 3000 taken back, shipping 2500 x 1.
         QVERIFY2(s.contains("Terbilang lima ribu lima ratus"), qPrintable(s.join('\n')));
@@ -368,6 +375,42 @@ private Q_SLOTS:
         const EscpOutput pc850 = encodeEscp(*out, EscpCodePage::PC850);
         QCOMPARE(pc850.replaced, 2); // the cup and the dash; Ä and Ö are in PC850
         QVERIFY(pc850.bytes.contains("KOPI ? SUSU ? \x8e\x99"));
+    }
+
+    // A name of 120 characters and an address of three lines: the name over
+    // four lines in its column, the address's lines as lines, the other
+    // columns on the note line's first line only.
+    void longNameAndAddress()
+    {
+        const QString note = SalesFixture::saved(SalesFixture::note(QDateTime(QDate(2026, 1, 15), QTime(14, 0, 0)),
+                                                                    QStringLiteral("PJLIPAT"),
+                                                                    {line(1, 1, "3000", "1"), line(403, 1, "3000", "2"),
+                                                                     line(2, 1, "3000", "1")},
+                                                                    {}, QStringLiteral("00002")));
+        QVERIFY(!note.isEmpty());
+        const ReportResult<TextForms> out =
+            prepared("NotaJual.txt", NotaJualDataset::query(note, NotaJualDataset::LineOrder::ByEntry));
+        QVERIFY2(out, qPrintable(out.error()));
+        QCOMPARE(out->forms().size(), 1);
+        QStringList s;
+        for (const TextLine &l : out->forms().at(0)) {
+            QVERIFY(TextForms::columns(l) <= 136);
+            s << plain(l);
+        }
+        QVERIFY(s.size() <= 33);
+        const qsizetype address = s.indexOf("Alamat   : Jl. Raya Pelabuhan Tanjung Perak Barat No. 123");
+        QVERIFY2(address > 0, qPrintable(s.join('\n')));
+        QCOMPARE(s.mid(address + 1, 2), (QStringList{QString(11, ' ') + "Kel. Perak Utara, Kec. Pabean Cantikan",
+                                                   QString(11, ' ') + "Surabaya 60165"}));
+        QVERIFY(s.at(address + 3).startsWith("Telp     : 031-777"));
+
+        const qsizetype name = s.indexOf(QRegularExpression(R"(^   2\. M403 +MINYAK GORENG KEMASAN POUCH 2 LITER ISI +2 PCS .* 6\.000,00$)"));
+        QVERIFY2(name > 0, qPrintable(s.join('\n')));
+        const QString column(21, ' ');
+        QCOMPARE(s.mid(name + 1, 3), (QStringList{column + "12 KARTON BESAR UNTUK GROSIR DAN AGEN",
+                                                column + "WILAYAH JAWA TIMUR BALI NUSA TENGGARA", column + "BARU"}));
+        QVERIFY(s.at(name + 4).startsWith("   3. B0002          BARANG UJI 2 "));
+        QVERIFY(s.at(name - 1).startsWith("   1. B0001"));
     }
 
     // The sales note's amount in words has a line of its own: the longest
@@ -426,9 +469,12 @@ private Q_SLOTS:
             << "NotaJual.txt" << notaJual << "" << 17
             << "Template NotaJual.txt tidak muat di form printer ini: Form 17 baris terlalu pendek: kepala, judul, "
                "jumlah dan tanda tangan butuh 18 baris.";
-        QTest::newRow("name too long") << "NotaJual.txt" << notaJual << "long" << 0
-                                       << "Template NotaJual.txt: Baris nota 1: nilai {TypeBarang} \"MINYAK GORENG "
-                                          "KEMASAN POUCH 2 LITER ISI 12 KARTON BESAR\" terlalu panjang: 55 karakter, kolom 40.";
+        // The address of three lines makes the header 7: with headings,
+        // totals and signatures 20 lines, one more than the form.
+        QTest::newRow("header too tall for the form")
+            << "NotaJual.txt" << notaJual << "long" << 19
+            << "Template NotaJual.txt: Kepala nota terlalu panjang: kepala, judul, jumlah dan tanda tangan nota ini "
+               "butuh 20 baris, form 19 baris.";
     }
     void failures()
     {
@@ -440,7 +486,8 @@ private Q_SLOTS:
         QString note = id.isEmpty() ? this->id("jual", 3) : id;
         if (id == QLatin1String("long")) {
             note = SalesFixture::saved(SalesFixture::note(QDateTime(QDate(2026, 1, 15), QTime(12, 0, 0)),
-                                                          QStringLiteral("PJPANJANG"), {line(402, 1, "3000", "1")}));
+                                                          QStringLiteral("PJPANJANG"), {line(402, 1, "3000", "1")}, {},
+                                                          QStringLiteral("00002")));
             QVERIFY(!note.isEmpty());
         }
         const ReportResult<TextForms> out =

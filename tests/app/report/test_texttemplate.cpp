@@ -6,6 +6,7 @@
 #include "texttemplate.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -100,6 +101,20 @@ QString render(const TextForms &forms)
     return out;
 }
 
+// Every printed line of every form, bold between '*'.
+QStringList printedLines(const TextForms &forms)
+{
+    QStringList out;
+    for (const QList<TextLine> &form : forms.forms())
+        for (const TextLine &line : form) {
+            QString s;
+            for (const TextFormRun &r : line)
+                s += r.bold ? QLatin1Char('*') + r.text + QLatin1Char('*') : r.text;
+            out << s;
+        }
+    return out;
+}
+
 } // namespace
 
 class TestTextTemplate : public QObject
@@ -129,6 +144,12 @@ private Q_SLOTS:
         QTest::newRow("too many parts") << "[baris]\n{a:12:uang:x}"
                                         << "Baris 2: kolom {a:12:uang:x} tidak sah, tulis {nama:lebar} atau {nama:lebar:format}.";
         QTest::newRow("bold open") << "[baris]\n*{a:3}" << "Baris 2: huruf tebal \"*\" tidak ditutup.";
+        QTest::newRow("condition not first") << "[baris]\nx{?a}" << "Baris 2: syarat {?a} hanya boleh di awal baris.";
+        QTest::newRow("condition after bold") << "[baris]\n*{?a}*" << "Baris 2: syarat {?a} hanya boleh di awal baris.";
+        QTest::newRow("condition without name") << "[baris]\n{?}" << "Baris 2: syarat {?} tidak sah, tulis {?nama} di awal baris.";
+        QTest::newRow("condition with width") << "[baris]\n{?a:3}" << "Baris 2: syarat {?a:3} tidak sah, tulis {?nama} di awal baris.";
+        QTest::newRow("wrap with a format") << "[baris]\n{a:12:lipat:uang}"
+                                            << "Baris 2: kolom {a:12:lipat:uang} tidak sah, tulis {nama:lebar} atau {nama:lebar:format}.";
         QTest::newRow("control") << "[baris]\na\tb" << "Baris 2: karakter kendali tidak boleh ada dalam template.";
         // 70 columns of text and a field of 11: one column over.
         QTest::newRow("too wide") << "[baris]\n" + QString(70, QLatin1Char('x')) + "{a:11}"
@@ -222,6 +243,104 @@ private Q_SLOTS:
         QCOMPARE(plain(out.forms().at(0).at(0)), QLatin1Char('|') + printed.rightJustified(40) + QLatin1Char('|'));
     }
 
+    // A wrapping field: at spaces where it can, inside a word longer than
+    // the field, at the value's own line breaks; the continuation lines hold
+    // only the wrapped text, at the field's column.
+    void wrapping_data()
+    {
+        QTest::addColumn<QString>("line"); // the template's [baris] line
+        QTest::addColumn<QString>("value"); // {v}
+        QTest::addColumn<QStringList>("printed");
+        const QString plain = "{n:>2} {v:10:lipat}|{q:>3}";
+        QTest::newRow("fits") << plain << "Gula Pasir" << QStringList{" 7 Gula Pasir|  5"};
+        QTest::newRow("at spaces") << plain << "Minyak Goreng Pouch 2 L"
+                                   << QStringList{" 7 Minyak    |  5", "   Goreng", "   Pouch 2 L"};
+        // A space just past the field ends a piece that fits; the spaces at
+        // a break print nothing.
+        QTest::newRow("exact fit") << plain << "Kopi Bubuk   Kapal Api"
+                                   << QStringList{" 7 Kopi Bubuk|  5", "   Kapal Api"};
+        QTest::newRow("word longer than the field") << plain << "SuperPanjangSekali 1 kg"
+                                                    << QStringList{" 7 SuperPanja|  5", "   ngSekali 1", "   kg"};
+        QTest::newRow("line breaks") << plain << " Jl. Merdeka\r\n\r\n  No. 10  \nBandung\r"
+                                     << QStringList{" 7 Jl.       |  5", "   Merdeka", "   No. 10", "   Bandung"};
+        QTest::newRow("code points") << plain << "KOPI ☕ SUSU ÄÖ" << QStringList{" 7 KOPI ☕    |  5", "   SUSU ÄÖ"};
+        QTest::newRow("empty") << plain << "" << QStringList{" 7" + QString(11, ' ') + "|  5"};
+        QTest::newRow("right aligned") << "{n:>2} {v:>10:lipat}|" << "Minyak Goreng Pouch"
+                                       << QStringList{" 7     Minyak|", "       Goreng", "        Pouch"};
+        QTest::newRow("bold") << "{n:>2} *{v:10:lipat}* {q:>3}" << "Minyak Goreng Pouch"
+                              << QStringList{" 7 *Minyak    *   5", "   *Goreng    *", "   *Pouch     *"};
+        // Two wrapping fields: the line takes as many as the taller needs.
+        QTest::newRow("two fields") << "{v:6:lipat} {w:4:lipat} {q:>3}" << "ab cd ef gh"
+                                    << QStringList{"ab cd  x y    5", "ef gh  zz", "       zz2"};
+        // Outside a wrapping field a value's lines are joined (when the
+        // layout joins them, as the notes from the rows do).
+        QTest::newRow("joined in a plain field") << "{j:20}|{v:10:lipat}" << "Jl. A\nKota"
+                                                 << QStringList{"Jl. B, Kota B       |Jl. A", QString(21, ' ') + "Kota"};
+    }
+    void wrapping()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, value);
+        QFETCH(QStringList, printed);
+        TextTemplate t;
+        QString error;
+        QVERIFY2(TextTemplate::parse("[baris]\n" + line, &t, &error), qPrintable(error));
+        t.setJoinLineBreaks(true);
+        TextForms out;
+        const TextValues values{{"n", "7"}, {"v", value}, {"q", "5"}, {"w", "x y zz zz2"}, {"j", "Jl. B\r\n  Kota B\n"}};
+        QVERIFY2(t.layout({}, {values}, &out, &error), qPrintable(error));
+        QCOMPARE(printedLines(out), printed);
+        for (const TextLine &l : out.forms().at(0))
+            QVERIFY(TextForms::columns(l) <= t.width());
+    }
+
+    // A line of the template starting with {?name} prints only when the
+    // value is set and not zero, and takes no room when left out.
+    void conditionalLines_data()
+    {
+        QTest::addColumn<QString>("value"); // null: no such value
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("text") << "KREDIT" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("zero amount") << "0,00" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("missing") << QString() << false;
+    }
+    void conditionalLines()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, printed);
+        // 2 of header, 9 note lines of 1, 1 of totals and 1 conditional:
+        // the note fits one form of 12 only without the conditional line.
+        TextTemplate t;
+        QString error;
+        QVERIFY2(TextTemplate::parse("panjang 12\n[kepala]\nNOTA\n-\n[baris]\n{n:>2}\n[jumlah]\n"
+                                     "{?kredit}Jatuh tempo {tempo:10}\nTotal",
+                                     &t, &error),
+                 qPrintable(error));
+        TextValues header{{"tempo", "14-02-2026"}};
+        if (!value.isNull())
+            header.insert("kredit", value);
+        QList<TextValues> lines;
+        for (int i = 1; i <= 9; ++i)
+            lines.append(TextValues{{"n", QString::number(i)}});
+        TextForms out;
+        const bool ok = t.layout(header, lines, &out, &error);
+        if (value.isNull()) {
+            QVERIFY(!ok);
+            QCOMPARE(error, QStringLiteral("Kepala nota: nilai {kredit} tidak ada."));
+            return;
+        }
+        QVERIFY2(ok, qPrintable(error));
+        const QStringList text = printedLines(out);
+        QCOMPARE(text.contains("Jatuh tempo 14-02-2026"), printed);
+        QCOMPARE(out.forms().size(), printed ? 2 : 1);
+        QCOMPARE(text.last(), QStringLiteral("Total"));
+        for (const QList<TextLine> &form : out.forms())
+            QVERIFY(form.size() <= 12);
+    }
+
     // The width counts the printed form: a plain value that fits its field
     // may not once grouped.
     void formattedTooWide()
@@ -301,6 +420,115 @@ private Q_SLOTS:
             QCOMPARE(hasTotal, last);
         }
         QCOMPARE(next, lines + 1);
+    }
+
+    // Names over 1 to 3 printed lines: forms stay within their length with
+    // "bersambung" at the foot, and a note line's printed lines stay
+    // together on one form, in order, every piece of every name printed.
+    void wrappedNotes()
+    {
+        TextTemplate t;
+        QString error;
+        QVERIFY2(TextTemplate::parse(QString::fromUtf8(SalesNote).replace("{nama:24}", "{nama:24:lipat}"), &t, &error),
+                 qPrintable(error));
+        QList<TextValues> lines = salesLines(30);
+        for (int i = 1; i <= 30; ++i)
+            if (i % 2 == 0)
+                lines[i - 1]["nama"] = i % 4 == 0 ? "Minyak Goreng Kemasan Pouch 2 Liter Isi 12 Karton"
+                                                  : "Gula Pasir Kristal Putih 50 kg";
+        TextForms out;
+        QVERIFY2(t.layout(salesHeader(), lines, &out, &error), qPrintable(error));
+        // 52 printed note lines: 15 note lines fill the first form's 25,
+        // 14 the second's, the 30th (2 lines) goes with the totals.
+        QCOMPARE(out.forms().size(), 3);
+
+        const QRegularExpression first(R"(^ *(\d+)\. BRG\d{5} )");
+        QStringList names;
+        const QList<TextLine> heading = out.forms().first().mid(0, 7);
+        for (qsizetype f = 0; f < out.forms().size(); ++f) {
+            const QList<TextLine> &form = out.forms().at(f);
+            const bool last = f == out.forms().size() - 1;
+            QVERIFY(form.size() <= 33);
+            QCOMPARE(form.size() == 33 && plain(form.last()).trimmed() == QStringLiteral("bersambung ke form %1 ...").arg(f + 2),
+                     !last);
+            for (int i = 0; i < 7; ++i)
+                QCOMPARE(plain(form.at(i)), plain(heading.at(i)));
+            bool inLine = false; // a continuation belongs to the note line just above it
+            for (qsizetype i = 7; i < form.size(); ++i) {
+                const QString text = plain(form.at(i));
+                QVERIFY2(TextForms::columns(form.at(i)) <= 80, qPrintable(text));
+                const QRegularExpressionMatch m = first.match(text);
+                if (m.hasMatch()) {
+                    QCOMPARE(m.captured(1).toInt(), names.size() + 1);
+                    names << text.mid(16, 24).trimmed(); // the name's column
+                    inLine = true;
+                } else if (inLine && text.startsWith(QString(16, ' ')) && !text.trimmed().isEmpty() && text.size() <= 40) {
+                    names.last() += ' ' + text.trimmed(); // in the name's column only
+                } else {
+                    inLine = false;
+                }
+            }
+            const bool hasTotal = std::any_of(form.begin(), form.end(), [](const TextLine &l) {
+                return plain(l).contains(QLatin1String("Total"));
+            });
+            QCOMPARE(hasTotal, last);
+        }
+        QCOMPARE(names.size(), 30);
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(names.at(i), lines.at(i).value("nama"));
+    }
+
+    // A note line, or a header, taller than a form can hold is refused,
+    // never cut; the last note line may use the room of the totals.
+    void tooTall_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("headerLines"); // of {alamat}
+        QTest::addColumn<int>("firstLines");  // of the first of two note lines (0: one note line of 8)
+        QTest::addColumn<QString>("message"); // empty: laid out
+        const QString plain = "panjang 10\n[kepala]\nNOTA\n-\n[baris]\n{v:10:lipat}";
+        const QString address = "panjang 10\n[kepala]\n{alamat:10:lipat}\n[baris]\n{v:10:lipat}";
+        QTest::newRow("note line") << plain << 1 << 8
+                                   << "Baris nota 1 terlalu panjang untuk satu form: 8 baris cetak, form 10 baris memuat 7 "
+                                      "di bawah kepala dan judul.";
+        QTest::newRow("note line that just fits") << plain << 1 << 7 << QString();
+        QTest::newRow("last note line beside no totals") << plain << 1 << 0 << QString();
+        QTest::newRow("header with totals") << address + "\n[jumlah]\nT" << 10 << 1
+                                            << "Kepala nota terlalu panjang: kepala, judul, jumlah dan tanda tangan nota ini "
+                                               "butuh 11 baris, form 10 baris.";
+        QTest::newRow("header on a form that continues") << address << 9 << 1
+                                                         << "Kepala nota terlalu panjang: kepala dan judul nota ini butuh 9 "
+                                                            "baris, form 10 baris tidak memuat baris nota dan \"bersambung\".";
+    }
+    void tooTall()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, headerLines);
+        QFETCH(int, firstLines);
+        QFETCH(QString, message);
+        TextTemplate t;
+        QString error;
+        QVERIFY2(TextTemplate::parse(text, &t, &error), qPrintable(error));
+        auto lines = [](int n) {
+            QStringList l;
+            for (int i = 1; i <= n; ++i)
+                l << QString::number(i);
+            return l.join('\n');
+        };
+        const QList<TextValues> notes = firstLines == 0
+                                            ? QList<TextValues>{TextValues{{"v", lines(8)}}}
+                                            : QList<TextValues>{TextValues{{"v", lines(firstLines)}}, TextValues{{"v", "x"}}};
+        TextForms out;
+        const bool ok = t.layout({{"alamat", lines(headerLines)}}, notes, &out, &error);
+        if (message.isEmpty()) {
+            QVERIFY2(ok, qPrintable(error));
+            for (const QList<TextLine> &form : out.forms())
+                QVERIFY(form.size() <= 10);
+            return;
+        }
+        QVERIFY(!ok);
+        QCOMPARE(error, message);
+        QVERIFY(out.forms().isEmpty());
     }
 
     void badValues_data()
