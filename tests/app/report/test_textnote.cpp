@@ -353,6 +353,18 @@ private Q_SLOTS:
         const QStringList b = text(bought);
         QVERIFY2(b.filter(QRegularExpression(R"(^Bayar    : KREDIT  Jatuh tempo : 10-02-2026)")).size() == 1, qPrintable(b.join('\n')));
         QVERIFY2(b.filter(QRegularExpression(R"(\*\*BARANG UJI 3 .*\s-1 PCS .*\(2\.500,00\)$)")).size() == 1, qPrintable(b.join('\n')));
+        QVERIFY2(b.filter(QRegularExpression(R"(^Uang muka :\s+0,00  Sisa :\s+)")).size() == 1, qPrintable(b.join('\n')));
+
+        // A cash note has no credit terms, and their line takes no room.
+        const QString cash = PurchaseFixture::saved(
+            PurchaseFixture::note(QDate(2026, 1, 11), QStringLiteral("SPBTUNAI"), {PurchaseFixture::line(1, 1, "2500", "1")}));
+        QVERIFY(!cash.isEmpty());
+        const ReportResult<TextForms> cashBought = prepared("NotaBeli.txt", NotaBeliDataset::query(cash));
+        QVERIFY2(cashBought, qPrintable(cashBought.error()));
+        const QStringList cb = text(cashBought);
+        QVERIFY2(cb.filter("Uang muka").isEmpty(), qPrintable(cb.join('\n')));
+        QVERIFY2(cb.filter(QRegularExpression("^Bayar    : TUNAI ")).size() == 1, qPrintable(cb.join('\n')));
+        QCOMPARE(cb.size(), b.size() - 3); // two note lines and the credit terms fewer
 
         // 3 lines of 10 delivered at 3.000 less 100.
         const ReportResult<TextForms> consigned = prepared("NotaTitipan.txt", queryOf("titip", 3));
@@ -411,6 +423,9 @@ private Q_SLOTS:
                                                 column + "WILAYAH JAWA TIMUR BALI NUSA TENGGARA", column + "BARU"}));
         QVERIFY(s.at(name + 4).startsWith("   3. B0002          BARANG UJI 2 "));
         QVERIFY(s.at(name - 1).startsWith("   1. B0001"));
+        // A cash note: no down payment, open amount or due date.
+        QVERIFY2(s.filter("Uang muka").isEmpty() && s.filter("Jatuh tempo").isEmpty(), qPrintable(s.join('\n')));
+        QVERIFY(s.filter("GRAND TOTAL").size() == 1);
     }
 
     // The sales note's amount in words has a line of its own: the longest
@@ -468,9 +483,10 @@ private Q_SLOTS:
         QTest::newRow("form too short for the template")
             << "NotaJual.txt" << notaJual << "" << 17
             << "Template NotaJual.txt tidak muat di form printer ini: Form 17 baris terlalu pendek: kepala, judul, "
-               "jumlah dan tanda tangan butuh 18 baris.";
+               "jumlah dan tanda tangan butuh 19 baris.";
         // The address of three lines makes the header 7: with headings,
-        // totals and signatures 20 lines, one more than the form.
+        // totals (a cash note: no credit terms) and signatures 20 lines, one
+        // more than the form, which the template itself fits.
         QTest::newRow("header too tall for the form")
             << "NotaJual.txt" << notaJual << "long" << 19
             << "Template NotaJual.txt: Kepala nota terlalu panjang: kepala, judul, jumlah dan tanda tangan nota ini "
