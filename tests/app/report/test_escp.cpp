@@ -4,38 +4,11 @@
 
 #include "bytedump.h"
 #include "escp.h"
-#include "textform.h"
+#include "textformcases.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QTest>
-
-namespace {
-
-// Lines of a case: "\f" starts a new form; text between '*' is bold.
-TextForms makeForms(bool condensed, int formLength, const QStringList &lines)
-{
-    TextForms forms(condensed, formLength);
-    for (const QString &l : lines) {
-        if (l == QLatin1String("\f")) {
-            forms.newForm();
-            continue;
-        }
-        TextLine line;
-        bool bold = false;
-        for (const QString &part : l.split(QLatin1Char('*'))) {
-            if (!part.isEmpty())
-                line.append(TextFormRun{part, bold});
-            bold = !bold;
-        }
-        QString error;
-        if (!forms.addLine(line, &error))
-            qFatal("%s", qPrintable(error));
-    }
-    return forms;
-}
-
-} // namespace
 
 class TestEscp : public QObject
 {

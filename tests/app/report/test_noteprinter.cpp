@@ -6,34 +6,13 @@
 #include "pagetext.h"
 #include "session.h"
 #include "testdatabase.h"
+#include "textformcases.h"
 #include "textformreport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Lines of a form: "\f" starts the next form; text between '*' is bold.
-TextForms makeForms(bool condensed, int formLength, const QStringList &lines)
-{
-    TextForms forms(condensed, formLength);
-    for (const QString &l : lines) {
-        if (l == QLatin1String("\f")) {
-            forms.newForm();
-            continue;
-        }
-        TextLine line;
-        bool bold = false;
-        for (const QString &part : l.split(QLatin1Char('*'))) {
-            if (!part.isEmpty())
-                line.append(TextFormRun{part, bold});
-            bold = !bold;
-        }
-        if (!forms.addLine(line))
-            qFatal("line refused: %s", qPrintable(l));
-    }
-    return forms;
-}
 
 QString describe(const NotePrinterSetting &s)
 {

@@ -7,7 +7,7 @@
 #include "cupscapture.h"
 #include "escp.h"
 #include "rawprint.h"
-#include "textform.h"
+#include "textformcases.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,29 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Lines of a case: "\f" starts a new form; text between '*' is bold.
-TextForms makeForms(bool condensed, int formLength, const QStringList &lines)
-{
-    TextForms forms(condensed, formLength);
-    for (const QString &l : lines) {
-        if (l == QLatin1String("\f")) {
-            forms.newForm();
-            continue;
-        }
-        TextLine line;
-        bool bold = false;
-        for (const QString &part : l.split(QLatin1Char('*'))) {
-            if (!part.isEmpty())
-                line.append(TextFormRun{part, bold});
-            bold = !bold;
-        }
-        QString error;
-        if (!forms.addLine(line, &error))
-            qFatal("%s", qPrintable(error));
-    }
-    return forms;
-}
 
 // A local port that takes connections and never answers them: a CUPS that
 // hangs. The kernel completes the connections on the listening socket's
