@@ -18,8 +18,8 @@
 //   the printer. Left out when that driver's queue cannot be made.
 //
 // For notes of 1 and 30 lines, each saved through SalesStore::save (the
-// code F10 runs) over a catalogue of 2,000 items (the lines drawn from the
-// items whose names fit the template's name field): kRuns notes per road in
+// code F10 runs) over a catalogue of 2,000 items (names up to 44
+// characters: the longer ones wrap in the name field): kRuns notes per road in
 // turns, a new note each time, after one unmeasured round. Milliseconds
 // from the save's return; the bytes each road hands over per note. The
 // first note of each size is checked at the queue: the captured job equals
@@ -104,9 +104,7 @@ class BenchTextPrint : public QObject
     NotaJualDataset::LineOrder m_order = NotaJualDataset::LineOrder::ByEntry;
     int m_notes = 0;
     QList<double> m_saves;
-    // The item units the notes draw from: those whose item name fits the
-    // shipped sales note's 40-column name field (a longer name is refused
-    // by the text layout, never cut).
+    // The item units the notes draw from.
     QList<BenchData::ItemUnit> m_units;
 
     QString saveNote(int lines)
@@ -298,13 +296,7 @@ private Q_SLOTS:
         QVERIFY2(m_data->units() && m_data->categories(20) && m_data->suppliers(20) && m_data->customers(200)
                      && m_data->items(kItems, kUnitsPerItem),
                  qPrintable(m_data->errorText()));
-        const QStringList fitting = TestDatabase::rows(
-            QStringLiteral("select IDTypeBarang from MasterTypeBarang where char_length(TypeBarang) <= 40"));
-        const QSet<QString> fits(fitting.begin(), fitting.end());
-        for (const BenchData::ItemUnit &u : m_data->itemUnits()) {
-            if (fits.contains(QString::number(u.item)))
-                m_units << u;
-        }
+        m_units = m_data->itemUnits();
         QVERIFY(m_units.size() >= 100);
         QString error;
         const std::optional<SettingAwal> settings = SettingAwal::read(Session::db(), &error);
