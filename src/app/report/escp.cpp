@@ -174,3 +174,8 @@ EscpOutput encodeEscp(const TextForms &forms, EscpCodePage codePage)
         out.append(DC2);
     return result;
 }
+
+QString escpCodePageName(EscpCodePage codePage)
+{
+    return codePage == EscpCodePage::PC437 ? QStringLiteral("PC437") : QStringLiteral("PC850");
+}

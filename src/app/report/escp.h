@@ -39,3 +39,7 @@ QString escpPrintedText(const QString &text, EscpCodePage codePage, int *replace
 // (bold runs between bold on and off) and one form feed per form. Forms
 // without lines are left out; no lines at all is an error.
 EscpOutput encodeEscp(const TextForms &forms, EscpCodePage codePage);
+
+// The code page as the settings store it and the windows show it: "PC437",
+// "PC850".
+QString escpCodePageName(EscpCodePage codePage);

@@ -1,5 +1,6 @@
 #include "noteprintersetting.h"
 
+#include "rawprint.h"
 #include "sqlstatement.h"
 
 #include <QSysInfo>
@@ -8,8 +9,6 @@ namespace {
 
 const QString graphicName = QStringLiteral("Grafis");
 const QString textName = QStringLiteral("Teks");
-const QString pc437Name = QStringLiteral("PC437");
-const QString pc850Name = QStringLiteral("PC850");
 
 } // namespace
 
@@ -41,8 +40,9 @@ std::optional<NotePrinterSetting> read(QSqlDatabase db, const QString &workstati
     const int length = st.value(QStringLiteral("PanjangForm")).toInt();
     if (length >= 1 && length <= TextForms::MaxFormLength)
         setting.formLength = length;
-    setting.codePage = st.value(QStringLiteral("KodeHalaman")).toString() == pc437Name ? EscpCodePage::PC437
-                                                                                      : EscpCodePage::PC850;
+    setting.codePage = st.value(QStringLiteral("KodeHalaman")).toString() == escpCodePageName(EscpCodePage::PC437)
+        ? EscpCodePage::PC437
+        : EscpCodePage::PC850;
     return setting;
 }
 
@@ -54,13 +54,10 @@ QString problem(const NotePrinterSetting &setting)
         return QStringLiteral("Nama antrean printer terlalu panjang: %1 karakter, paling banyak %2.")
             .arg(setting.queue.size())
             .arg(MaxQueue);
-    for (const QChar c : setting.queue) {
-        if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('#') || c == QLatin1Char('\\')
-            || c == QLatin1Char('\'') || c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() > 0x7e)
-            return QStringLiteral("Nama antrean printer \"%1\" tidak dapat dipakai: nama antrean CUPS tanpa spasi, "
-                                  "tanda kutip, \"/\", \"\\\" atau \"#\".")
-                .arg(setting.queue);
-    }
+    if (!setting.queue.isEmpty() && !isQueueName(setting.queue))
+        return QStringLiteral("Nama antrean printer \"%1\" tidak dapat dipakai: nama antrean CUPS tanpa spasi, "
+                              "tanda kutip, \"/\", \"\\\" atau \"#\", dan tidak diawali \"-\".")
+            .arg(setting.queue);
     if (setting.textMode() && setting.queue.isEmpty())
         return QStringLiteral("Pilih antrean printer dot matrix untuk mode teks.");
     return {};
@@ -91,7 +88,7 @@ bool write(QSqlDatabase db, const QString &workstation, const NotePrinterSetting
              {QStringLiteral("mode"), setting.textMode() ? textName : graphicName},
              {QStringLiteral("queue"), setting.queue},
              {QStringLiteral("length"), setting.formLength},
-             {QStringLiteral("page"), setting.codePage == EscpCodePage::PC437 ? pc437Name : pc850Name}});
+             {QStringLiteral("page"), escpCodePageName(setting.codePage)}});
     if (!st.exec())
         return failed(QStringLiteral("Setting printer nota tidak dapat disimpan.\n%1").arg(st.errorText()));
     return true;

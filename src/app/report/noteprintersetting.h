@@ -36,8 +36,8 @@ QString thisWorkstation();
 std::optional<NotePrinterSetting> read(QSqlDatabase db, const QString &workstation, QString *error);
 
 // Why the setting cannot be kept (Indonesian); empty when it can. Text
-// mode needs a queue; a queue name is what CUPS takes (no spaces, "/" or
-// "#", at most MaxQueue characters); the form length is 1 to 127 lines.
+// mode needs a queue; a queue name is one printRaw takes (isQueueName(),
+// at most MaxQueue characters); the form length is 1 to 127 lines.
 QString problem(const NotePrinterSetting &setting);
 
 // Replaces the workstation's row. False with the reason in *error: a

@@ -73,20 +73,6 @@ QString serverNamed()
     return server.isEmpty() ? QStringLiteral("CUPS di komputer ini") : QStringLiteral("CUPS di %1").arg(server);
 }
 
-// What CUPS takes as a queue name, and nothing an option parser could read
-// as an option.
-bool plausibleQueueName(const QString &queue)
-{
-    if (queue.size() > 127 || queue.startsWith(QLatin1Char('-')))
-        return false;
-    for (const QChar c : queue) {
-        if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == QLatin1Char('/') || c == QLatin1Char('#')
-            || c == QLatin1Char('\\') || c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            return false;
-    }
-    return true;
-}
-
 QString notAnswered(const QString &queue, int timeoutMs)
 {
     return QStringLiteral("%1 tidak menjawab dalam %2 detik, jadi nota tidak dikirim ke antrean printer \"%3\". "
@@ -165,6 +151,18 @@ QString queueProblem(const QString &lpstat, const QString &queue)
 
 } // namespace
 
+bool isQueueName(const QString &queue)
+{
+    if (queue.size() > 127 || queue.startsWith(QLatin1Char('-')))
+        return false;
+    for (const QChar c : queue) {
+        if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == QLatin1Char('/') || c == QLatin1Char('#')
+            || c == QLatin1Char('\\') || c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            return false;
+    }
+    return true;
+}
+
 QString rawPrintUnavailable()
 {
     QStringList missing;
@@ -192,7 +190,7 @@ RawPrintResult printRaw(const QString &queue, const QByteArray &bytes, const QSt
                                       "grafis.");
         return result;
     }
-    if (!plausibleQueueName(queue)) {
+    if (!isQueueName(queue)) {
         result.error = QStringLiteral("Nama antrean printer \"%1\" tidak sah, jadi nota tidak dikirim. Pilih antrean "
                                       "dari daftar di pengaturan printer nota.")
                            .arg(queue);

@@ -34,5 +34,11 @@ QString rawPrintUnavailable();
 // queue before printing again.
 RawPrintResult printRaw(const QString &queue, const QByteArray &bytes, const QString &title);
 
+// A name CUPS can give a queue (at most 127 characters, no space, control
+// character, "/", "#", "\\" or quote) and no client could read as an
+// option (a leading "-"). printRaw refuses any other; the setting window
+// refuses to keep one.
+bool isQueueName(const QString &queue);
+
 // The queues CUPS knows here, for the setting window's list (empty when none or no CUPS).
 QStringList rawPrintQueues();

@@ -44,7 +44,7 @@ TFormPrinterNota::TFormPrinterNota(QWidget *parent)
     digitsOnly(m_length);
     limitTyping(m_length, 3);
     m_codePage->setObjectName(QStringLiteral("ComboKodeHalaman"));
-    m_codePage->addItems({QStringLiteral("PC437"), QStringLiteral("PC850")});
+    m_codePage->addItems({escpCodePageName(EscpCodePage::PC437), escpCodePageName(EscpCodePage::PC850)});
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Cetak nota"), m_mode);
