@@ -5,6 +5,8 @@
 
 #include <QPrinter>
 
+#include <functional>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -12,11 +14,15 @@
 namespace {
 
 // The rendered report as the message interface shows it; it lives only
-// while the preview is open.
+// while the preview is open. With `printSelf` the preview's "Cetak" calls it
+// instead of the print dialog.
 class PrintableReport : public Printable
 {
 public:
-    explicit PrintableReport(const RenderedReport &rendered) : m_rendered(rendered) {}
+    explicit PrintableReport(const RenderedReport &rendered, std::function<bool()> printSelf = {})
+        : m_rendered(rendered), m_printSelf(std::move(printSelf))
+    {
+    }
 
     QString title() const override { return m_rendered.title(); }
     QPageLayout pageLayout() const override { return m_rendered.pageLayout(); }
@@ -29,9 +35,12 @@ public:
         m_rendered.paintPage(painter, index, dotsPerMm);
     }
     bool savePdf(const QString &path, QString *error) const override { return m_rendered.savePdf(path, error); }
+    bool printsSelf() const override { return bool(m_printSelf); }
+    bool printSelf() const override { return m_printSelf && m_printSelf(); }
 
 private:
     const RenderedReport &m_rendered;
+    std::function<bool()> m_printSelf;
 };
 
 } // namespace
@@ -89,6 +98,11 @@ bool PrintableStream::savePdf(const QString &path, QString *error) const
 void previewReport(const RenderedReport &rendered)
 {
     messages().preview(PrintableReport(rendered));
+}
+
+void previewReport(const RenderedReport &rendered, std::function<bool()> printSelf)
+{
+    messages().preview(PrintableReport(rendered, std::move(printSelf)));
 }
 
 bool printReport(const RenderedReport &rendered)

@@ -3,6 +3,8 @@
 #include "messages.h"
 #include "report.h"
 
+#include <functional>
+
 class StreamedReport;
 
 // The step from a report to the user's screen: the print preview through
@@ -11,6 +13,10 @@ class StreamedReport;
 
 // Opens the print preview of a rendered report.
 void previewReport(const RenderedReport &rendered);
+// The same, with the preview's "Cetak" calling `printSelf` instead of the
+// print dialog (a document that goes to its own printer, such as a text note
+// sent raw to the workstation's queue).
+void previewReport(const RenderedReport &rendered, std::function<bool()> printSelf);
 
 // Opens the print dialog (messages().print()) and prints a rendered report
 // on the printer chosen; false when the user cancelled.
