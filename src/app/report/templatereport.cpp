@@ -8,14 +8,6 @@
 
 namespace {
 
-// The name the report headers print. A settings row that cannot be read
-// prints no name rather than holding the report back.
-QString businessName()
-{
-    const auto settings = SettingAwal::read(Session::db());
-    return settings ? settings->nama : QString();
-}
-
 // The fields a template reads, lower case: "name" for an unqualified one
 // (any dataset may hold it), "dataset.name" for a qualified one.
 class FieldsUsed
@@ -86,6 +78,12 @@ ReportResult<ReportDataset> readRows(const ReportQuery &query, const std::functi
 }
 
 } // namespace
+
+QString businessName()
+{
+    const auto settings = SettingAwal::read(Session::db());
+    return settings ? settings->nama : QString();
+}
 
 ReportResult<ReportDataset> readReportRows(const ReportQuery &query)
 {

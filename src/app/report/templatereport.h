@@ -47,6 +47,11 @@ struct ReportRequest {
     QString emptyMessage = {};
 };
 
+// The business name of the settings row, as every report and note prints
+// it ($nama). A settings row that cannot be read prints no name rather than
+// holding the report back.
+QString businessName();
+
 // The rows of one query on the session's connection; the failure is the
 // server's text (or the placeholder left without a value).
 ReportResult<ReportDataset> readReportRows(const ReportQuery &query);

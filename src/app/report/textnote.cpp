@@ -4,7 +4,6 @@
 #include "numbertext.h"
 #include "reporttemplate.h"
 #include "session.h"
-#include "settingawal.h"
 #include "sqlstatement.h"
 
 #include <QDate>
@@ -53,14 +52,6 @@ QString textOf(const QSqlField &field)
     if (isNumberType(field.metaType()) || isNumberType(v.metaType()))
         return NumberText::plainFromDb(v);
     return v.toString();
-}
-
-// The name the notes print. A settings row that cannot be read prints no
-// name rather than holding the note back, as the graphic layouts do.
-QString businessName()
-{
-    const auto settings = SettingAwal::read(Session::db());
-    return settings ? settings->nama : QString();
 }
 
 } // namespace
