@@ -434,7 +434,7 @@ void TFormPembelian::exportNote()
 
 bool TFormPembelian::printNote()
 {
-    if (m_lastSaved.isEmpty() || !m_printNote->isEnabled())
+    if (m_lastSaved.isEmpty())
         return false;
     const std::optional<NotePrinterSetting> printer = thisWorkstationPrinter();
     if (!printer)
