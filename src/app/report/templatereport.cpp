@@ -1,10 +1,12 @@
 #include "templatereport.h"
 
+#include "dbconnection.h"
 #include "session.h"
 #include "settingawal.h"
 #include "sqlstatement.h"
 
 #include <QSet>
+#include <QSqlError>
 
 namespace {
 
@@ -74,7 +76,12 @@ ReportResult<ReportDataset> readRows(const ReportQuery &query, const std::functi
         st.bind(it.key(), it.value());
     if (!st.exec())
         return ReportResult<ReportDataset>::failure(st.errorText());
-    return ReportDataset::fromQuery(st.query(), keep);
+    ReportDataset rows = ReportDataset::fromQuery(st.query(), keep);
+    // A read that fails between rows (a lost connection) ends the rows
+    // early: a report of only the rows read so far would pass for whole.
+    if (st.query().lastError().isValid())
+        return ReportResult<ReportDataset>::failure(DbConnection::describe(Session::db(), st.query().lastError()));
+    return rows;
 }
 
 } // namespace
