@@ -145,7 +145,7 @@ void TFormPreviewNotaJual::previewSeparate()
     m_inside = false;
     m_area->setReport(nullptr);
     if (m_shownForms)
-        previewTextNote(*m_shownForms, m_shownTitle, m_printer);
+        previewTextNote(*m_shownForms, m_shown->title(), m_printer);
     else if (m_shown)
         previewReport(*m_shown);
 }
@@ -201,10 +201,9 @@ bool TFormPreviewNotaJual::presentText(const QString &templateName, const QStrin
     m_area->setReport(nullptr);
     m_shown = textFormsReport(*forms, title, m_printer.codePage);
     m_shownForms = std::move(*forms);
-    m_shownTitle = title;
     if (m_inside)
         m_area->setReport(&*m_shown);
     else
-        previewTextNote(*m_shownForms, m_shownTitle, m_printer);
+        previewTextNote(*m_shownForms, m_shown->title(), m_printer);
     return true;
 }

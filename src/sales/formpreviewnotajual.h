@@ -102,7 +102,6 @@ private:
     std::optional<RenderedReport> m_shown;
     NotePrinterSetting m_printer;
     std::optional<TextForms> m_shownForms; // with m_shown in text mode
-    QString m_shownTitle;
 
     QPushButton *m_cetakNota;
     QPushButton *m_cetakSuratJalan;
